@@ -1,0 +1,49 @@
+# Teeward: make run builds and starts the program; make test builds and runs every test.
+JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+BUILD ?= build
+CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+.PHONY: all deps test-deps build run test test-fast test-sanitize fuzz bench install screenshots clean
+
+all: build
+
+deps:
+	@scripts/install-deps build
+
+test-deps:
+	@scripts/install-deps test
+
+build: deps
+	cmake -S . -B $(BUILD) $(CMAKE_FLAGS) >/dev/null
+	cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	./$(BUILD)/teeward
+
+# Every test: the normal build, then the same tests under the sanitizers, then a
+# bounded fuzzing run.
+test: test-deps
+	$(MAKE) test-fast
+	$(MAKE) test-sanitize
+	$(MAKE) fuzz
+
+test-fast: build
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+test-sanitize:
+	$(MAKE) test-fast BUILD=build-sanitize CMAKE_FLAGS="-DCMAKE_BUILD_TYPE=Debug -DTEEWARD_SANITIZE=ON"
+
+FUZZ_SECONDS ?= 60
+fuzz:
+	CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTEEWARD_FUZZ=ON -DTEEWARD_SANITIZE=ON >/dev/null
+	cmake --build build-fuzz -j $(JOBS) --target fuzz_load
+	tests/fuzz/run build-fuzz $(FUZZ_SECONDS)
+
+bench: build
+	./$(BUILD)/tests/teeward_bench
+
+install: build
+	cmake --install $(BUILD)
+
+clean:
+	rm -rf build build-sanitize build-fuzz

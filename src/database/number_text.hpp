@@ -1,0 +1,16 @@
+#pragma once
+// How every number becomes text, in files, prompts and messages.
+#include <string>
+
+namespace teeward::database {
+
+// A sign position (blank, or "-"), then at most 7 significant digits, no trailing
+// zeros, no zero before the point of a value below 1: 30 -> " 30", 0.8 -> " .8",
+// -2 -> "-2", 0 -> " 0". Pass a float's value exactly as held (its double widening).
+std::string number_text(double value);
+// number_text without its leading blank: "30", ".8", "-2".
+std::string trimmed_number_text(double value);
+// number_text with one trailing blank: " 30 ", "-2 ".
+std::string file_number_text(double value);
+
+}  // namespace teeward::database

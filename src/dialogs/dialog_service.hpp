@@ -1,0 +1,124 @@
+#pragma once
+// The operations of the dialog service. The program drives every window through
+// this interface and is given one implementation at start-up (scripted, terminal or
+// desktop); it never knows which.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace teeward::platform {
+class Console;
+}
+
+namespace teeward::dialogs {
+
+using Handle = std::int16_t;     // a window or a control, as the service returned it
+using ControlId = std::int16_t;  // the identifier the program gave a control
+
+enum class FrameKind : std::int16_t {
+    caption_system_menu = 0,  // caption with system menu and minimise box
+    caption_only = 1,
+    no_caption = 2,  // dialog frame without caption
+};
+
+enum class Align : std::int16_t { left = 0, centred = 1 };
+
+inline constexpr std::int16_t command_event = 273;  // a control was used
+inline constexpr std::int16_t key_event = 256;
+inline constexpr std::int16_t enter_key = 13;
+inline constexpr std::int16_t double_click = 2;  // notification of a list or combo entry
+
+struct DialogEvent {
+    Handle window = 0;
+    std::int16_t kind = 0;          // command_event or key_event
+    std::int16_t id = 0;            // control identifier, or key code for a key event
+    std::int16_t notification = 0;  // double_click on a list entry
+};
+
+// Message box style = icon + buttons.
+namespace style {
+inline constexpr std::int16_t no_icon = 0;
+inline constexpr std::int16_t question = 32;
+inline constexpr std::int16_t exclamation = 48;
+inline constexpr std::int16_t ok = 0;
+inline constexpr std::int16_t ok_cancel = 1;
+inline constexpr std::int16_t yes_no = 4;
+}  // namespace style
+
+// Buttons a message box returns.
+namespace button {
+inline constexpr std::int16_t ok = 1;
+inline constexpr std::int16_t cancel = 2;
+inline constexpr std::int16_t yes = 6;
+inline constexpr std::int16_t no = 7;
+}  // namespace button
+
+class DialogService {
+public:
+    virtual ~DialogService() = default;
+
+    // Status: ready if 0 or below.
+    virtual std::int16_t connect(std::string_view name, std::int16_t mode) = 0;
+    virtual void disconnect() = 0;
+
+    virtual Handle create_window(FrameKind frame, std::string_view caption, int x, int y, int w,
+                                 int h) = 0;
+    virtual Handle add_static(Handle window, ControlId id, int x, int y, int w, int h, Align align,
+                              std::string_view text) = 0;
+    virtual Handle add_button(Handle window, ControlId id, int x, int y, int w, int h,
+                              bool is_default, std::string_view caption) = 0;
+    virtual Handle add_edit(Handle window, ControlId id, int x, int y, int w, int h) = 0;
+    virtual Handle add_list(Handle window, ControlId id, int x, int y, int w, int h,
+                            bool sorted) = 0;
+    virtual Handle add_combo(Handle window, ControlId id, int x, int y, int w, int h) = 0;
+
+    virtual void add_list_entry(Handle list, std::string_view text) = 0;
+    virtual void add_combo_entry(Handle combo, std::string_view text) = 0;
+    // Adds the names of the files matching the pattern (a program path such as
+    // "\TEEWRD\*.SCR"), in the order the file system lists them.
+    virtual void fill_combo(Handle combo, std::string_view pattern, int attribute) = 0;
+    virtual int count_combo(Handle combo) = 0;
+    virtual std::string read_combo_entry(Handle combo, int index) = 0;
+    virtual std::string read_list_entry(Handle list, int index) = 0;
+    virtual void clear_combo(Handle combo) = 0;
+    virtual void select_combo(Handle combo, int index) = 0;  // -1: none
+    virtual void select_list(Handle list, int index) = 0;    // -1: none
+    virtual int list_selection(Handle list) = 0;
+
+    virtual void set_text(Handle control, std::string_view text) = 0;
+    virtual std::string get_text(Handle control) = 0;
+    virtual void select_edit_text(Handle edit, int first, int last) = 0;
+    virtual void set_focus(Handle control) = 0;
+
+    // The next event, or none. It may block briefly when nothing is waiting.
+    virtual std::optional<DialogEvent> poll_event() = 0;
+    virtual void yield_time_slice() = 0;
+    virtual void destroy(Handle handle) = 0;  // a window with its controls, or a control
+
+    // Returns the button pressed (button::ok, cancel, yes, no).
+    virtual std::int16_t message_box(std::string_view text, std::string_view caption,
+                                     std::int16_t style) = 0;
+
+    // The speaker: about 800 Hz for about 0.44 s.
+    virtual void beep() = 0;
+
+    // The text console of the error handler, as this service provides it.
+    virtual platform::Console& console() = 0;
+
+    // The program ends with this exit status; the service records or tidies up.
+    virtual void finish(int status, std::string_view reason) = 0;
+};
+
+}  // namespace teeward::dialogs
+
+namespace teeward::dialogs {
+
+// Thrown by a service when the program must end at once (a script that ran out or
+// does not fit what is on the screen); main ends with this status.
+struct ServiceEnded {
+    int status;
+    std::string reason;
+};
+
+}  // namespace teeward::dialogs

@@ -1,0 +1,58 @@
+#pragma once
+// The program's own dialog procedures, built on the dialog service. Each creates
+// its window, waits for the user, removes the window and returns; only the
+// please-wait notice stays up until it is closed.
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "dialogs/dialog_service.hpp"
+
+namespace teeward::dialogs {
+
+inline constexpr int no_cancel = -1;  // outcome flag on entry: no Cancel button
+inline constexpr int outcome_ok = 1;
+inline constexpr int outcome_cancel = 2;
+
+struct TitleLine {
+    std::string text;
+    Align align = Align::centred;
+};
+
+class Dialogs {
+public:
+    explicit Dialogs(DialogService& service) : service_(service) {}
+    DialogService& service() { return service_; }
+
+    // The one shared dialog text: carries a prompt into yes_no, please_wait and the
+    // player selection list, and the chosen name out of that list.
+    std::string text;
+
+    // Captions end at the first empty one; returns 1..n of the button pressed.
+    int menu(const std::vector<std::string>& captions, std::string_view caption,
+             std::string_view heading);
+    // outcome: no_cancel on entry shows no Cancel button; on return outcome_ok or
+    // outcome_cancel. Trailing blanks and NULs are removed, leading blanks kept.
+    std::string input_box(std::string_view prompt, std::string_view default_answer, int& outcome);
+    void title_box(std::string_view caption, const std::vector<TitleLine>& lines);
+    void error_box(std::string_view message);  // beeps first
+    // Appends "?" to text and asks it; true for Yes.
+    bool yes_no();
+    void invalid_input();  // beep, then the error box "Invalid input. Redo."
+    void please_wait();    // shows text with "Please Wait."
+    void close_please_wait();
+    bool please_wait_open() const { return please_wait_ != 0; }
+    void beep() { service_.beep(); }
+
+    // Polls until an event arrives.
+    DialogEvent wait_event();
+    // Polls until an event arrives, yielding the time slice between empty polls.
+    DialogEvent wait_event_yielding();
+
+private:
+    DialogService& service_;
+    Handle please_wait_ = 0;
+};
+
+}  // namespace teeward::dialogs

@@ -1,0 +1,14 @@
+#pragma once
+#include "shell/context.hpp"
+
+namespace teeward::maintenance {
+
+// "Course rating?" and "Course slope?" for the set's defaults (also the last step
+// of setting up a new set).
+void course_questions(shell::Context& ctx);
+// The entry checks (page heading, handicap percentage) and the menu; leaving it
+// recomputes the low-score records and saves the whole set. Expects a set with
+// capacities (the new-file set-up runs before, in the shell).
+void file_modification_menu(shell::Context& ctx);
+
+}  // namespace teeward::maintenance

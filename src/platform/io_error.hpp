@@ -1,0 +1,44 @@
+#pragma once
+// A failing file, device or memory operation. Operations never test results
+// themselves: they throw this, and the one error handler decides what follows.
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+namespace teeward::platform {
+
+namespace code {
+inline constexpr std::int16_t out_of_memory = 7;
+inline constexpr std::int16_t device_timeout = 24;
+inline constexpr std::int16_t device_fault = 25;
+inline constexpr std::int16_t out_of_paper = 27;
+inline constexpr std::int16_t file_not_found = 53;
+inline constexpr std::int16_t device_io = 57;
+inline constexpr std::int16_t disk_full = 61;
+inline constexpr std::int16_t input_past_end = 62;
+inline constexpr std::int16_t bad_file_name = 64;
+inline constexpr std::int16_t too_many_files = 67;
+inline constexpr std::int16_t device_unavailable = 68;
+inline constexpr std::int16_t permission_denied = 70;
+inline constexpr std::int16_t disk_not_ready = 71;
+inline constexpr std::int16_t disk_medium = 72;
+inline constexpr std::int16_t path_file_access = 75;
+inline constexpr std::int16_t path_not_found = 76;
+}  // namespace code
+
+class IoError : public std::runtime_error {
+public:
+    IoError(std::int16_t code, std::string path)
+        : std::runtime_error("error " + std::to_string(code) + (path.empty() ? "" : " on " + path)),
+          code_(code),
+          path_(std::move(path)) {}
+    std::int16_t code() const { return code_; }
+    // The program path of the failing file, empty when no file is concerned.
+    const std::string& path() const { return path_; }
+
+private:
+    std::int16_t code_;
+    std::string path_;
+};
+
+}  // namespace teeward::platform

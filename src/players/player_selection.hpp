@@ -1,0 +1,23 @@
+#pragma once
+// Picks a player by name from a sorted list of every used slot, optionally with
+// "*** ALL ***". The prompt is taken from ui.text.
+#include <string>
+
+#include "database/score_database.hpp"
+#include "dialogs/procedures.hpp"
+
+namespace teeward::players {
+
+inline constexpr const char* usual_prompt = "Select player's name and click on Ok";
+
+struct Selection {
+    std::string chosen;  // the name; "ALL"; empty when cancelled
+    int slot = 0;        // 0 when cancelled or ALL
+    bool all = false;
+    bool cancelled() const { return chosen.empty(); }
+};
+
+// Also leaves the chosen text in ui.text.
+Selection select_player(dialogs::Dialogs& ui, const database::ScoreDatabase& db, bool all_option);
+
+}  // namespace teeward::players
