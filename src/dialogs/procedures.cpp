@@ -1,0 +1,151 @@
+#include "dialogs/procedures.hpp"
+
+#include <algorithm>
+
+namespace teeward::dialogs {
+namespace {
+
+constexpr ControlId menu_heading_id = 998;
+constexpr ControlId menu_button_base = 290;
+constexpr ControlId input_prompt_id = 100;
+constexpr ControlId input_edit_id = 101;
+constexpr ControlId input_ok_id = 1001;
+constexpr ControlId input_cancel_id = 2001;
+constexpr ControlId title_line_base = 600;
+constexpr ControlId title_ok_id = 14600;
+constexpr ControlId wait_text_id = 700;
+constexpr ControlId wait_please_id = 701;
+
+std::string strip_trailing_blanks_and_nuls(std::string text) {
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\0')) text.pop_back();
+    return text;
+}
+
+}  // namespace
+
+DialogEvent Dialogs::wait_event() {
+    for (;;) {
+        if (auto event = service_.poll_event()) return *event;
+    }
+}
+
+DialogEvent Dialogs::wait_event_yielding() {
+    for (;;) {
+        if (auto event = service_.poll_event()) return *event;
+        service_.yield_time_slice();
+    }
+}
+
+int Dialogs::menu(const std::vector<std::string>& captions, std::string_view caption,
+                  std::string_view heading) {
+    int n = 0;
+    std::size_t longest = 0;
+    for (const auto& c : captions) {
+        if (c.empty()) break;
+        ++n;
+        longest = std::max(longest, c.size());
+    }
+    const int h = heading.empty() ? 0 : 15;
+    const Handle window =
+        service_.create_window(FrameKind::caption_system_menu, caption, 200, 60, 300, 45 * n + h + 50);
+    if (!heading.empty()) {
+        service_.add_static(window, menu_heading_id, 5, 5, 290, 15, Align::left, heading);
+    }
+    const int width = 7 * static_cast<int>(longest) + 20;
+    const int x = (300 - width) / 2;  // truncates toward zero, as the layout expects
+    std::vector<Handle> buttons;
+    for (int i = 1; i <= n; ++i) {
+        buttons.push_back(service_.add_button(window, static_cast<ControlId>(menu_button_base + i), x,
+                                              45 * i + h, width, 30, false,
+                                              captions[static_cast<std::size_t>(i - 1)]));
+    }
+    service_.set_focus(buttons.front());
+    int choice = 0;
+    while (choice == 0) {
+        const DialogEvent event = wait_event();
+        if (event.kind != command_event) continue;
+        if (event.id > menu_button_base && event.id <= menu_button_base + n) {
+            choice = event.id - menu_button_base;
+        } else {
+            service_.set_focus(buttons.front());
+        }
+    }
+    for (Handle b : buttons) service_.destroy(b);
+    service_.destroy(window);
+    return choice;
+}
+
+std::string Dialogs::input_box(std::string_view prompt, std::string_view default_answer,
+                               int& outcome) {
+    const bool cancel_offered = outcome != no_cancel;
+    const Handle window = service_.create_window(FrameKind::caption_only, "Input Box", 150, 50, 400, 150);
+    service_.add_static(window, input_prompt_id, 0, 8, 400, 70, Align::centred, prompt);
+    const Handle edit = service_.add_edit(window, input_edit_id, 10, 86, 380, 24);
+    service_.set_text(edit, default_answer);
+    service_.select_edit_text(edit, 0, static_cast<int>(default_answer.size()));
+    service_.add_button(window, input_ok_id, cancel_offered ? 100 : 175, 120, 50, 24, true, "Ok");
+    if (cancel_offered) service_.add_button(window, input_cancel_id, 250, 120, 50, 24, false, "Cancel");
+    service_.set_focus(edit);
+    outcome = 0;
+    while (outcome == 0) {
+        const DialogEvent event = wait_event();
+        if (event.kind == command_event && event.id == input_ok_id) {
+            outcome = outcome_ok;
+        } else if (event.kind == command_event && cancel_offered && event.id == input_cancel_id) {
+            outcome = outcome_cancel;
+        } else if (event.kind == key_event && event.id == enter_key) {
+            outcome = outcome_ok;
+        }
+    }
+    std::string answer = strip_trailing_blanks_and_nuls(service_.get_text(edit));
+    service_.destroy(window);
+    return answer;
+}
+
+void Dialogs::title_box(std::string_view caption, const std::vector<TitleLine>& lines) {
+    const int count = static_cast<int>(lines.size());
+    // 18.7 pixels a line, rounded half up, in tenths to keep the decimals exact.
+    const int height = (187 * count + 455 + 5) / 10;
+    const Handle window = service_.create_window(FrameKind::caption_only, caption, 20, 5, 600, height);
+    for (int i = 1; i <= count; ++i) {
+        const auto& line = lines[static_cast<std::size_t>(i - 1)];
+        service_.add_static(window, static_cast<ControlId>(title_line_base + i), 0,
+                            (187 * (i - 1) + 80 + 5) / 10, 600, 17, line.align, line.text);
+    }
+    const Handle ok = service_.add_button(window, title_ok_id, 275, height - 30, 50, 25, true, "Ok");
+    service_.set_focus(ok);
+    while (wait_event().kind != command_event) {
+    }
+    service_.destroy(window);
+}
+
+void Dialogs::error_box(std::string_view message) {
+    service_.beep();
+    service_.message_box(message, "Error", style::exclamation + style::ok);
+}
+
+bool Dialogs::yes_no() {
+    text += "?";
+    return service_.message_box(text, "", style::question + style::yes_no) == button::yes;
+}
+
+void Dialogs::invalid_input() {
+    service_.beep();
+    text = "Invalid input. Redo.";
+    error_box(text);
+}
+
+void Dialogs::please_wait() {
+    close_please_wait();
+    please_wait_ = service_.create_window(FrameKind::caption_only, "", 150, 50, 200, 100);
+    service_.add_static(please_wait_, wait_text_id, 0, 8, 200, 50, Align::centred, text);
+    service_.add_static(please_wait_, wait_please_id, 0, 66, 200, 50, Align::centred, "Please Wait.");
+}
+
+void Dialogs::close_please_wait() {
+    if (please_wait_ == 0) return;
+    service_.destroy(please_wait_);
+    please_wait_ = 0;
+}
+
+}  // namespace teeward::dialogs

@@ -1,0 +1,18 @@
+#pragma once
+// The data file chooser: the sets of the data directory, or a new name.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "dialogs/procedures.hpp"
+
+namespace teeward::shell {
+
+// The combined message for a set name that breaks a rule, or empty.
+std::string set_name_problem(std::string_view name);
+
+// The accepted set name (upper case, trailing blanks and NULs removed), or
+// nothing when the user cancels.
+std::optional<std::string> choose_data_file(dialogs::Dialogs& ui, std::string_view data_directory);
+
+}  // namespace teeward::shell

@@ -1,0 +1,77 @@
+#pragma once
+// The one error handler. Every file, device and memory operation runs inside
+// run(): a failure is decided from its code and the error context of the running
+// phase. A retry or a new file name repeats the operation; continuing at a fixed
+// place throws Continuation, which the start-up state machine turns into its next
+// state; an unrecoverable error throws Abort once the emergency save is offered.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "database/score_database.hpp"
+#include "dialogs/procedures.hpp"
+#include "platform/console.hpp"
+#include "platform/file_system.hpp"
+#include "platform/io_error.hpp"
+
+namespace teeward::shell {
+
+// Where the program goes on after an expected failure.
+enum class Place {
+    initial_state,        // discard everything, read the settings file again
+    first_start,          // the data directory question
+    file_modification,    // the file modification menu entry (new-file set-up when needed)
+    main_menu,
+};
+
+struct Continuation {
+    Place place;
+};
+
+// The program ends at once; the dialog service is not disconnected.
+struct Abort {
+    std::int16_t code;
+};
+
+namespace context {
+inline constexpr std::int16_t reading_settings = -1;
+inline constexpr std::int16_t creating_directory = -2;
+inline constexpr std::int16_t none = 0;
+inline constexpr std::int16_t choosing = 2;
+inline constexpr std::int16_t loaded = 3;
+}  // namespace context
+
+class ErrorHandler {
+public:
+    ErrorHandler(database::ScoreDatabase& db, dialogs::Dialogs& ui, platform::FileSystem& fs,
+                 platform::Console& console)
+        : db_(db), ui_(ui), fs_(fs), console_(console) {}
+
+    void set_context(std::int16_t value) { context_ = value; }
+    std::int16_t context() const { return context_; }
+    // The directory name as answered, for the message when it cannot be created.
+    void set_directory_answer(std::string answer) { directory_answer_ = std::move(answer); }
+
+    // Runs op until it succeeds. extension names the data file set file the
+    // operation works on (".NAM" ...), so that a new base path typed at the console
+    // prompt can name it again; empty when the operation concerns no such file.
+    void run(std::string_view extension, const std::function<void()>& op);
+
+private:
+    void handle(const platform::IoError& error, std::string_view extension);
+    void console_prompt(std::string_view text, std::int16_t code, std::string_view extension);
+    [[noreturn]] void unrecoverable(std::int16_t code);
+    [[noreturn]] void end_at_once(std::int16_t code);
+    void emergency_save();
+
+    database::ScoreDatabase& db_;
+    dialogs::Dialogs& ui_;
+    platform::FileSystem& fs_;
+    platform::Console& console_;
+    std::int16_t context_ = context::none;
+    std::string directory_answer_;
+    bool in_error_state_ = false;
+};
+
+}  // namespace teeward::shell

@@ -1,0 +1,28 @@
+#include "shell/recovering_storage.hpp"
+
+#include "database/data_files.hpp"
+
+namespace teeward::shell {
+
+void RecoveringStorage::save_data_file_set() {
+    handler_.run(database::name_ext, [&] { database::save_name_file(fs_, db_); });
+    save_score_and_day_files();
+}
+
+void RecoveringStorage::save_score_and_day_files() {
+    ui_.text = "Saving data to disk.";
+    ui_.please_wait();
+    handler_.run(database::score_ext, [&] { database::save_score_file(fs_, db_); });
+    handler_.run(database::day_ext, [&] { database::save_day_file(fs_, db_); });
+    ui_.close_please_wait();
+}
+
+void RecoveringStorage::update_history() {
+    handler_.run(database::history_ext, [&] { database::update_history(fs_, db_); });
+}
+
+void RecoveringPrinter::print_job(std::string_view bytes) {
+    handler_.run("", [&] { printer_.print_job(bytes); });
+}
+
+}  // namespace teeward::shell
