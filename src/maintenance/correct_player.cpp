@@ -1,0 +1,193 @@
+#include "maintenance/correct_player.hpp"
+
+#include <string>
+
+#include "database/number_text.hpp"
+#include "database/rounding.hpp"
+#include "database/text_value.hpp"
+#include "maintenance/date_text.hpp"
+#include "maintenance/game_line.hpp"
+#include "players/course_spec_questions.hpp"
+#include "players/player_selection.hpp"
+
+namespace teeward::maintenance {
+
+namespace {
+
+using dialogs::Align;
+using dialogs::DialogEvent;
+using dialogs::Handle;
+
+// The list window: 600 wide, 300 high (17 x 15 + 8 + 1.5 x 25, halves to even).
+constexpr int window_x = 20, window_y = 5, window_w = 600, window_h = 300;
+constexpr int button_w = 120, button_h = 25, button_y = 253;
+constexpr int prompt_x = 15, prompt_y = 283, prompt_w = 570, prompt_h = 17;
+
+namespace id {
+constexpr dialogs::ControlId heading = 601;
+constexpr dialogs::ControlId prompt = 602;
+constexpr dialogs::ControlId game_list = 15001;
+constexpr dialogs::ControlId ok = 14604;
+constexpr dialogs::ControlId cancel = 14605;
+constexpr dialogs::ControlId date = 14600;
+constexpr dialogs::ControlId score = 14601;
+constexpr dialogs::ControlId course_specs = 14602;
+constexpr dialogs::ControlId cancel_data_type = 14603;
+}  // namespace id
+
+enum class DataType { date, score, course_specs, cancel };
+
+bool is_command(const DialogEvent& event, dialogs::ControlId control) {
+    return event.kind == dialogs::command_event && event.id == control;
+}
+
+struct GameListWindow {
+    Handle window = 0;
+    Handle list = 0;
+    Handle prompt = 0;
+    Handle ok = 0;
+    Handle cancel = 0;
+};
+
+GameListWindow show_game_list(shell::Context& ctx, int slot) {
+    auto& service = ctx.ui.service();
+    const auto& db = ctx.db;
+    GameListWindow w;
+    w.window = service.create_window(dialogs::FrameKind::caption_only, "Game data for " + db.name(slot),
+                                     window_x, window_y, window_w, window_h);
+    service.add_static(w.window, id::heading, 15, 8, 570, 17, Align::left, game_list_heading);
+    w.list = service.add_list(w.window, id::game_list, 15, 30, 570, 220, false);
+    for (int k = 1; k <= db.games_per_player && db.game(slot, k).gross != 0; ++k)
+        service.add_list_entry(w.list, game_line(k, db.game(slot, k)));
+    w.prompt = service.add_static(w.window, id::prompt, prompt_x, prompt_y, prompt_w, prompt_h,
+                                  Align::centred, "Select game to change data for.");
+    w.ok = service.add_button(w.window, id::ok, 160, button_y, button_w, button_h, true, "&Ok");
+    w.cancel =
+        service.add_button(w.window, id::cancel, 320, button_y, button_w, button_h, false, "&Cancel");
+    service.set_focus(w.list);
+    service.select_list(w.list, 0);
+    return w;
+}
+
+// The chosen game number, or 0 for Cancel.
+int wait_for_game(shell::Context& ctx, const GameListWindow& w, int game_count) {
+    auto& service = ctx.ui.service();
+    for (;;) {
+        const DialogEvent event = ctx.ui.wait_event();
+        if (is_command(event, id::cancel)) return 0;
+        const bool chosen = is_command(event, id::ok) ||
+                            (is_command(event, id::game_list) &&
+                             event.notification == dialogs::double_click);
+        if (!chosen) continue;
+        const int number = service.list_selection(w.list) + 1;
+        // With no line selected there is no game to change yet.
+        if (number >= 1 && number <= game_count) return number;
+    }
+}
+
+DataType ask_data_type(shell::Context& ctx, GameListWindow& w) {
+    auto& service = ctx.ui.service();
+    service.destroy(w.ok);
+    service.destroy(w.cancel);
+    service.destroy(w.prompt);
+    struct Button {
+        dialogs::ControlId id;
+        const char* caption;
+    };
+    static constexpr Button buttons[] = {{id::date, "&Date"},
+                                         {id::score, "&Score"},
+                                         {id::course_specs, "&Course Specs"},
+                                         {id::cancel_data_type, "&Cancel"}};
+    Handle date_button = 0;
+    for (int i = 0; i < 4; ++i) {
+        const int m = 3 * i;  // positions 0, 3, 6 and 9 tenths across the window
+        const Handle handle = service.add_button(w.window, buttons[i].id,
+                                                 (window_w - button_w) * m / 10 + 30, button_y,
+                                                 button_w, button_h, false, buttons[i].caption);
+        if (i == 0) date_button = handle;
+    }
+    w.prompt = service.add_static(w.window, id::prompt, prompt_x, prompt_y, prompt_w, prompt_h,
+                                  Align::centred, "Select data type to change.");
+    service.set_focus(date_button);
+    for (;;) {
+        const DialogEvent event = ctx.ui.wait_event();
+        if (is_command(event, id::date)) return DataType::date;
+        if (is_command(event, id::score)) return DataType::score;
+        if (is_command(event, id::course_specs)) return DataType::course_specs;
+        if (is_command(event, id::cancel_data_type)) return DataType::cancel;
+    }
+}
+
+std::string correction_prompt(const char* what, int number) {
+    return std::string("New ") + what + " for game number" + database::number_text(number) + "?";
+}
+
+void correct_date(shell::Context& ctx, database::GameRecord& game, int number) {
+    const std::string prompt = correction_prompt("date", number);
+    for (;;) {
+        int outcome = dialogs::outcome_ok;
+        const std::string answer = ctx.ui.input_box(prompt, game.date, outcome);
+        if (outcome == dialogs::outcome_cancel) return;
+        if (!correction_date_accepted(answer)) continue;
+        game.date = normalise_date(answer);
+        return;
+    }
+}
+
+void correct_score(shell::Context& ctx, database::GameRecord& game, int number) {
+    const std::string prompt = correction_prompt("score", number);
+    for (;;) {
+        int outcome = dialogs::outcome_ok;
+        const std::string answer =
+            ctx.ui.input_box(prompt, database::trimmed_number_text(game.gross), outcome);
+        if (outcome == dialogs::outcome_cancel) return;
+        if (answer.empty()) continue;
+        // A score of 0 would empty the game and lose every later game at the next
+        // save; a score beyond 16 bits cannot be stored.
+        const auto score = database::to_int16(database::text_value(answer));
+        if (!score || *score == 0) {
+            ctx.ui.invalid_input();
+            continue;
+        }
+        game.gross = *score;
+        return;
+    }
+}
+
+}  // namespace
+
+void correct_player(shell::Context& ctx) {
+    auto& db = ctx.db;
+    ctx.ui.text = players::usual_prompt;
+    const auto selection = players::select_player(ctx.ui, db, false);
+    // A chosen line that names no slot (slot 0) is treated like Cancel.
+    if (selection.cancelled() || selection.slot == 0) return;
+    const int slot = selection.slot;
+
+    if (db.game(slot, 1).gross == 0) {
+        ctx.ui.service().message_box(
+            "No scores for player # " + database::number_text(slot) + ": " + db.name(slot), "",
+            dialogs::style::no_icon + dialogs::style::ok);
+        return;
+    }
+
+    for (;;) {
+        GameListWindow w = show_game_list(ctx, slot);
+        const int number = wait_for_game(ctx, w, db.stored_game_count(slot));
+        if (number == 0) {
+            ctx.ui.service().destroy(w.window);
+            return;
+        }
+        // The window stays up while the new value is asked for.
+        auto& game = db.game(slot, number);
+        switch (ask_data_type(ctx, w)) {
+            case DataType::date: correct_date(ctx, game, number); break;
+            case DataType::score: correct_score(ctx, game, number); break;
+            case DataType::course_specs: players::course_spec_questions(ctx, slot, number); break;
+            case DataType::cancel: break;
+        }
+        ctx.ui.service().destroy(w.window);
+    }
+}
+
+}  // namespace teeward::maintenance

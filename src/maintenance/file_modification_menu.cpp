@@ -1,0 +1,72 @@
+#include "maintenance/file_modification_menu.hpp"
+
+#include <string>
+#include <vector>
+
+#include "maintenance/add_player.hpp"
+#include "maintenance/correct_player.hpp"
+#include "maintenance/delete_player.hpp"
+#include "maintenance/low_score_recompute.hpp"
+#include "maintenance/settings_questions.hpp"
+
+namespace teeward::maintenance {
+
+namespace {
+
+enum Choice {
+    change_course = 1,
+    add = 2,
+    remove = 3,
+    correct = 4,
+    change_heading = 5,
+    change_percentage = 6,
+    leave = 7,
+};
+
+const std::vector<std::string> menu_captions = {
+    "Change course &rating and slope",
+    "&Add player",
+    "&Delete player",
+    "&Correct a player's data",
+    "Change &page heading",
+    "Change &handicap percentage",
+    "E&xit to main menu",
+};
+
+}  // namespace
+
+void file_modification_menu(shell::Context& ctx) {
+    for (;;) {
+        // A set is complete before its menu is shown: the heading first, then the
+        // percentage; both checks run again after every action.
+        if (ctx.db.page_heading.empty()) {
+            page_heading_question(ctx);
+            continue;
+        }
+        if (ctx.db.handicap_fraction == 0) {
+            handicap_percentage_question(ctx);
+            continue;
+        }
+
+        const int choice = ctx.ui.menu(menu_captions, "File Modification Menu", "");
+        if ((choice == remove || choice == correct) && ctx.db.highest_player == 0) {
+            ctx.ui.error_box("No players in file!");
+            continue;
+        }
+        switch (choice) {
+            case change_course: course_questions(ctx); break;
+            case add: add_player(ctx); break;
+            case remove: delete_player(ctx); break;
+            case correct: correct_player(ctx); break;
+            case change_heading: page_heading_question(ctx); break;
+            case change_percentage: handicap_percentage_question(ctx); break;
+            case leave:
+                recompute_low_records(ctx.db);
+                ctx.storage.save_data_file_set();
+                return;
+            default: break;
+        }
+    }
+}
+
+}  // namespace teeward::maintenance

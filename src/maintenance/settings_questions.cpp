@@ -1,0 +1,70 @@
+#include "maintenance/settings_questions.hpp"
+
+#include <string>
+
+#include "database/number_text.hpp"
+#include "database/text_value.hpp"
+#include "maintenance/file_modification_menu.hpp"
+
+namespace teeward::maintenance {
+
+namespace {
+
+std::string ask(shell::Context& ctx, std::string_view prompt, std::string_view default_answer) {
+    int outcome = dialogs::no_cancel;
+    return ctx.ui.input_box(prompt, default_answer, outcome);
+}
+
+}  // namespace
+
+void course_questions(shell::Context& ctx) {
+    auto& db = ctx.db;
+    for (;;) {
+        // An answer of 0 (or none) keeps the rating; only a new set has none yet.
+        const double rating =
+            database::text_value(ask(ctx, "Course rating?", database::trimmed_number_text(db.default_rating)));
+        if (rating != 0) db.default_rating = static_cast<float>(rating);
+        if (db.default_rating != 0) break;
+        ctx.ui.beep();
+    }
+    for (;;) {
+        // The refused slope is kept and offered again.
+        db.default_slope = static_cast<float>(database::text_value(
+            ask(ctx, "Course slope?", database::trimmed_number_text(db.default_slope))));
+        if (db.default_slope >= 1) break;
+        ctx.ui.beep();
+    }
+}
+
+void page_heading_question(shell::Context& ctx) {
+    auto& db = ctx.db;
+    for (;;) {
+        db.page_heading = ask(ctx,
+                              "You need a page heading for the top of printed pages.\r"
+                              "Page Heading?",
+                              db.page_heading);
+        if (!db.page_heading.empty()) return;
+        ctx.ui.error_box("You must input a heading to be printed on the pages.");
+    }
+}
+
+void handicap_percentage_question(shell::Context& ctx) {
+    auto& db = ctx.db;
+    // The fraction stays as it was until an answer is accepted, so a refused answer
+    // is followed by the setting as it stood before.
+    const std::string offered = database::number_text(100.0 * db.handicap_fraction);
+    for (;;) {
+        const std::string answer =
+            ask(ctx, "Percentage of handicap to take from gross score to get net score?", offered);
+        if (answer.empty()) continue;
+        const double percentage = database::text_value(answer);
+        if (percentage <= 0 || percentage > 100) {
+            ctx.ui.invalid_input();
+            continue;
+        }
+        db.handicap_fraction = static_cast<float>(percentage / 100);
+        return;
+    }
+}
+
+}  // namespace teeward::maintenance
