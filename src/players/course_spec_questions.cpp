@@ -1,6 +1,8 @@
 #include "players/course_spec_questions.hpp"
 
 #include <cmath>
+#include <limits>
+#include <optional>
 #include <string>
 
 #include "database/number_text.hpp"
@@ -10,12 +12,18 @@ namespace teeward::players {
 
 namespace {
 
-// Asks until the answer is not empty; the default is offered as number text.
-float ask_value(dialogs::Dialogs& ui, const char* prompt, float default_value) {
+// Asks until the answer is not empty; the default is offered as number text. A
+// value beyond the range of a float gives nothing: it would become infinite and
+// poison every handicap computed from this game.
+std::optional<float> ask_value(dialogs::Dialogs& ui, const char* prompt, float default_value) {
     for (;;) {
         int outcome = dialogs::no_cancel;
-        std::string answer = ui.input_box(prompt, database::number_text(default_value), outcome);
-        if (!answer.empty()) return static_cast<float>(database::text_value(answer));
+        const std::string answer =
+            ui.input_box(prompt, database::number_text(default_value), outcome);
+        if (answer.empty()) continue;
+        const double value = database::text_value(answer);
+        if (!(std::fabs(value) <= std::numeric_limits<float>::max())) return std::nullopt;
+        return static_cast<float>(value);
     }
 }
 
@@ -23,16 +31,16 @@ float ask_value(dialogs::Dialogs& ui, const char* prompt, float default_value) {
 
 void course_spec_questions(shell::Context& ctx, int slot, int game) {
     database::GameRecord& record = ctx.db.game(slot, game);
-    // A value too large for a float would become infinite and poison every
-    // handicap computed from this game, so it is refused like a rating of 0.
     for (;;) {
-        record.rating = ask_value(ctx.ui, "Course rating?", ctx.db.default_rating);
-        if (record.rating != 0.0f && std::isfinite(record.rating)) break;
+        const std::optional<float> rating = ask_value(ctx.ui, "Course rating?", ctx.db.default_rating);
+        if (rating) record.rating = *rating;
+        if (rating && *rating != 0.0f) break;
         ctx.ui.invalid_input();
     }
     for (;;) {
-        record.slope = ask_value(ctx.ui, "Course Slope?", ctx.db.default_slope);
-        if (record.slope > 0.0f && std::isfinite(record.slope)) break;
+        const std::optional<float> slope = ask_value(ctx.ui, "Course Slope?", ctx.db.default_slope);
+        if (slope) record.slope = *slope;
+        if (slope && *slope > 0.0f) break;
         ctx.ui.invalid_input();
     }
 }
