@@ -33,14 +33,18 @@ void course_spec_questions(shell::Context& ctx, int slot, int game) {
     database::GameRecord& record = ctx.db.game(slot, game);
     for (;;) {
         const std::optional<float> rating = ask_value(ctx.ui, "Course rating?", ctx.db.default_rating);
-        if (rating) record.rating = *rating;
-        if (rating && *rating != 0.0f) break;
+        if (rating && *rating != 0.0f) {
+            record.rating = *rating;
+            break;
+        }
         ctx.ui.invalid_input();
     }
     for (;;) {
         const std::optional<float> slope = ask_value(ctx.ui, "Course Slope?", ctx.db.default_slope);
-        if (slope) record.slope = *slope;
-        if (slope && *slope > 0.0f) break;
+        if (slope && *slope > 0.0f) {
+            record.slope = *slope;
+            break;
+        }
         ctx.ui.invalid_input();
     }
 }
