@@ -7,6 +7,7 @@
 #include "database/rounding.hpp"
 #include "database/text_value.hpp"
 #include "maintenance/date_text.hpp"
+#include "maintenance/float_value.hpp"
 
 namespace teeward::maintenance {
 
@@ -105,8 +106,8 @@ float course_value_question(shell::Context& ctx, const std::string& prompt, floa
         int outcome = dialogs::no_cancel;
         const std::string answer = ctx.ui.input_box(prompt, number_text(default_value), outcome);
         if (answer.empty()) continue;
-        const auto value = static_cast<float>(database::text_value(answer));
-        if (accepted(value)) return value;
+        const auto value = float_value(database::text_value(answer));
+        if (value && accepted(*value)) return *value;
         ctx.ui.invalid_input();
     }
 }

@@ -5,6 +5,7 @@
 #include "database/number_text.hpp"
 #include "database/text_value.hpp"
 #include "maintenance/file_modification_menu.hpp"
+#include "maintenance/float_value.hpp"
 
 namespace teeward::maintenance {
 
@@ -21,17 +22,19 @@ void course_questions(shell::Context& ctx) {
     auto& db = ctx.db;
     for (;;) {
         // An answer of 0 (or none) keeps the rating; only a new set has none yet.
-        const double rating =
-            database::text_value(ask(ctx, "Course rating?", database::trimmed_number_text(db.default_rating)));
-        if (rating != 0) db.default_rating = static_cast<float>(rating);
-        if (db.default_rating != 0) break;
+        // A value beyond a float's range is refused like a missing rating.
+        const auto rating = float_value(database::text_value(
+            ask(ctx, "Course rating?", database::trimmed_number_text(db.default_rating))));
+        if (rating && *rating != 0) db.default_rating = *rating;
+        if (rating && db.default_rating != 0) break;
         ctx.ui.beep();
     }
     for (;;) {
-        // The refused slope is kept and offered again.
-        db.default_slope = static_cast<float>(database::text_value(
+        // A slope below 1 is kept and offered again.
+        const auto slope = float_value(database::text_value(
             ask(ctx, "Course slope?", database::trimmed_number_text(db.default_slope))));
-        if (db.default_slope >= 1) break;
+        if (slope) db.default_slope = *slope;
+        if (slope && db.default_slope >= 1) break;
         ctx.ui.beep();
     }
 }
