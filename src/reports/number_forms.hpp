@@ -1,0 +1,16 @@
+#pragma once
+// The number forms of the player report, besides number text.
+#include <string>
+
+namespace teeward::reports {
+
+// Rounded to tenths, right-aligned in 5 characters: 71.2 -> " 71.2", 113 -> "113.0".
+// Wider when the value needs more room.
+std::string five_character_form(double value);
+// Rounded to tenths, the sign directly before the first digit, right-aligned in 6
+// characters: 12.3 -> " +12.3", 0 -> "  +0.0", -1.5 -> "  -1.5".
+std::string signed_six_character_form(double value);
+// Number text and one blank: 85 -> " 85 ".
+std::string printed_number(double value);
+
+}  // namespace teeward::reports

@@ -1,0 +1,54 @@
+#include "reports/player_block.hpp"
+
+#include "database/number_text.hpp"
+#include "handicap/handicap.hpp"
+
+namespace teeward::reports {
+namespace {
+
+constexpr std::int16_t lowest_start = 9990;  // above every net score the mark can go to
+
+}  // namespace
+
+PlayerBlock player_block(const database::ScoreDatabase& db, int slot) {
+    using database::number_text;
+    using database::trimmed_number_text;
+    PlayerBlock block;
+    const bool in_table = slot >= 1 && slot <= db.player_capacity;
+    if (!in_table || db.game(slot, 1).gross == 0) {
+        block.no_scores_text = "No scores for player # " + number_text(slot) + ": " +
+                               (in_table ? db.name(slot) : std::string());
+        return block;
+    }
+    block.has_games = true;
+
+    std::int16_t lowest = lowest_start;
+    for (int k = 1; k <= db.games_per_player && db.game(slot, k).gross != 0; ++k) {
+        const auto& game = db.game(slot, k);
+        const auto handicap = handicap::compute(db, slot, k);
+        const auto net = handicap::net_score(game.gross, handicap.course_handicap, db.handicap_fraction);
+        if (net < lowest) lowest = net;
+        block.games.push_back({&game, handicap.course_handicap, net, handicap.index, false});
+    }
+    for (auto& line : block.games) {
+        if (line.net == lowest) {
+            line.lowest = true;
+            break;
+        }
+    }
+
+    const int n = static_cast<int>(block.games.size());
+    const auto current = handicap::compute(db, slot, n + 1);
+    block.header = "Player #" + number_text(slot) + ": " + db.name(slot) +
+                   "  Current Index=" + trimmed_number_text(current.index) +
+                   " Handicap (at slope" + number_text(db.default_slope) +
+                   ")=" + trimmed_number_text(current.course_handicap);
+    return block;
+}
+
+std::string short_form_item(const GameLine& line) {
+    return database::number_text(line.game->gross) + ":" + database::trimmed_number_text(line.net) +
+           (line.lowest ? "*   " : "    ");
+}
+
+}  // namespace teeward::reports

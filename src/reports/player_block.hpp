@@ -1,0 +1,33 @@
+#pragma once
+// What the report shows of one player, worked out once for the screen and for
+// paper: every stored game with its handicap, net score and index, the lowest-net
+// mark, and the header with the current index and handicap.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "database/score_database.hpp"
+
+namespace teeward::reports {
+
+struct GameLine {
+    const database::GameRecord* game;
+    std::int16_t course_handicap;  // for this game, from the games before it
+    std::int16_t net;
+    float index;   // as it stood before this game
+    bool lowest;   // the first game with the lowest net score
+};
+
+struct PlayerBlock {
+    bool has_games = false;
+    std::string no_scores_text;  // when the player has no games
+    std::string header;
+    std::vector<GameLine> games;
+};
+
+PlayerBlock player_block(const database::ScoreDatabase& db, int slot);
+
+// "85:72*   ": gross number text, ":", trimmed net, the mark or a blank, three blanks.
+std::string short_form_item(const GameLine& line);
+
+}  // namespace teeward::reports

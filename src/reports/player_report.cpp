@@ -1,0 +1,77 @@
+#include "reports/player_report.hpp"
+
+#include <cstdint>
+#include <vector>
+
+#include "players/player_selection.hpp"
+#include "reports/player_block.hpp"
+#include "reports/printed_run.hpp"
+#include "reports/report_order.hpp"
+#include "reports/screen_block.hpp"
+
+namespace teeward::reports {
+namespace {
+
+constexpr const char* report_prompt =
+    "Displaying data on player scores\rSelect name of player.\rSelect *** ALL *** for all players.";
+
+bool asked(dialogs::Dialogs& ui, const char* question) {
+    ui.text = question;
+    return ui.yes_no();
+}
+
+// One run: the players chosen, the two questions, then the screen or the printer.
+// False when the choice of player was cancelled.
+bool report_run(shell::Context& ctx, std::vector<std::int16_t>& order) {
+    auto& db = ctx.db;
+    auto& ui = ctx.ui;
+    ui.text = report_prompt;
+    const auto selection = players::select_player(ui, db, true);
+    if (selection.cancelled()) return false;
+
+    int first = selection.slot;
+    int last = selection.slot;
+    if (selection.all) {
+        first = 1;
+        last = db.highest_player;
+        number_positions(order, first, last);
+        if (asked(ui, "Do you want names sorted alphabetically")) {
+            ui.text = "Sorting.";
+            ui.please_wait();
+            sort_by_name(db, order, last);
+            ui.close_please_wait();
+        }
+    } else {
+        number_positions(order, first, last);
+    }
+    const bool short_form = asked(ui, "Do you want the short form");
+    const bool hard_copy = asked(ui, "Do you want hard copy");
+    const auto run = run_positions(order, first, last);
+
+    if (hard_copy) {
+        ui.service().message_box("Prepare printer, then press ENTER.", "",
+                                 dialogs::style::no_icon + dialogs::style::ok);
+        ctx.printer.print_job(printed_run(db, run, short_form));
+        return true;
+    }
+    for (const std::int16_t slot : run) {
+        if (slot > db.player_capacity || db.name(slot).empty()) continue;
+        if (show_block(ui, player_block(db, slot), short_form)) break;
+    }
+    return true;
+}
+
+}  // namespace
+
+void player_report(shell::Context& ctx) {
+    // Position 0 is never used, as everywhere else slot 0 is not.
+    std::vector<std::int16_t> order(static_cast<std::size_t>(ctx.db.player_capacity) + 1, 0);
+    while (report_run(ctx, order)) {
+    }
+}
+
+void show_long_form(shell::Context& ctx, int slot) {
+    show_block(ctx.ui, player_block(ctx.db, slot), false);
+}
+
+}  // namespace teeward::reports

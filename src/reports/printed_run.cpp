@@ -1,0 +1,123 @@
+#include "reports/printed_run.hpp"
+
+#include "database/number_text.hpp"
+#include "database/rounding.hpp"
+#include "reports/line_printer.hpp"
+#include "reports/number_forms.hpp"
+#include "reports/player_block.hpp"
+
+namespace teeward::reports {
+namespace {
+
+constexpr int page_width = 80;
+constexpr int heading_lines = 3;       // the heading and two empty lines
+constexpr int long_form_page = 56;     // games + lines counted on the page
+constexpr int short_form_page = 51;    // lines counted on the page
+constexpr int short_form_width = 70;   // a short-form line ends past this column
+
+class Pages {
+public:
+    Pages(const database::ScoreDatabase& db, bool short_form) : db_(db), short_form_(short_form) {}
+
+    void heading_block() {
+        const auto length = static_cast<double>(db_.page_heading.size());
+        const double centred = database::round_half_even((page_width - length) / 2);
+        printer_.print_at(centred < 1 ? 1 : static_cast<int>(centred), db_.page_heading);
+        printer_.end_line();
+        printer_.end_line();
+        printer_.end_line();
+        count_ = heading_lines;
+    }
+
+    void player(int slot) {
+        const int n = db_.stored_game_count(slot);
+        printer_.end_line();
+        printer_.end_line();
+        count_ += 2;
+        if (short_form_ ? count_ > short_form_page : n + count_ > long_form_page) {
+            printer_.form_feed();
+            heading_block();
+        }
+        block(player_block(db_, slot));
+    }
+
+    std::string finish() {
+        printer_.end_line();
+        printer_.form_feed();
+        return printer_.bytes();
+    }
+
+private:
+    void block(const PlayerBlock& block) {
+        if (!block.has_games) {
+            printer_.print(block.no_scores_text);
+            printer_.end_line();
+            count_ += 1;
+            return;
+        }
+        printer_.print(block.header);
+        printer_.end_line();
+        printer_.end_line();
+        count_ += 2;
+        if (short_form_) {
+            short_form(block);
+        } else {
+            long_form(block);
+        }
+    }
+
+    // Items one after another; the line ends after the item that passes column 70
+    // and otherwise stays open for whatever is printed next.
+    void short_form(const PlayerBlock& block) {
+        for (const auto& line : block.games) {
+            printer_.print(short_form_item(line));
+            if (printer_.position() > short_form_width) {
+                printer_.end_line();
+                count_ += 1;
+            }
+        }
+    }
+
+    void long_form(const PlayerBlock& block) {
+        printer_.print_at(1, "  Date");
+        printer_.print_at(11, "Score");
+        printer_.print_at(19, "Handicap");
+        printer_.print_at(29, "Net Score");
+        printer_.print_at(40, "Course Rating");
+        printer_.print_at(57, "Course Slope");
+        printer_.print_at(73, "Index");
+        printer_.end_line();
+        count_ += 2;  // the column header counts as two lines
+        for (const auto& line : block.games) {
+            printer_.print_at(1, line.game->date);
+            printer_.print_at(11, printed_number(line.game->gross));
+            printer_.print_at(21, printed_number(line.course_handicap));
+            printer_.print_at(31, database::number_text(line.net) + (line.lowest ? "*" : ""));
+            printer_.print_at(43, five_character_form(line.game->rating));
+            printer_.print_at(60, five_character_form(line.game->slope));
+            printer_.print_at(72, signed_six_character_form(line.index));
+            printer_.end_line();
+            count_ += 1;
+        }
+    }
+
+    const database::ScoreDatabase& db_;
+    const bool short_form_;
+    LinePrinter printer_;
+    int count_ = 0;
+};
+
+}  // namespace
+
+std::string printed_run(const database::ScoreDatabase& db, std::span<const std::int16_t> slots,
+                        bool short_form) {
+    Pages pages(db, short_form);
+    pages.heading_block();
+    for (const std::int16_t slot : slots) {
+        if (slot < 1 || slot > db.player_capacity || db.name(slot).empty()) continue;
+        pages.player(slot);
+    }
+    return pages.finish();
+}
+
+}  // namespace teeward::reports

@@ -1,0 +1,89 @@
+#include "reports/screen_block.hpp"
+
+#include "database/number_text.hpp"
+#include "reports/number_forms.hpp"
+
+namespace teeward::reports {
+namespace {
+
+using dialogs::ControlId;
+using dialogs::Handle;
+
+constexpr ControlId column_heading_id = 601;
+constexpr ControlId list_id = 15001;
+constexpr ControlId ok_id = 14604;
+constexpr ControlId cancel_id = 14605;
+
+constexpr int window_height = 450;
+constexpr int list_height = 370;
+constexpr int button_width = 120;
+constexpr int button_height = 25;
+constexpr int button_y = window_height - 17 - button_height;  // 408
+constexpr const char* column_heading =
+    "    Date      Score    Handicap     Net score    Course Rating    Course Slope     Index";
+
+std::string blanks(int count) { return std::string(static_cast<std::size_t>(count < 1 ? 1 : count), ' '); }
+
+int length(const std::string& text) { return static_cast<int>(text.size()); }
+
+bool message_stops(dialogs::Dialogs& ui, const std::string& text, const std::string& caption) {
+    return ui.service().message_box(text, caption, dialogs::style::no_icon + dialogs::style::ok_cancel) ==
+           dialogs::button::cancel;
+}
+
+bool long_form_stops(dialogs::Dialogs& ui, const PlayerBlock& block) {
+    auto& service = ui.service();
+    const Handle window =
+        service.create_window(dialogs::FrameKind::caption_only, block.header, 20, 5, 600, window_height);
+    service.add_static(window, column_heading_id, 15, 8, 570, 17, dialogs::Align::left, column_heading);
+    const Handle list = service.add_list(window, list_id, 15, 30, 570, list_height, false);
+    service.select_list(list, 0);
+    for (const auto& line : block.games) service.add_list_entry(list, long_form_line(line));
+    const Handle ok = service.add_button(window, ok_id, 160, button_y, button_width, button_height,
+                                         false, "&Ok");
+    service.add_button(window, cancel_id, 320, button_y, button_width, button_height, false, "&Cancel");
+    service.set_focus(ok);
+
+    bool stop = false;
+    for (;;) {
+        const auto event = ui.wait_event();
+        if (event.kind != dialogs::command_event) continue;
+        if (event.id == ok_id) break;
+        if (event.id == cancel_id) {
+            stop = true;
+            break;
+        }
+        // The list only shows the games: a click in it takes the selection away again.
+        service.select_list(list, -1);
+        service.set_focus(ok);
+    }
+    service.destroy(window);
+    return stop;
+}
+
+}  // namespace
+
+std::string long_form_line(const GameLine& line) {
+    using database::number_text;
+    const std::string gross = number_text(line.game->gross);
+    const std::string handicap = number_text(line.course_handicap);
+    const std::string net = number_text(line.net);
+    const std::string rating = five_character_form(line.game->rating);
+    const std::string slope = five_character_form(line.game->slope);
+    const std::string& date = line.game->date;
+    return date + blanks(13 - length(date)) + gross + blanks(18 - 2 * length(gross)) + handicap +
+           blanks(20 - 2 * length(handicap)) + net + (line.lowest ? "*" : "") +
+           blanks(20 - 2 * length(net) - (line.lowest ? 1 : 0)) + rating +
+           blanks(30 - 2 * length(rating)) + slope + blanks(21 - 2 * length(slope)) +
+           signed_six_character_form(line.index);
+}
+
+bool show_block(dialogs::Dialogs& ui, const PlayerBlock& block, bool short_form) {
+    if (!block.has_games) return message_stops(ui, block.no_scores_text, "");
+    if (!short_form) return long_form_stops(ui, block);
+    std::string line;
+    for (const auto& game : block.games) line += short_form_item(game);
+    return message_stops(ui, line, block.header);
+}
+
+}  // namespace teeward::reports

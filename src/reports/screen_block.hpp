@@ -1,0 +1,18 @@
+#pragma once
+// One player's block on the screen: the no-scores message, the short-form message
+// or the long-form list window.
+#include <string>
+
+#include "dialogs/procedures.hpp"
+#include "reports/player_block.hpp"
+
+namespace teeward::reports {
+
+// True when the user chose Cancel, which stops the run.
+bool show_block(dialogs::Dialogs& ui, const PlayerBlock& block, bool short_form);
+
+// One line of the long-form list: the columns are spaced by blank runs in which
+// each character of a number counts as two blanks; at least one blank remains.
+std::string long_form_line(const GameLine& line);
+
+}  // namespace teeward::reports
