@@ -7,6 +7,9 @@ namespace teeward::database {
 // A sign position (blank, or "-"), then at most 7 significant digits, no trailing
 // zeros, no zero before the point of a value below 1: 30 -> " 30", 0.8 -> " .8",
 // -2 -> "-2", 0 -> " 0". Pass a float's value exactly as held (its double widening).
+// Values that round to 10,000,000 or more, and non-zero ones below 0.0000001, take
+// the classic exponent form: " 1E+07", "-1.5E-08". Exact ties of the eighth digit
+// go to the even neighbour.
 std::string number_text(double value);
 // number_text without its leading blank: "30", ".8", "-2".
 std::string trimmed_number_text(double value);

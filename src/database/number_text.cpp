@@ -1,0 +1,87 @@
+#include "database/number_text.hpp"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <string_view>
+
+namespace teeward::database {
+
+namespace {
+
+constexpr int significant_digits = 7;
+
+// The value rounded to 7 significant digits (nearest, exact ties to even, on the
+// exact binary value), as its digits without trailing zeros and the decimal
+// exponent of the first digit: 70.3 -> "703", 1.
+struct Digits {
+    char digits[significant_digits];
+    int count;
+    int exponent;
+};
+
+Digits round_to_digits(double magnitude) {
+    char buffer[32];
+    // d.dddddde+XX: one digit, the point, six digits, then the exponent.
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
+                                      std::chars_format::scientific, significant_digits - 1);
+    Digits d{};
+    d.digits[0] = buffer[0];
+    for (int i = 1; i < significant_digits; ++i) d.digits[i] = buffer[i + 1];
+    d.count = significant_digits;
+    while (d.count > 1 && d.digits[d.count - 1] == '0') --d.count;
+    const char* sign = buffer + significant_digits + 2;  // after the "e"
+    std::from_chars(sign + 1, result.ptr, d.exponent);
+    if (*sign == '-') d.exponent = -d.exponent;
+    return d;
+}
+
+}  // namespace
+
+std::string number_text(double value) {
+    std::string text(1, std::signbit(value) && value != 0.0 ? '-' : ' ');
+    if (value == 0.0) return text + '0';
+    if (std::isnan(value)) return text + "NAN";
+    if (std::isinf(value)) return text + "INF";
+
+    const Digits d = round_to_digits(std::fabs(value));
+    const std::string_view digits(d.digits, static_cast<std::size_t>(d.count));
+    if (d.exponent >= significant_digits || d.exponent < -significant_digits) {
+        // The classic exponent form: 1E+07, -1.5E-08, 1.234568E+12.
+        text += digits[0];
+        if (d.count > 1) {
+            text += '.';
+            text += digits.substr(1);
+        }
+        text += d.exponent < 0 ? "E-" : "E+";
+        const int e = std::abs(d.exponent);
+        if (e < 10) text += '0';
+        text += std::to_string(e);
+    } else if (d.exponent >= 0) {
+        const auto whole = static_cast<std::size_t>(d.exponent) + 1;
+        if (digits.size() <= whole) {
+            text += digits;
+            text.append(whole - digits.size(), '0');
+        } else {
+            text += digits.substr(0, whole);
+            text += '.';
+            text += digits.substr(whole);
+        }
+    } else {
+        // Below 1: no zero before the point.
+        text += '.';
+        text.append(static_cast<std::size_t>(-d.exponent - 1), '0');
+        text += digits;
+    }
+    return text;
+}
+
+std::string trimmed_number_text(double value) {
+    std::string text = number_text(value);
+    if (text.front() == ' ') text.erase(0, 1);
+    return text;
+}
+
+std::string file_number_text(double value) { return number_text(value) + ' '; }
+
+}  // namespace teeward::database

@@ -1,0 +1,75 @@
+#include "database/text_value.hpp"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <string>
+#include <system_error>
+
+namespace teeward::database {
+
+namespace {
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+}  // namespace
+
+double text_value(std::string_view text) {
+    std::size_t i = text.find_first_not_of(' ');
+    if (i == std::string_view::npos) return 0.0;
+
+    bool negative = false;
+    if (text[i] == '+' || text[i] == '-') negative = text[i++] == '-';
+
+    // The mantissa: digits, an optional point, digits; at least one digit.
+    const std::size_t start = i;
+    std::size_t fraction_zeros = 0;  // zeros after the point before the first other digit
+    std::size_t whole_digits = 0;   // significant digits before the point
+    bool seen_point = false, seen_significant = false, any_digit = false;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '.' && !seen_point) {
+            seen_point = true;
+        } else if (is_digit(c)) {
+            any_digit = true;
+            if (c != '0') seen_significant = true;
+            if (!seen_significant && seen_point) ++fraction_zeros;
+            if (seen_significant && !seen_point) ++whole_digits;
+        } else {
+            break;
+        }
+    }
+    if (!any_digit) return 0.0;
+
+    // The exponent counts only with at least one digit: "1E" reads as 1.
+    std::size_t end = i;
+    long exponent = 0;
+    if (i < text.size() && (text[i] == 'E' || text[i] == 'e' || text[i] == 'D' || text[i] == 'd')) {
+        std::size_t j = i + 1;
+        bool exponent_negative = false;
+        if (j < text.size() && (text[j] == '+' || text[j] == '-')) exponent_negative = text[j++] == '-';
+        if (j < text.size() && is_digit(text[j])) {
+            for (; j < text.size() && is_digit(text[j]); ++j) {
+                if (exponent < 100000) exponent = exponent * 10 + (text[j] - '0');
+            }
+            if (exponent_negative) exponent = -exponent;
+            end = j;
+        }
+    }
+
+    // from_chars takes no leading sign and "e" as the exponent letter only.
+    std::string number(text.substr(start, end - start));
+    if (end > i) number[i - start] = 'e';
+    double value = 0.0;
+    const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (result.ec == std::errc::result_out_of_range) {
+        // Too large or too small for a double: the decimal magnitude tells which.
+        const long magnitude = whole_digits > 0
+                                   ? static_cast<long>(whole_digits) + exponent
+                                   : exponent - static_cast<long>(fraction_zeros);
+        value = magnitude > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+    }
+    return negative ? -value : value;
+}
+
+}  // namespace teeward::database

@@ -1,0 +1,70 @@
+#include "database/number_text.hpp"
+
+#include <gtest/gtest.h>
+
+namespace teeward::database {
+namespace {
+
+struct Case {
+    double value;
+    const char* text;
+};
+
+TEST(NumberText, SignPositionSevenDigitsNoTrailingZerosNoLeadingZero) {
+    const Case cases[] = {
+        {30, " 30"},
+        {70.3, " 70.3"},
+        {0.8, " .8"},
+        {-2, "-2"},
+        {0, " 0"},
+        {-0.0, " 0"},
+        {70.3f, " 70.3"},                                   // float 70.30000305...
+        {0.85f * 100, " 85"},                               // float times 100 in double
+        {0.85f, " .85"},
+        {113.0f, " 113"},
+        {-0.5, "-.5"},
+        {-12.25, "-12.25"},
+        {1234567.8, " 1234568"},                            // rounded to 7 digits
+        {0.12345678, " .1234568"},
+        {-0.12345678, "-.1234568"},
+        {0.0012345678, " .001234568"},
+        {9999999.0, " 9999999"},
+        {32000, " 32000"},
+        {-32768, "-32768"},
+        {100, " 100"},
+        {1000000, " 1000000"},
+        {0.0000001, " .0000001"},                           // still positional
+        {0.05, " .05"},
+        {2.5f, " 2.5"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(number_text(c.value), c.text) << c.value;
+}
+
+TEST(NumberText, ExponentFormBeyondSevenDigitsAndBelowOneTenMillionth) {
+    const Case cases[] = {
+        {1e7, " 1E+07"},
+        {9999999.6, " 1E+07"},  // rounds up into the exponent range
+        {12345678, " 1.234568E+07"},
+        {-25000000, "-2.5E+07"},
+        {1e30f, " 1E+30"},
+        {1.5e-8, " 1.5E-08"},
+        {-1e-8, "-1E-08"},
+        {1e-300, " 1E-300"},
+        {1e100, " 1E+100"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(number_text(c.value), c.text) << c.value;
+}
+
+TEST(NumberText, TrimmedAndFileForms) {
+    EXPECT_EQ(trimmed_number_text(30), "30");
+    EXPECT_EQ(trimmed_number_text(0.8), ".8");
+    EXPECT_EQ(trimmed_number_text(-2), "-2");
+    EXPECT_EQ(trimmed_number_text(0), "0");
+    EXPECT_EQ(file_number_text(30), " 30 ");
+    EXPECT_EQ(file_number_text(70.3f), " 70.3 ");
+    EXPECT_EQ(file_number_text(0.8), " .8 ");
+    EXPECT_EQ(file_number_text(-2), "-2 ");
+}
+
+}  // namespace
+}  // namespace teeward::database
