@@ -9,6 +9,10 @@ namespace teeward::platform {
 
 namespace code {
 inline constexpr std::int16_t out_of_memory = 7;
+// A data file whose values cannot be what this program wrote (a number that does
+// not fit its field, a game count or player number beyond the tables): the
+// classic "type mismatch", which no recovery can mend.
+inline constexpr std::int16_t damaged_file = 13;
 inline constexpr std::int16_t device_timeout = 24;
 inline constexpr std::int16_t device_fault = 25;
 inline constexpr std::int16_t out_of_paper = 27;

@@ -1,0 +1,168 @@
+#include "database/data_files.hpp"
+
+#include <cfloat>
+#include <cmath>
+
+#include "database/line_reader.hpp"
+#include "database/number_text.hpp"
+#include "database/rounding.hpp"
+#include "platform/io_error.hpp"
+
+namespace teeward::database {
+
+namespace {
+
+std::string path_of(const ScoreDatabase& db, std::string_view ext) {
+    std::string path = db.base_path;
+    path += ext;
+    return path;
+}
+
+[[noreturn]] void damaged(const LineReader& in) {
+    throw platform::IoError(platform::code::damaged_file, in.path());
+}
+
+// A number item into a 16-bit field, halves to even; a value that does not fit
+// was never written by this program.
+std::int16_t read_int16(LineReader& in) {
+    const auto value = to_int16(in.number());
+    if (!value) damaged(in);
+    return *value;
+}
+
+std::int16_t read_in_range(LineReader& in, int low, int high) {
+    const std::int16_t value = read_int16(in);
+    if (value < low || value > high) damaged(in);
+    return value;
+}
+
+float read_float(LineReader& in) {
+    const double value = in.number();
+    if (!(std::fabs(value) <= FLT_MAX)) damaged(in);
+    return static_cast<float>(value);
+}
+
+void read_record(LineReader& in, LowRecord& record, const ScoreDatabase& db) {
+    record.value = read_int16(in);
+    record.holder = read_in_range(in, 0, db.player_capacity);
+}
+
+void add_line(std::string& out, std::string_view text) {
+    out += text;
+    out += "\r\n";
+}
+
+}  // namespace
+
+void load_name_file(platform::FileSystem& fs, ScoreDatabase& db) {
+    const std::string path = path_of(db, name_ext);
+    const std::string bytes = fs.read_file(path);
+    LineReader in(bytes, path);
+
+    const std::int16_t players = read_in_range(in, 1, INT16_MAX);
+    const std::int16_t games = read_in_range(in, 1, INT16_MAX);
+    db.create_tables(players, games);
+
+    db.reserved = read_float(in);
+    db.highest_player = read_in_range(in, 0, db.player_capacity);
+    db.default_rating = read_float(in);
+    db.default_slope = read_float(in);
+    db.page_heading = in.whole_line();
+    db.handicap_fraction = read_float(in);
+    for (int slot = 1; slot <= db.highest_player; ++slot) db.name(slot) = in.whole_line();
+}
+
+void load_score_file(platform::FileSystem& fs, ScoreDatabase& db) {
+    const std::string path = path_of(db, score_ext);
+    const std::string bytes = fs.read_file(path);
+    LineReader in(bytes, path);
+
+    read_record(in, db.season_gross, db);
+    read_record(in, db.season_net, db);
+    for (int slot = 1; slot <= db.highest_player; ++slot) {
+        const int count = read_in_range(in, 0, db.games_per_player);
+        for (int number = 1; number <= count; ++number) {
+            GameRecord& game = db.game(slot, number);
+            game.gross = read_int16(in);
+            game.date = in.item_text();
+            game.slope = read_float(in);
+            game.rating = read_float(in);
+            if (game.rating == 1.0f) game.rating = db.default_rating;
+        }
+    }
+}
+
+void load_day_file(platform::FileSystem& fs, ScoreDatabase& db) {
+    const std::string path = path_of(db, day_ext);
+    const std::string bytes = fs.read_file(path);
+    LineReader in(bytes, path);
+
+    if (in.item_text() != db.today_date) return;  // another day's records
+    read_record(in, db.today_gross, db);
+    read_record(in, db.today_net, db);
+}
+
+std::string name_file_text(const ScoreDatabase& db) {
+    std::string out;
+    std::size_t names = 0;
+    for (int slot = 1; slot <= db.highest_player; ++slot) names += db.name(slot).size() + 2;
+    out.reserve(80 + db.page_heading.size() + names);
+
+    add_line(out, file_number_text(db.player_capacity));
+    add_line(out, file_number_text(db.games_per_player));
+    add_line(out, file_number_text(db.reserved));
+    add_line(out, file_number_text(db.highest_player));
+    add_line(out, file_number_text(db.default_rating));
+    add_line(out, file_number_text(db.default_slope));
+    add_line(out, db.page_heading);
+    add_line(out, file_number_text(db.handicap_fraction));
+    for (int slot = 1; slot <= db.highest_player; ++slot) add_line(out, db.name(slot));
+    return out;
+}
+
+std::string score_file_text(const ScoreDatabase& db) {
+    std::string out;
+    out.reserve(32 + static_cast<std::size_t>(db.highest_player) *
+                         (8 + static_cast<std::size_t>(db.games_per_player) * 36));
+
+    add_line(out, trimmed_number_text(db.season_gross.value));
+    add_line(out, trimmed_number_text(db.season_gross.holder));
+    add_line(out, trimmed_number_text(db.season_net.value));
+    add_line(out, trimmed_number_text(db.season_net.holder));
+    for (int slot = 1; slot <= db.highest_player; ++slot) {
+        const int count = db.stored_game_count(slot);
+        add_line(out, trimmed_number_text(count));
+        for (int number = 1; number <= count; ++number) {
+            const GameRecord& game = db.game(slot, number);
+            add_line(out, trimmed_number_text(game.gross));
+            add_line(out, game.date);
+            add_line(out, file_number_text(game.slope));
+            add_line(out, trimmed_number_text(game.rating));
+        }
+    }
+    return out;
+}
+
+std::string day_file_text(const ScoreDatabase& db) {
+    std::string out;
+    add_line(out, db.today_date);
+    add_line(out, file_number_text(db.today_gross.value));
+    add_line(out, file_number_text(db.today_gross.holder));
+    add_line(out, file_number_text(db.today_net.value));
+    add_line(out, file_number_text(db.today_net.holder));
+    return out;
+}
+
+void save_name_file(platform::FileSystem& fs, const ScoreDatabase& db) {
+    fs.write_file(path_of(db, name_ext), name_file_text(db));
+}
+
+void save_score_file(platform::FileSystem& fs, const ScoreDatabase& db) {
+    fs.write_file(path_of(db, score_ext), score_file_text(db));
+}
+
+void save_day_file(platform::FileSystem& fs, const ScoreDatabase& db) {
+    fs.write_file(path_of(db, day_ext), day_file_text(db));
+}
+
+}  // namespace teeward::database

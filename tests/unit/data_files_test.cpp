@@ -1,0 +1,295 @@
+#include "database/data_files.hpp"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+
+#include "fake_files.hpp"
+#include "platform/io_error.hpp"
+
+namespace teeward::database {
+namespace {
+
+constexpr const char* base = "\\TEEWRD\\GOLF";
+
+ScoreDatabase fresh(const char* today = "07/04/96") {
+    ScoreDatabase db;
+    db.base_path = base;
+    db.today_date = today;
+    return db;
+}
+
+void load_all(FakeFiles& fs, ScoreDatabase& db) {
+    load_name_file(fs, db);
+    load_score_file(fs, db);
+    load_day_file(fs, db);
+}
+
+void save_all(FakeFiles& fs, const ScoreDatabase& db) {
+    save_name_file(fs, db);
+    save_score_file(fs, db);
+    save_day_file(fs, db);
+}
+
+std::string file(FakeFiles& fs, std::string_view ext) { return fs.files.at(base + std::string(ext)); }
+
+// The files of a small set as this program writes them.
+const char* const name_file =
+    " 4 \r\n 3 \r\n 0 \r\n 3 \r\n 70.3 \r\n 113 \r\n  Club \"Pine\", Spring \r\n .85 \r\n"
+    "  Ann, the \"Ace\"\r\n\r\nBob\r\n";
+const char* const score_file =
+    "72\r\n1\r\n-3\r\n3\r\n"
+    "2\r\n72\r\n07/04/96\r\n 113 \r\n70.3\r\n80\r\n07/05/96\r\n 0 \r\n-1.5\r\n"
+    "0\r\n"
+    "3\r\n90\r\n01/05/96\r\n 125.5 \r\n68.25\r\n91\r\n01/06/96\r\n-2 \r\n0\r\n"
+    "89\r\n01/07/96\r\n 1E+07 \r\n.0000001\r\n";
+const char* const day_file = "07/04/96\r\n 72 \r\n 1 \r\n 31999 \r\n 3 \r\n";
+
+FakeFiles written_set() {
+    FakeFiles fs;
+    fs.files[base + std::string(name_ext)] = name_file;
+    fs.files[base + std::string(score_ext)] = score_file;
+    fs.files[base + std::string(day_ext)] = day_file;
+    return fs;
+}
+
+int error_code(const std::function<void()>& action, std::string* path = nullptr) {
+    try {
+        action();
+    } catch (const platform::IoError& e) {
+        if (path) *path = e.path();
+        return e.code();
+    }
+    return 0;
+}
+
+TEST(DataFiles, LoadsEveryValue) {
+    FakeFiles fs = written_set();
+    ScoreDatabase db = fresh();
+    load_all(fs, db);
+
+    EXPECT_EQ(db.player_capacity, 4);
+    EXPECT_EQ(db.games_per_player, 3);
+    EXPECT_EQ(db.highest_player, 3);
+    EXPECT_EQ(db.default_rating, 70.3f);
+    EXPECT_EQ(db.default_slope, 113.0f);
+    EXPECT_EQ(db.handicap_fraction, 0.85f);
+    EXPECT_EQ(db.page_heading, "  Club \"Pine\", Spring ");
+    EXPECT_EQ(db.name(1), "  Ann, the \"Ace\"");
+    EXPECT_EQ(db.name(2), "");
+    EXPECT_EQ(db.name(3), "Bob");
+    EXPECT_EQ(db.season_gross.value, 72);
+    EXPECT_EQ(db.season_gross.holder, 1);
+    EXPECT_EQ(db.season_net.value, -3);
+    EXPECT_EQ(db.season_net.holder, 3);
+    EXPECT_EQ(db.today_gross.value, 72);
+    EXPECT_EQ(db.today_net.value, 31999);
+    EXPECT_EQ(db.today_net.holder, 3);
+
+    EXPECT_EQ(db.stored_game_count(1), 2);
+    EXPECT_EQ(db.game(1, 2).gross, 80);
+    EXPECT_EQ(db.game(1, 2).date, "07/05/96");
+    EXPECT_EQ(db.game(1, 2).slope, 0.0f);
+    EXPECT_EQ(db.game(1, 2).rating, -1.5f);
+    EXPECT_EQ(db.stored_game_count(2), 0);
+    EXPECT_EQ(db.stored_game_count(3), 3);
+    EXPECT_EQ(db.game(3, 1).slope, 125.5f);
+    EXPECT_EQ(db.game(3, 1).rating, 68.25f);
+    EXPECT_EQ(db.game(3, 2).slope, -2.0f);
+    EXPECT_EQ(db.game(3, 2).rating, 0.0f);  // 0 stays 0
+    EXPECT_EQ(db.game(3, 3).slope, 1e7f);
+    EXPECT_EQ(db.game(3, 3).rating, 1e-7f);
+}
+
+TEST(DataFiles, SavingAfterLoadingReproducesTheFilesByteForByte) {
+    FakeFiles fs = written_set();
+    ScoreDatabase db = fresh();
+    load_all(fs, db);
+    FakeFiles out;
+    save_all(out, db);
+    EXPECT_EQ(file(out, name_ext), name_file);
+    EXPECT_EQ(file(out, score_ext), score_file);
+    EXPECT_EQ(file(out, day_ext), day_file);
+}
+
+TEST(DataFiles, ValuesSetInMemoryComeBackUnchanged) {
+    ScoreDatabase db = fresh();
+    db.create_tables(5, 4);
+    db.default_rating = 71.6f;
+    db.default_slope = 121.0f;
+    db.handicap_fraction = 0.85f;
+    db.reserved = 2.5f;
+    db.page_heading = " ,\"";
+    db.name(2) = "   O'Neil, \"Jr\"";
+    db.name(5) = ",";
+    db.highest_player = 5;
+    const float ratings[] = {70.3f, 69.9f, 0.85f * 100, 1234567.8f};
+    for (int number = 1; number <= 4; ++number) {
+        GameRecord& g = db.game(5, number);
+        g.gross = static_cast<std::int16_t>(70 + number);
+        g.date = "12/2" + std::to_string(number) + "/96";
+        g.rating = ratings[number - 1];
+        g.slope = 100.0f + static_cast<float>(number) / 3.0f;
+    }
+    db.season_gross = {71, 5};
+    FakeFiles fs;
+    save_all(fs, db);
+
+    ScoreDatabase back = fresh();
+    load_all(fs, back);
+    EXPECT_EQ(back.page_heading, db.page_heading);
+    EXPECT_EQ(back.name(2), db.name(2));
+    EXPECT_EQ(back.name(5), db.name(5));
+    EXPECT_EQ(back.reserved, 2.5f);
+    EXPECT_EQ(back.game(5, 3).rating, 85.0f);
+    EXPECT_EQ(back.game(5, 4).rating, 1234568.0f);  // 7 digits kept
+    EXPECT_NEAR(back.game(5, 1).slope, db.game(5, 1).slope, 1e-4);
+    EXPECT_EQ(back.game(5, 4).date, "12/24/96");
+    EXPECT_EQ(back.season_gross.holder, 5);
+
+    // A second round trip is exact: the texts are the fixed point.
+    FakeFiles again;
+    save_all(again, back);
+    EXPECT_EQ(again.files, fs.files);
+}
+
+TEST(DataFiles, AnEmptySetHasEightNameLinesAndFourScoreLines) {
+    ScoreDatabase db = fresh("12/21/96");
+    db.create_tables(10, 20);
+    FakeFiles fs;
+    save_all(fs, db);
+    EXPECT_EQ(file(fs, name_ext), " 10 \r\n 20 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n\r\n 0 \r\n");
+    EXPECT_EQ(file(fs, score_ext), "32000\r\n0\r\n32000\r\n0\r\n");
+    EXPECT_EQ(file(fs, day_ext), "12/21/96\r\n 32000 \r\n 0 \r\n 32000 \r\n 0 \r\n");
+}
+
+TEST(DataFiles, AZeroGrossEndsTheSavedList) {
+    ScoreDatabase db = fresh();
+    db.create_tables(1, 3);
+    db.name(1) = "Ann";
+    db.highest_player = 1;
+    db.game(1, 1) = {80, "a", 70.0f, 113.0f};
+    db.game(1, 3) = {82, "c", 70.0f, 113.0f};  // after the empty game 2
+    EXPECT_EQ(score_file_text(db), "32000\r\n0\r\n32000\r\n0\r\n1\r\n80\r\na\r\n 113 \r\n70\r\n");
+}
+
+TEST(DataFiles, ARatingOfExactlyOneBecomesTheDefault) {
+    FakeFiles fs = written_set();
+    std::string& scores = fs.files[base + std::string(score_ext)];
+    scores.replace(scores.find("70.3\r\n80"), 4, "1");
+    scores.replace(scores.find("68.25"), 5, "1.0");
+    ScoreDatabase db = fresh();
+    load_all(fs, db);
+    EXPECT_EQ(db.game(1, 1).rating, 70.3f);
+    EXPECT_EQ(db.game(3, 1).rating, 70.3f);
+    EXPECT_EQ(db.game(1, 2).rating, -1.5f);
+}
+
+TEST(DataFiles, ADayFileOfAnotherDateIsIgnored) {
+    FakeFiles fs = written_set();
+    ScoreDatabase db = fresh("07/05/96");
+    load_all(fs, db);
+    EXPECT_EQ(db.today_gross.value, no_score);
+    EXPECT_EQ(db.today_net.value, no_score);
+    save_day_file(fs, db);
+    EXPECT_EQ(file(fs, day_ext), "07/05/96\r\n 32000 \r\n 0 \r\n 32000 \r\n 0 \r\n");
+}
+
+TEST(DataFiles, ReadingRulesOfHandWrittenFiles) {
+    FakeFiles fs;
+    fs.files[base + std::string(name_ext)] =
+        "  2 \t \r\n 1 \r\n 0 \r\n 1 \r\n 70 \r\n 113 \r\nHead\r\n .9 \r\nAnn\r\n";
+    fs.files[base + std::string(score_ext)] =
+        "72.5\r\n0.5\r\n73.5\r\n1.5\r\n1\r\n 85.5 \r\n   \"1/5/96, x\"\r\n 113\t\r\n70\r\n" "\x1a" "garbage";
+    fs.files[base + std::string(day_ext)] = "  \"07/04/96\"\r\n 70 \r\n 1 \r\n 68 \r\n 1 \r\n\x1a";
+    ScoreDatabase db = fresh();
+    load_all(fs, db);
+    EXPECT_EQ(db.player_capacity, 2);
+    EXPECT_EQ(db.season_gross.value, 72);  // halves to even
+    EXPECT_EQ(db.season_gross.holder, 0);
+    EXPECT_EQ(db.season_net.value, 74);
+    EXPECT_EQ(db.season_net.holder, 2);
+    EXPECT_EQ(db.game(1, 1).gross, 86);
+    EXPECT_EQ(db.game(1, 1).date, "1/5/96, x");
+    EXPECT_EQ(db.game(1, 1).slope, 113.0f);
+    EXPECT_EQ(db.today_net.value, 68);
+}
+
+TEST(DataFiles, AFileThatEndsEarlyIsInputPastEnd) {
+    const struct {
+        std::string_view ext;
+        std::size_t keep;  // bytes kept of the file
+    } cases[] = {
+        {name_ext, 0}, {name_ext, 30}, {name_ext, std::string_view(name_file).size() - 6},
+        {score_ext, 0}, {score_ext, 40}, {score_ext, std::string_view(score_file).size() - 10},
+        {day_ext, 0}, {day_ext, 12},
+    };
+    for (const auto& c : cases) {
+        FakeFiles fs = written_set();
+        std::string& bytes = fs.files[base + std::string(c.ext)];
+        bytes.resize(c.keep);
+        ScoreDatabase db = fresh();
+        std::string path;
+        EXPECT_EQ(error_code([&] { load_all(fs, db); }, &path), platform::code::input_past_end)
+            << c.ext << " " << c.keep;
+        EXPECT_EQ(path, base + std::string(c.ext));
+    }
+}
+
+TEST(DataFiles, CtrlZBeforeTheLastValueIsInputPastEnd) {
+    FakeFiles fs = written_set();
+    fs.files[base + std::string(day_ext)] = "07/04/96\r\n 72 \r\n 1 \r\n\x1a 31999 \r\n 3 \r\n";
+    ScoreDatabase db = fresh();
+    EXPECT_EQ(error_code([&] { load_all(fs, db); }), platform::code::input_past_end);
+}
+
+TEST(DataFiles, ValuesTheTablesCannotHoldAreADamagedFile) {
+    const struct {
+        std::string_view ext;
+        const char* from;
+        const char* to;
+    } cases[] = {
+        {score_ext, "0\r\n3\r\n90", "0\r\n4\r\n90"},  // more games than games per player
+        {score_ext, "0\r\n3\r\n90", "0\r\n-1\r\n90"},
+        {name_ext, " 4 \r\n 3 \r\n 0 \r\n 3 ", " 4 \r\n 3 \r\n 0 \r\n 5 "},  // highest > capacity
+        {name_ext, " 4 \r\n 3 \r\n 0 \r\n 3 ", " 4 \r\n 3 \r\n 0 \r\n-1 "},
+        {name_ext, " 4 \r\n 3 ", " 40000 \r\n 3 "},  // beyond 16 bits
+        {name_ext, " 4 \r\n 3 ", " 0 \r\n 3 "},      // no slot at all
+        {name_ext, " 4 \r\n 3 ", " 4 \r\n-3 "},
+        {name_ext, " 70.3 ", " 1E+39 "},            // beyond a float
+        {score_ext, "72\r\n1\r\n", "72\r\n5\r\n"},   // holder beyond capacity
+        {score_ext, "72\r\n1\r\n", "72\r\n-1\r\n"},
+        {score_ext, "89\r\n", "32768\r\n"},
+        {day_ext, " 1 \r\n", " 99 \r\n"},
+    };
+    for (const auto& c : cases) {
+        FakeFiles fs = written_set();
+        std::string& bytes = fs.files[base + std::string(c.ext)];
+        bytes.replace(bytes.find(c.from), std::string_view(c.from).size(), c.to);
+        ScoreDatabase db = fresh();
+        std::string path;
+        EXPECT_EQ(error_code([&] { load_all(fs, db); }, &path), platform::code::damaged_file) << c.to;
+        EXPECT_EQ(path, base + std::string(c.ext));
+    }
+}
+
+TEST(DataFiles, ATooLargeSetIsOutOfMemory) {
+    FakeFiles fs = written_set();
+    fs.files[base + std::string(name_ext)] = " 600 \r\n 30 \r\n";
+    ScoreDatabase db = fresh();
+    EXPECT_EQ(error_code([&] { load_name_file(fs, db); }), platform::code::out_of_memory);
+}
+
+TEST(DataFiles, AMissingFileIsReportedByTheFileSystem) {
+    FakeFiles fs = written_set();
+    fs.files.erase(base + std::string(score_ext));
+    ScoreDatabase db = fresh();
+    load_name_file(fs, db);
+    EXPECT_EQ(error_code([&] { load_score_file(fs, db); }), platform::code::file_not_found);
+    EXPECT_EQ(db.season_gross.value, no_score);
+    EXPECT_EQ(db.name(3), "Bob");
+}
+
+}  // namespace
+}  // namespace teeward::database
