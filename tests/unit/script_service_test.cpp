@@ -232,7 +232,7 @@ TEST(ScriptText, BackslashRAndDoubleBackslashAreTheOnlyEscapes) {
 }
 
 TEST_F(ScriptServiceTest, WaitNamesThePhysicalScriptLineSkippingBlanksAndComments) {
-    start("# a comment\n\nclick Ok\n   \n#click Cancel\r\ntype   72  \r\nenter\n");
+    start("# a comment\n\n  click Ok\n \t \n  #click Cancel\r\ntype   72  \r\nenter\n");
     const Handle w = input_box();
     expect_event(service_->poll_event(), command(w, 1001));
     EXPECT_FALSE(service_->poll_event().has_value());

@@ -6,8 +6,10 @@ namespace teeward::dialogs {
 
 namespace {
 
+// Blank lines and comments; blanks before a comment or a verb do not count.
 bool skipped(std::string_view line) {
-    return line.find_first_not_of(" \t") == std::string_view::npos || line.front() == '#';
+    const auto first = line.find_first_not_of(" \t");
+    return first == std::string_view::npos || line[first] == '#';
 }
 
 }  // namespace

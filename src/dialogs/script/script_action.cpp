@@ -1,5 +1,6 @@
 #include "dialogs/script/script_action.hpp"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <utility>
@@ -22,12 +23,14 @@ constexpr std::array<std::pair<std::string_view, Verb>, 7> verbs{{
 
 ScriptAction parse_action(int line, std::string_view source) {
     ScriptAction action{line, std::string(source), Verb::unknown, {}};
-    const auto blank = source.find(' ');
-    const std::string_view word = source.substr(0, blank);
+    const std::string_view rest =
+        source.substr(std::min(source.find_first_not_of(" \t"), source.size()));
+    const auto blank = rest.find(' ');
+    const std::string_view word = rest.substr(0, blank);
     for (const auto& [name, verb] : verbs) {
         if (word == name) action.verb = verb;
     }
-    if (blank != std::string_view::npos) action.text = unescape_script_text(source.substr(blank + 1));
+    if (blank != std::string_view::npos) action.text = unescape_script_text(rest.substr(blank + 1));
     // `enter` takes no text; blanks after it are harmless, anything else is not.
     if (action.verb == Verb::enter && action.text.find_first_not_of(' ') != std::string::npos)
         action.verb = Verb::unknown;

@@ -1,6 +1,7 @@
 #pragma once
-// One line of a script: a verb and its text. The text is everything after the
-// verb and one blank; in it "\r" stands for CR and "\\" for one backslash.
+// One line of a script: a verb (blanks before it do not count) and its text. The
+// text is everything after the verb and one blank; in it "\r" stands for CR and
+// "\\" for one backslash.
 #include <optional>
 #include <string>
 #include <string_view>
