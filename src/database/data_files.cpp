@@ -1,5 +1,6 @@
 #include "database/data_files.hpp"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 
@@ -36,10 +37,13 @@ std::int16_t read_in_range(LineReader& in, int low, int high) {
     return value;
 }
 
+// A number item into a float field; one that would round beyond the largest
+// float was never written by this program.
 float read_float(LineReader& in) {
+    static const double beyond = std::ldexp(2.0 - std::ldexp(1.0, -24), 127);  // FLT_MAX + ulp/2
     const double value = in.number();
-    if (!(std::fabs(value) <= FLT_MAX)) damaged(in);
-    return static_cast<float>(value);
+    if (!(std::fabs(value) < beyond)) damaged(in);
+    return static_cast<float>(std::clamp(value, -double{FLT_MAX}, double{FLT_MAX}));
 }
 
 void read_record(LineReader& in, LowRecord& record, const ScoreDatabase& db) {

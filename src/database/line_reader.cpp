@@ -1,5 +1,7 @@
 #include "database/line_reader.hpp"
 
+#include <algorithm>
+
 #include "database/text_value.hpp"
 #include "platform/io_error.hpp"
 
@@ -9,12 +11,13 @@ namespace {
 
 constexpr char end_of_file_mark = 26;  // Ctrl-Z
 
-// The text without tabs and line feeds, which an item text never keeps.
-std::string without_tabs_and_line_feeds(std::string_view text) {
+// An item text keeps no tab, line feed or carriage return (a quoted one may run
+// across lines): written back, it must stay on its own line.
+std::string without_line_breaks_and_tabs(std::string_view text) {
     std::string kept;
     kept.reserve(text.size());
     for (const char c : text) {
-        if (c != '\t' && c != '\n') kept += c;
+        if (c != '\t' && c != '\n' && c != '\r') kept += c;
     }
     return kept;
 }
@@ -35,6 +38,11 @@ void LineReader::skip(std::string_view characters) {
 void LineReader::end_line() {
     ++pos_;  // the carriage return
     if (at('\n')) ++pos_;
+}
+
+void LineReader::skip_rest_of_line() {
+    pos_ = std::min(data_.find('\r', pos_), data_.size());
+    if (at('\r')) end_line();
 }
 
 void LineReader::end_item() {
@@ -76,20 +84,15 @@ std::string LineReader::item_text() {
         const std::size_t stop = data_.find('"', start);
         text = data_.substr(start, stop == std::string_view::npos ? std::string_view::npos : stop - start);
         pos_ = stop == std::string_view::npos ? data_.size() : stop + 1;
-        end_item();
     } else {
         const std::size_t start = pos_;
         const std::size_t stop = data_.find_first_of(",\r", start);
         pos_ = stop == std::string_view::npos ? data_.size() : stop;
         text = data_.substr(start, pos_ - start);
-        if (at(',')) {
-            ++pos_;
-        } else if (at('\r')) {
-            end_line();
-        }
     }
-    if (text.find_first_of("\t\n") == std::string_view::npos) return std::string(text);
-    return without_tabs_and_line_feeds(text);
+    skip_rest_of_line();
+    if (text.find_first_of("\t\r\n") == std::string_view::npos) return std::string(text);
+    return without_line_breaks_and_tabs(text);
 }
 
 }  // namespace teeward::database

@@ -21,7 +21,10 @@ public:
     // Every character up to the line end, blanks, commas and quotes included.
     std::string whole_line();
     // Blanks before it skipped; a double-quoted text runs to the next double
-    // quote, any other up to a comma or the line end; tabs and line feeds dropped.
+    // quote, any other up to a comma or the line end; tabs and line breaks
+    // dropped. Every value of these files has a line of its own, so the rest of
+    // the line (after a comma, say) is passed over and the next read starts on
+    // the next line.
     std::string item_text();
 
     const std::string& path() const { return path_; }
@@ -31,6 +34,7 @@ private:
     void skip(std::string_view characters);
     void end_item();  // blanks and tabs, then one comma or line end
     void end_line();  // the carriage return and a line feed after it
+    void skip_rest_of_line();
     bool at(char c) const { return pos_ < data_.size() && data_[pos_] == c; }
 
     std::string_view data_;

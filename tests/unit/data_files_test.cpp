@@ -199,9 +199,10 @@ TEST(DataFiles, ADayFileOfAnotherDateIsIgnored) {
 TEST(DataFiles, ReadingRulesOfHandWrittenFiles) {
     FakeFiles fs;
     fs.files[base + std::string(name_ext)] =
-        "  2 \t \r\n 1 \r\n 0 \r\n 1 \r\n 70 \r\n 113 \r\nHead\r\n .9 \r\nAnn\r\n";
+        "  2 \t \r\n 2 \r\n 0 \r\n 1 \r\n 70 \r\n 113 \r\nHead\r\n .9 \r\nAnn\r\n";
     fs.files[base + std::string(score_ext)] =
-        "72.5\r\n0.5\r\n73.5\r\n1.5\r\n1\r\n 85.5 \r\n   \"1/5/96, x\"\r\n 113\t\r\n70\r\n" "\x1a" "garbage";
+        "72.5\r\n0.5\r\n73.5\r\n1.5\r\n2\r\n 85.5 \r\n   \"1/5/96, x\"\r\n 113\t\r\n70\r\n"
+        "80\r\n1,5,96\r\n 120 \r\n71\r\n" "\x1a" "garbage";
     fs.files[base + std::string(day_ext)] = "  \"07/04/96\"\r\n 70 \r\n 1 \r\n 68 \r\n 1 \r\n\x1a";
     ScoreDatabase db = fresh();
     load_all(fs, db);
@@ -213,6 +214,9 @@ TEST(DataFiles, ReadingRulesOfHandWrittenFiles) {
     EXPECT_EQ(db.game(1, 1).gross, 86);
     EXPECT_EQ(db.game(1, 1).date, "1/5/96, x");
     EXPECT_EQ(db.game(1, 1).slope, 113.0f);
+    EXPECT_EQ(db.game(1, 2).date, "1");  // a comma cuts the date, not the values after it
+    EXPECT_EQ(db.game(1, 2).slope, 120.0f);
+    EXPECT_EQ(db.game(1, 2).rating, 71.0f);
     EXPECT_EQ(db.today_net.value, 68);
 }
 
@@ -258,6 +262,7 @@ TEST(DataFiles, ValuesTheTablesCannotHoldAreADamagedFile) {
         {name_ext, " 4 \r\n 3 ", " 0 \r\n 3 "},      // no slot at all
         {name_ext, " 4 \r\n 3 ", " 4 \r\n-3 "},
         {name_ext, " 70.3 ", " 1E+39 "},            // beyond a float
+        {name_ext, " 70.3 ", "-3.402824E+38 "},
         {score_ext, "72\r\n1\r\n", "72\r\n5\r\n"},   // holder beyond capacity
         {score_ext, "72\r\n1\r\n", "72\r\n-1\r\n"},
         {score_ext, "89\r\n", "32768\r\n"},

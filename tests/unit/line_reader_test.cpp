@@ -46,14 +46,13 @@ TEST(LineReader, WholeLinesKeepEverything) {
 
 TEST(LineReader, ItemTexts) {
     const std::string bytes =
-        "  07/04/96\r\n\"12,25\"\r\n01/05/96,rest\r\nx\ty\r\n\"a\tb\"  \r\n\r\n\"open";
+        "  07/04/96\r\n\"12,25\" x\r\n01/05/96,rest\r\nx\ty\r\n\"a\tb\r\nc\"\r\n\r\n\"open";
     LineReader in(bytes, "\\D\\X.SCR");
     EXPECT_EQ(in.item_text(), "07/04/96");  // blanks before it dropped
     EXPECT_EQ(in.item_text(), "12,25");     // quoted: runs to the next quote
-    EXPECT_EQ(in.item_text(), "01/05/96");  // up to the comma ...
-    EXPECT_EQ(in.item_text(), "rest");      // ... the rest is the next item
-    EXPECT_EQ(in.item_text(), "xy");        // tabs dropped
-    EXPECT_EQ(in.item_text(), "ab");
+    EXPECT_EQ(in.item_text(), "01/05/96");  // up to the comma; the rest of the
+    EXPECT_EQ(in.item_text(), "xy");        // line is passed over; tabs dropped
+    EXPECT_EQ(in.item_text(), "abc");       // and line breaks inside quotes
     EXPECT_EQ(in.item_text(), "");
     EXPECT_EQ(in.item_text(), "open");      // an unclosed quote runs to the end
     EXPECT_EQ(past_end_code(in, 2), platform::code::input_past_end);
