@@ -62,6 +62,11 @@ int run_with(teeward::dialogs::DialogService& service, teeward::platform::FileSy
     } catch (const teeward::dialogs::ServiceEnded& ended) {
         status = ended.status;
         reason = ended.reason;
+    } catch (const std::exception& failure) {
+        // Every file error is decided by the error handler; anything reaching this
+        // far is a fault of the program itself, still ended with a clear reason.
+        status = 1;
+        reason = std::string("internal error: ") + failure.what();
     }
     service.finish(status, reason);
     return status;
