@@ -1,0 +1,20 @@
+#pragma once
+// The two printers make_system_printer chooses from.
+#include <memory>
+#include <string>
+
+#include "platform/printer.hpp"
+
+namespace teeward::platform {
+
+// Appends every job to the host file at this path (opened, written and closed per
+// job). A file that cannot be reached (no such folder, not a file) is a printer the
+// machine does not have, code 68; other failures keep their file codes.
+std::unique_ptr<Printer> make_file_printer(std::string host_path);
+
+// Hands every job to the print spooler: lp on this queue, or on the default queue
+// when the name is empty. No lp, no such queue or no default queue is code 68; a job
+// the spooler does not take is a device fault, code 25.
+std::unique_ptr<Printer> make_spooler_printer(std::string queue);
+
+}  // namespace teeward::platform

@@ -1,0 +1,125 @@
+#pragma once
+// A file system that fails on purpose, for tests of the error recovery: it passes
+// every operation to another file system unless a fault matches it, and then throws
+// IoError with the fault's code without calling the other file system, so a failed
+// write leaves the file as it was.
+//
+//     teeward::testing::MemoryFileSystem disk;
+//     teeward::testing::FaultyFileSystem fs(disk);
+//     fs.fail_nth(3, teeward::platform::code::disk_full);     // the third operation from now, once
+//     fs.fail_path(".SCR", 70, Operation::write, 2);          // the next two writes of any *.SCR
+//     fs.heal();                                              // no faults any more
+//
+// A fault matches an operation of its kind (Operation::any: every kind) on a path
+// that ends with its suffix, compared without regard to case (empty: every path; a
+// rename matches on either path). Faults are kept in the order they were added; every
+// fault that matches an operation counts it, and the first whose turn it is fails it.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/file_names.hpp"
+#include "platform/file_system.hpp"
+#include "platform/io_error.hpp"
+
+namespace teeward::testing {
+
+enum class Operation { any, read, write, size_creating, exists, make_directory, remove, rename, list };
+
+class FaultyFileSystem final : public platform::FileSystem {
+public:
+    static constexpr int always = -1;
+
+    explicit FaultyFileSystem(platform::FileSystem& inner) : inner_(inner) {}
+
+    // The nth matching operation from now (1: the next one) fails, once.
+    void fail_nth(int n, std::int16_t code, Operation kind = Operation::any, std::string suffix = {}) {
+        faults_.push_back(Fault{kind, std::move(suffix), code, n - 1, 1});
+    }
+    // The next `times` operations on paths ending with the suffix fail (always: until heal()).
+    void fail_path(std::string suffix, std::int16_t code, Operation kind = Operation::any, int times = always) {
+        faults_.push_back(Fault{kind, std::move(suffix), code, 0, times});
+    }
+    void heal() { faults_.clear(); }
+    // The operations asked for so far, failed ones included.
+    int operation_count() const { return operations_; }
+
+    std::string read_file(std::string_view path) override {
+        check(Operation::read, path);
+        return inner_.read_file(path);
+    }
+    void write_file(std::string_view path, std::string_view bytes) override {
+        check(Operation::write, path);
+        inner_.write_file(path, bytes);
+    }
+    std::uintmax_t size_creating(std::string_view path) override {
+        check(Operation::size_creating, path);
+        return inner_.size_creating(path);
+    }
+    bool exists(std::string_view path) override {
+        check(Operation::exists, path);
+        return inner_.exists(path);
+    }
+    void make_directory(std::string_view path) override {
+        check(Operation::make_directory, path);
+        inner_.make_directory(path);
+    }
+    void remove_file(std::string_view path) override {
+        check(Operation::remove, path);
+        inner_.remove_file(path);
+    }
+    void rename_file(std::string_view from, std::string_view to) override {
+        check(Operation::rename, from, to);
+        inner_.rename_file(from, to);
+    }
+    std::vector<std::string> list(std::string_view pattern) override {
+        check(Operation::list, pattern);
+        return inner_.list(pattern);
+    }
+
+private:
+    struct Fault {
+        Operation kind;
+        std::string suffix;
+        std::int16_t code;
+        int skip;       // matching operations still to let through
+        int remaining;  // failures still to come (always: no end)
+    };
+
+    static bool ends_with(std::string_view path, std::string_view suffix) {
+        return path.size() >= suffix.size() && platform::same_name(path.substr(path.size() - suffix.size()), suffix);
+    }
+
+    void check(Operation kind, std::string_view path, std::string_view other_path = {}) {
+        ++operations_;
+        const Fault* failing = nullptr;
+        std::string_view failing_path;
+        for (Fault& fault : faults_) {
+            if (fault.kind != Operation::any && fault.kind != kind) continue;
+            std::optional<std::string_view> matched;
+            if (ends_with(path, fault.suffix)) {
+                matched = path;
+            } else if (!other_path.empty() && ends_with(other_path, fault.suffix)) {
+                matched = other_path;
+            } else {
+                continue;
+            }
+            if (fault.skip > 0) {
+                --fault.skip;
+            } else if (fault.remaining != 0 && failing == nullptr) {
+                if (fault.remaining > 0) --fault.remaining;
+                failing = &fault;
+                failing_path = *matched;
+            }
+        }
+        if (failing != nullptr) throw platform::IoError(failing->code, std::string(failing_path));
+    }
+
+    platform::FileSystem& inner_;
+    std::vector<Fault> faults_;
+    int operations_ = 0;
+};
+
+}  // namespace teeward::testing

@@ -1,0 +1,167 @@
+#pragma once
+// A file system held in memory, for unit tests that need files without a disk.
+//
+// It behaves like the host file system of the program: "\" and "/" separate folders,
+// a leading drive letter and colon and leading separators are dropped (so \TEEWRD,
+// C:\TEEWRD and TEEWRD are one folder), names compare without regard to case and an
+// existing file keeps its name when it is replaced. The root folder always exists;
+// other folders exist once make_directory made them. The codes are the host's: 53 a
+// missing file in an existing folder, 76 a missing folder, 75 a folder where a file
+// is expected or an existing entry for make_directory, 64 a name with a character no
+// name may contain.
+//
+//     teeward::testing::MemoryFileSystem fs;
+//     fs.make_directory("\\TEEWRD");
+//     fs.write_file("\\TEEWRD\\GOLF.NAM", " 10 \r\n");
+#include <algorithm>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/file_names.hpp"
+#include "platform/file_system.hpp"
+#include "platform/io_error.hpp"
+
+namespace teeward::testing {
+
+class MemoryFileSystem final : public platform::FileSystem {
+public:
+    std::string read_file(std::string_view path) override { return file_at(path).bytes; }
+
+    void write_file(std::string_view path, std::string_view bytes) override {
+        entry_for_writing(path).bytes = std::string(bytes);
+    }
+
+    std::uintmax_t size_creating(std::string_view path) override { return entry_for_writing(path).bytes.size(); }
+
+    bool exists(std::string_view path) override {
+        Key key = key_of(path);
+        return key.empty() || entries_.contains(key);
+    }
+
+    void make_directory(std::string_view path) override {
+        Key key = key_of(path);
+        if (exists(path)) fail(platform::code::path_file_access, path);
+        require_folder(parent_of(key), path);
+        entries_[key] = Entry{last_name(path), true, {}};
+    }
+
+    void remove_file(std::string_view path) override {
+        file_at(path);
+        entries_.erase(key_of(path));
+    }
+
+    void rename_file(std::string_view from, std::string_view to) override {
+        Entry moved = file_at(from);
+        Key target = key_of(to);
+        require_folder(parent_of(target), to);
+        if (auto it = entries_.find(target); it != entries_.end()) {
+            if (it->second.folder) fail(platform::code::path_file_access, to);
+            moved.name = it->second.name;
+        } else {
+            moved.name = last_name(to);
+        }
+        entries_.erase(key_of(from));
+        entries_[target] = std::move(moved);
+    }
+
+    std::vector<std::string> list(std::string_view pattern) override {
+        std::size_t cut = pattern.find_last_of("\\/");
+        if (cut == std::string_view::npos && pattern.size() >= 2 && pattern[1] == ':') cut = 1;
+        std::string_view folder = cut == std::string_view::npos ? "" : pattern.substr(0, cut + 1);
+        std::string_view name_pattern = pattern.substr(folder.size());
+        Key folder_key = key_of(folder);
+        std::vector<std::string> names;
+        for (const auto& [key, entry] : entries_) {
+            if (!entry.folder && parent_of(key) == folder_key && platform::matches_pattern(entry.name, name_pattern)) {
+                names.push_back(entry.name);
+            }
+        }
+        std::ranges::sort(names, platform::name_before);
+        return names;
+    }
+
+private:
+    // A path as one text: its components in upper case joined by "\", no leading "\".
+    using Key = std::string;
+
+    struct Entry {
+        std::string name;  // the last component as it was created
+        bool folder = false;
+        std::string bytes;
+    };
+
+    [[noreturn]] static void fail(std::int16_t code, std::string_view path) {
+        throw platform::IoError(code, std::string(path));
+    }
+
+    static std::vector<std::string> components(std::string_view path) {
+        if (path.size() >= 2 && path[1] == ':') path.remove_prefix(2);
+        std::vector<std::string> parts;
+        std::string part;
+        for (char c : path) {
+            if (c == '\\' || c == '/') {
+                if (!part.empty() && part != ".") parts.push_back(part);
+                part.clear();
+            } else {
+                part += c;
+            }
+        }
+        if (!part.empty() && part != ".") parts.push_back(part);
+        return parts;
+    }
+
+    static Key key_of(std::string_view path) {
+        if (!platform::valid_path_text(path)) fail(platform::code::bad_file_name, path);
+        Key key;
+        for (const std::string& part : components(path)) {
+            if (!key.empty()) key += '\\';
+            for (char c : part) key += c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+        }
+        return key;
+    }
+
+    static std::string last_name(std::string_view path) {
+        auto parts = components(path);
+        return parts.empty() ? std::string() : parts.back();
+    }
+
+    static Key parent_of(const Key& key) {
+        std::size_t cut = key.find_last_of('\\');
+        return cut == Key::npos ? Key() : key.substr(0, cut);
+    }
+
+    void require_folder(const Key& key, std::string_view path) const {
+        if (key.empty()) return;
+        auto it = entries_.find(key);
+        if (it == entries_.end() || !it->second.folder) fail(platform::code::path_not_found, path);
+    }
+
+    Entry& file_at(std::string_view path) {
+        Key key = key_of(path);
+        if (key.empty()) fail(platform::code::path_file_access, path);  // the root folder
+        auto it = entries_.find(key);
+        if (it == entries_.end()) {
+            require_folder(parent_of(key), path);
+            fail(platform::code::file_not_found, path);
+        }
+        if (it->second.folder) fail(platform::code::path_file_access, path);
+        return it->second;
+    }
+
+    Entry& entry_for_writing(std::string_view path) {
+        Key key = key_of(path);
+        if (auto it = entries_.find(key); it != entries_.end()) {
+            if (it->second.folder || key.empty()) fail(platform::code::path_file_access, path);
+            return it->second;
+        }
+        if (key.empty()) fail(platform::code::path_file_access, path);
+        require_folder(parent_of(key), path);
+        return entries_[key] = Entry{last_name(path), false, {}};
+    }
+
+    std::map<Key, Entry> entries_;
+};
+
+}  // namespace teeward::testing

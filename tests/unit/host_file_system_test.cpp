@@ -1,0 +1,236 @@
+// The host file system: path mapping, error codes, and what only a real disk shows
+// (case of existing names, all-or-nothing replacement under real write failures).
+#include "platform/host_file_system.hpp"
+
+#include <gtest/gtest.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <set>
+#include <sstream>
+
+#include "platform/io_error.hpp"
+#include "support/scoped_env.hpp"
+#include "support/temp_folder.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using teeward::platform::IoError;
+using teeward::testing::ScopedEnv;
+namespace code = teeward::platform::code;
+
+TEST(HostPath, MapsProgramPathsToHostPaths) {
+    struct Case {
+        const char* program;
+        const char* from_current_directory;  // TEEWARD_ROOT not set
+        const char* with_root;               // TEEWARD_ROOT=/srv/golf
+    };
+    const Case cases[] = {
+        {"\\TEEWRD", "TEEWRD", "/srv/golf/TEEWRD"},
+        {"\\TEEWRD\\GOLF.SCR", "TEEWRD/GOLF.SCR", "/srv/golf/TEEWRD/GOLF.SCR"},
+        {"\\TEEWRD\\", "TEEWRD/", "/srv/golf/TEEWRD/"},
+        {"C:\\", ".", "/srv/golf"},
+        {"C:", ".", "/srv/golf"},
+        {"\\", ".", "/srv/golf"},
+        {"c:\\CLUB\\GOLF.NAM", "CLUB/GOLF.NAM", "/srv/golf/CLUB/GOLF.NAM"},
+        {"D:GOLF.NAM", "GOLF.NAM", "/srv/golf/GOLF.NAM"},
+        {"DATA\\GOLF.NAM", "DATA/GOLF.NAM", "DATA/GOLF.NAM"},
+        {"TEEWRD.INI", "TEEWRD.INI", "TEEWRD.INI"},
+        {"/var/golf/GOLF.NAM", "/var/golf/GOLF.NAM", "/var/golf/GOLF.NAM"},
+        {"", "", ""},
+    };
+    for (const Case& c : cases) {
+        {
+            ScopedEnv root("TEEWARD_ROOT", std::nullopt);
+            EXPECT_EQ(teeward::platform::host_path(c.program).string(), c.from_current_directory) << c.program;
+        }
+        {
+            ScopedEnv root("TEEWARD_ROOT", "/srv/golf");
+            EXPECT_EQ(teeward::platform::host_path(c.program).string(), c.with_root) << c.program;
+        }
+    }
+}
+
+TEST(ErrorCodeFor, MapsEveryHostFailureToOneCode) {
+    const std::pair<int, std::int16_t> table[] = {
+        {ENOENT, code::file_not_found},  {ENOTDIR, code::path_not_found},   {EACCES, code::permission_denied},
+        {EPERM, code::permission_denied}, {EROFS, code::permission_denied}, {ENOSPC, code::disk_full},
+        {EDQUOT, code::disk_full},       {EMFILE, code::too_many_files},    {ENFILE, code::too_many_files},
+        {EIO, code::device_io},          {ENAMETOOLONG, code::bad_file_name}, {EINVAL, code::bad_file_name},
+        {EILSEQ, code::bad_file_name},   {ENOMEM, code::out_of_memory},     {EEXIST, code::path_file_access},
+        {EISDIR, code::path_file_access}, {EBUSY, code::path_file_access},  {ENOTEMPTY, code::path_file_access},
+        {EXDEV, 1018},                   {ELOOP, 1040},
+    };
+    std::set<int> mapped;
+    for (auto [errno_value, expected] : table) {
+        EXPECT_EQ(teeward::platform::error_code_for(errno_value), expected) << std::strerror(errno_value);
+        mapped.insert(errno_value);
+    }
+    // Every other failure keeps a code of its own, beyond every code the handler knows.
+    for (int errno_value = 1; errno_value < 134; ++errno_value) {
+        if (mapped.contains(errno_value)) continue;
+        EXPECT_EQ(teeward::platform::error_code_for(errno_value), 1000 + errno_value) << std::strerror(errno_value);
+    }
+}
+
+class HostFileSystemTest : public ::testing::Test {
+protected:
+    HostFileSystemTest() : cwd_(folder_.path()), fs_(teeward::platform::make_host_file_system()) {}
+
+    static void put(const fs::path& path, const std::string& bytes) {
+        std::ofstream(path, std::ios::binary) << bytes;
+    }
+    static std::string content(const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        return bytes.str();
+    }
+    // The names in a host folder, hidden ones included, sorted.
+    static std::vector<std::string> names_in(const fs::path& folder) {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+        std::ranges::sort(names);
+        return names;
+    }
+    static std::int16_t code_of(const std::function<void()>& operation) {
+        try {
+            operation();
+        } catch (const IoError& error) {
+            return error.code();
+        }
+        return 0;
+    }
+
+    ScopedEnv no_root_{"TEEWARD_ROOT", std::nullopt};
+    teeward::testing::TempFolder folder_;
+    teeward::testing::CurrentDirectory cwd_;
+    std::unique_ptr<teeward::platform::FileSystem> fs_;
+};
+
+TEST_F(HostFileSystemTest, FindsFilesCopiedInLowerCaseAndCreatesNamesAsGiven) {
+    fs::create_directory("Data");
+    put("Data/golf.scr", "from an old disk");
+    EXPECT_EQ(fs_->read_file("\\DATA\\GOLF.SCR"), "from an old disk");
+
+    fs_->write_file("\\DATA\\GOLF.SCR", "rewritten");
+    fs_->write_file("\\DATA\\GOLF.NAM", "new");
+    fs_->make_directory("\\DATA\\OLD");
+    EXPECT_EQ(names_in("Data"), (std::vector<std::string>{"GOLF.NAM", "OLD", "golf.scr"}));
+    EXPECT_EQ(content("Data/golf.scr"), "rewritten");
+}
+
+TEST_F(HostFileSystemTest, PrefersTheExactNameWhenSeveralCasesExist) {
+    put("GOLF.NAM", "upper");
+    put("golf.nam", "lower");
+    EXPECT_EQ(fs_->read_file("GOLF.NAM"), "upper");
+    EXPECT_EQ(fs_->read_file("golf.nam"), "lower");
+    fs_->write_file("golf.nam", "lower again");
+    EXPECT_EQ(content("GOLF.NAM"), "upper");
+    EXPECT_EQ(content("golf.nam"), "lower again");
+}
+
+TEST_F(HostFileSystemTest, ReplacingKeepsPermissionsAndLeavesNoTemporaryFile) {
+    put("GOLF.SCR", "old");
+    fs::permissions("GOLF.SCR", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    fs_->write_file("GOLF.SCR", "new");
+    EXPECT_EQ(content("GOLF.SCR"), "new");
+    EXPECT_EQ(fs::status("GOLF.SCR").permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(names_in("."), std::vector<std::string>{"GOLF.SCR"});
+}
+
+TEST_F(HostFileSystemTest, AFailedWriteLeavesTheOldFileWhole) {
+    put("GOLF.SCR", "old scores\r\n");
+    // A file size limit makes the write fail halfway, as a real disk error would.
+    rlimit old_limit{};
+    getrlimit(RLIMIT_FSIZE, &old_limit);
+    rlimit small = old_limit;
+    small.rlim_cur = 4096;
+    auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &small);
+    std::int16_t failed = code_of([&] { fs_->write_file("GOLF.SCR", std::string(20000, 'x')); });
+    setrlimit(RLIMIT_FSIZE, &old_limit);
+    std::signal(SIGXFSZ, old_handler);
+
+    EXPECT_EQ(failed, 1000 + EFBIG);
+    EXPECT_EQ(content("GOLF.SCR"), "old scores\r\n");
+    EXPECT_EQ(names_in("."), std::vector<std::string>{"GOLF.SCR"});
+}
+
+TEST_F(HostFileSystemTest, HostFailuresWithoutAnEquivalentInTheMemoryFileSystem) {
+    put("GOLF.NAM", "x");
+    EXPECT_EQ(code_of([&] { fs_->read_file("GOLF.NAM\\X"); }), code::path_not_found);
+    EXPECT_EQ(code_of([&] { fs_->read_file(std::string(300, 'A')); }), code::bad_file_name);
+    EXPECT_EQ(code_of([&] { fs_->rename_file("GOLF.NAM", "C:\\"); }), code::path_file_access);
+    EXPECT_EQ(content("GOLF.NAM"), "x");
+}
+
+TEST_F(HostFileSystemTest, DriveRootComesFromTeewardRoot) {
+    fs::create_directory("drive");
+    ScopedEnv root("TEEWARD_ROOT", (folder_.path() / "drive").string());
+    fs_->make_directory("\\TEEWRD");
+    fs_->write_file("C:\\TEEWRD\\GOLF.NAM", "x");
+    fs_->write_file("TEEWRD.INI", "\\TEEWRD\\\r\n");
+    EXPECT_EQ(content("drive/TEEWRD/GOLF.NAM"), "x");
+    EXPECT_EQ(content("TEEWRD.INI"), "\\TEEWRD\\\r\n");
+    EXPECT_EQ(code_of([&] { fs_->make_directory("C:\\"); }), code::path_file_access);
+    EXPECT_EQ(fs_->list("C:\\TEEWRD\\*.NAM"), std::vector<std::string>{"GOLF.NAM"});
+}
+
+TEST_F(HostFileSystemTest, ListsOnlyFilesAndNotTheHiddenCopiesOfAWrite) {
+    put("GOLF.SCR", "x");
+    put(".GOLF.SCR.99-1.tmp", "left by a crash");
+    fs::create_directory("OLD.SCR");
+    fs::create_symlink("GOLF.SCR", "LINK.SCR");
+    fs::create_symlink("NOWHERE", "DANGLING.SCR");
+    EXPECT_EQ(fs_->list("*.SCR"), (std::vector<std::string>{"GOLF.SCR", "LINK.SCR"}));
+}
+
+// A small disk of its own, to fill it and to make it read-only. Needs the right to
+// mount (root); skipped elsewhere.
+class SmallDiskTest : public HostFileSystemTest {
+protected:
+    void SetUp() override {
+        fs::create_directory("disk");
+        if (::mount("tmpfs", "disk", "tmpfs", 0, "size=64k") != 0) {
+            GTEST_SKIP() << "cannot mount a small tmpfs here (" << std::strerror(errno) << "); needs root";
+        }
+        mounted_ = true;
+    }
+    void TearDown() override {
+        if (mounted_) ::umount2((folder_.path() / "disk").c_str(), MNT_DETACH);
+    }
+    bool mounted_ = false;
+};
+
+TEST_F(SmallDiskTest, AFullDiskKeepsTheOldFileAndTheNextWriteSucceeds) {
+    const std::string old_scores(20000, 'o');
+    fs_->write_file("disk\\GOLF.SCR", old_scores);
+    EXPECT_EQ(code_of([&] { fs_->write_file("disk\\GOLF.SCR", std::string(100000, 'n')); }), code::disk_full);
+    EXPECT_EQ(content("disk/GOLF.SCR"), old_scores);
+    EXPECT_EQ(names_in("disk"), std::vector<std::string>{"GOLF.SCR"});
+
+    fs_->write_file("disk\\GOLF.SCR", std::string(30000, 'n'));
+    EXPECT_EQ(content("disk/GOLF.SCR"), std::string(30000, 'n'));
+}
+
+TEST_F(SmallDiskTest, AWriteProtectedDiskIsPermissionDenied) {
+    fs_->write_file("disk\\GOLF.SCR", "old");
+    ASSERT_EQ(::mount(nullptr, "disk", nullptr, MS_REMOUNT | MS_RDONLY, "size=64k"), 0) << std::strerror(errno);
+    EXPECT_EQ(code_of([&] { fs_->write_file("disk\\GOLF.SCR", "new"); }), code::permission_denied);
+    EXPECT_EQ(code_of([&] { fs_->size_creating("disk\\GOLF.LSD"); }), code::permission_denied);
+    EXPECT_EQ(code_of([&] { fs_->make_directory("disk\\SUB"); }), code::permission_denied);
+    EXPECT_EQ(code_of([&] { fs_->remove_file("disk\\GOLF.SCR"); }), code::permission_denied);
+    EXPECT_EQ(fs_->read_file("disk\\GOLF.SCR"), "old");
+}
+
+}  // namespace

@@ -1,0 +1,151 @@
+// The printer: a file printer chosen by TEEWARD_PRINTER, and the spooler printer
+// against a stand-in lp on the PATH that records what it was given (the real
+// spooler is tested in tests/cups).
+#include "platform/printer.hpp"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <csignal>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include "platform/io_error.hpp"
+#include "support/scoped_env.hpp"
+#include "support/temp_folder.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using teeward::platform::IoError;
+using teeward::testing::ScopedEnv;
+namespace code = teeward::platform::code;
+
+std::string content(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+std::int16_t code_of(const std::function<void()>& operation) {
+    try {
+        operation();
+    } catch (const IoError& error) {
+        return error.code();
+    }
+    return 0;
+}
+
+// Two pages of a report: lines ended by CR LF, each page by a form feed.
+const std::string job = "Spring league\r\n\r\nAnn   15.2\r\n\f\r\nJos\xE9   9.8\r\n\f\r\n";
+
+class FilePrinterTest : public ::testing::Test {
+protected:
+    teeward::testing::TempFolder folder_;
+    ScopedEnv queue_{"TEEWARD_PRINTER_QUEUE", std::nullopt};
+};
+
+TEST_F(FilePrinterTest, AppendsEveryJobAsItStands) {
+    const fs::path out = folder_.path() / "printer.out";
+    std::ofstream(out, std::ios::binary) << "earlier\r\n";
+    ScopedEnv printer("TEEWARD_PRINTER", out.string());
+    auto p = teeward::platform::make_system_printer();
+    p->print_job(job);
+    p->print_job("second\r\n\f\r\n");
+    EXPECT_EQ(content(out), "earlier\r\n" + job + "second\r\n\f\r\n");
+}
+
+TEST_F(FilePrinterTest, AFileThatCannotBeReachedIsAMissingDevice) {
+    for (const fs::path& out : {folder_.path() / "no-such-folder" / "printer.out", folder_.path()}) {
+        ScopedEnv printer("TEEWARD_PRINTER", out.string());
+        EXPECT_EQ(code_of([] { teeward::platform::make_system_printer()->print_job(job); }), code::device_unavailable)
+            << out;
+    }
+}
+
+// A stand-in for lp: records its arguments, locale and input, says what
+// FAKE_LP_MESSAGE holds on its error output and exits with FAKE_LP_STATUS. With
+// FAKE_LP_DEAF set it exits without reading anything.
+class SpoolerPrinterTest : public ::testing::Test {
+protected:
+    SpoolerPrinterTest() {
+        fs::create_directory(bin_);
+        const fs::path lp = bin_ / "lp";
+        std::ofstream(lp) << "#!/bin/sh\n"
+                             "[ -n \"$FAKE_LP_DEAF\" ] && exit 0\n"
+                             "printf '%s\\n' \"$@\" > \"$FAKE_LP_DIR/args\"\n"
+                             "printf '%s' \"$LC_ALL\" > \"$FAKE_LP_DIR/locale\"\n"
+                             "cat > \"$FAKE_LP_DIR/job\"\n"
+                             "[ -n \"$FAKE_LP_MESSAGE\" ] && printf '%s\\n' \"$FAKE_LP_MESSAGE\" >&2\n"
+                             "exit ${FAKE_LP_STATUS:-0}\n";
+        fs::permissions(lp, fs::perms::owner_all);
+    }
+
+    void print(std::string_view bytes) { teeward::platform::make_system_printer()->print_job(bytes); }
+
+    teeward::testing::TempFolder folder_;
+    teeward::testing::CurrentDirectory cwd_{folder_.path()};
+    fs::path bin_ = folder_.path() / "bin";
+    ScopedEnv file_{"TEEWARD_PRINTER", std::nullopt};
+    ScopedEnv queue_{"TEEWARD_PRINTER_QUEUE", std::nullopt};
+    ScopedEnv path_{"PATH", bin_.string() + ":/usr/bin:/bin"};
+    ScopedEnv dir_{"FAKE_LP_DIR", folder_.path().string()};
+    ScopedEnv locale_{"LC_ALL", "de_DE.UTF-8"};
+};
+
+TEST_F(SpoolerPrinterTest, PipesTheJobToLpOnTheDefaultQueue) {
+    print(job);
+    EXPECT_EQ(content("args"), "-s\n");
+    EXPECT_EQ(content("job"), job);
+    EXPECT_EQ(content("locale"), "C");
+}
+
+TEST_F(SpoolerPrinterTest, TheQueueNameIsOneArgumentThatNoShellSees) {
+    ScopedEnv queue("TEEWARD_PRINTER_QUEUE", "club; touch owned");
+    print(job);
+    EXPECT_EQ(content("args"), "-s\n-d\nclub; touch owned\n");
+    EXPECT_FALSE(fs::exists("owned"));
+}
+
+TEST_F(SpoolerPrinterTest, RefusalsBecomeTheDeviceCodes) {
+    struct Case {
+        const char* status;
+        const char* message;
+        std::int16_t code;
+    };
+    const Case cases[] = {
+        {"1", "lp: Error - No default destination.", code::device_unavailable},
+        {"1", "lp: Error - The printer or class does not exist.", code::device_unavailable},
+        {"1", "lp: Destination \"CLUB\" is not accepting jobs.", code::device_fault},
+        {"1", "", code::device_fault},
+        {"0", "", 0},
+    };
+    for (const Case& c : cases) {
+        ScopedEnv status("FAKE_LP_STATUS", c.status);
+        ScopedEnv message("FAKE_LP_MESSAGE", c.message);
+        EXPECT_EQ(code_of([&] { print(job); }), c.code) << c.message;
+    }
+}
+
+TEST_F(SpoolerPrinterTest, NoLpToRunIsAMissingDevice) {
+    fs::create_directory("empty");
+    ScopedEnv path("PATH", (folder_.path() / "empty").string());
+    EXPECT_EQ(code_of([&] { print(job); }), code::device_unavailable);
+}
+
+TEST_F(SpoolerPrinterTest, AnLpThatStopsReadingIsADeviceFaultNotASigpipe) {
+    ScopedEnv deaf("FAKE_LP_DEAF", "1");
+    EXPECT_EQ(code_of([&] { print(std::string(4 << 20, 'x')); }), code::device_fault);
+    sigset_t pending;
+    sigpending(&pending);
+    EXPECT_FALSE(sigismember(&pending, SIGPIPE));
+}
+
+TEST_F(SpoolerPrinterTest, AnEmptyJobStartsNoLp) {
+    print("");
+    EXPECT_FALSE(fs::exists("args"));
+}
+
+}  // namespace
