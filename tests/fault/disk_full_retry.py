@@ -1,0 +1,137 @@
+#!/usr/bin/env python3
+"""A real full disk while a data file set is saved.
+
+The data folder is a 64 KiB tmpfs filled to the last byte. Leaving the file
+modification menu saves the set: the retry prompt "Disk full. Replace and press
+ENTER." must come back as long as the disk is full, the old files must stay whole
+meanwhile, and once space is freed the save must complete with every file intact.
+Then the same with the disk remounted read-only ("Disk write protected").
+
+Needs root (mount); exits 77 (skipped) where mounting is not allowed.
+usage: disk_full_retry.py TEEWARD_BINARY WORK_DIR
+"""
+import json
+import os
+import shutil
+import subprocess
+import sys
+
+CRLF = "\r\n"
+
+
+def lines(*values):
+    return "".join(v + CRLF for v in values).encode()
+
+
+NAM = lines(" 10 ", " 30 ", " 0 ", " 1 ", " 70.5 ", " 113 ", "Club", " .8 ", "Ann")
+SCR = lines("32000", "0", "32000", "0", "1", "85", "12/01/96", " 113 ", "70.5")
+HLD = lines("12/21/96", " 32000 ", " 0 ", " 32000 ", " 0 ")
+# What leaving the menu writes: the season records recomputed from Ann's game.
+SCR_AFTER = lines("85", "1", "85", "1", "1", "85", "12/01/96", " 113 ", "70.5")
+
+
+class Run:
+    def __init__(self, binary, cwd):
+        env = {k: v for k, v in os.environ.items() if not k.startswith("TEEWARD_")}
+        env["TEEWARD_DATE"] = "12-21-1996"
+        self.proc = subprocess.Popen(
+            [binary, "--ui=script", "--script", "-", "--transcript", "-"],
+            cwd=cwd, env=env, stdin=subprocess.PIPE, stdout=subprocess.PIPE)
+
+    def act(self, line):
+        self.proc.stdin.write((line + "\n").encode())
+        self.proc.stdin.flush()
+
+    def until(self, predicate, what):
+        for raw in self.proc.stdout:
+            entry = json.loads(raw)
+            if predicate(entry):
+                return entry
+            if entry["op"] == "end":
+                break
+        fail("the program ended before " + what)
+
+    def finish(self):
+        self.proc.stdin.close()
+        rest = self.proc.stdout.read()
+        return self.proc.wait(timeout=30), rest
+
+
+def fail(message):
+    print("FAIL: " + message)
+    sys.exit(1)
+
+
+def check_files(data, expect_scr):
+    got = {n: open(os.path.join(data, n), "rb").read() for n in ("GOLF.NAM", "GOLF.SCR", "GOLF.HLD")}
+    if got["GOLF.NAM"] != NAM or got["GOLF.SCR"] != expect_scr or got["GOLF.HLD"] != HLD:
+        fail("the data files are not whole: %r" % got)
+    leftovers = [n for n in os.listdir(data) if n not in ("GOLF.NAM", "GOLF.SCR", "GOLF.HLD", "FILLER")]
+    if leftovers:
+        fail("files left behind: %r" % leftovers)
+
+
+def prompt_loop(run, data, message, free, old_scr):
+    """Leave the menu, see the retry prompt twice, then make room and see the save end."""
+    run.act("click E&xit to main menu")
+    for attempt in range(2):
+        run.until(lambda e: e["op"] == "beep", "the retry prompt")
+        run.act("click Ok")
+        shown = run.until(lambda e: e["op"] == "message", "the retry prompt")
+        if shown["text"] != message:
+            fail("expected %r, got %r" % (message, shown["text"]))
+        check_files(data, old_scr)  # the old files stay whole while the disk refuses
+    free()
+    run.until(lambda e: e["op"] == "window" and e["caption"] == "Main Menu", "the main menu after the save")
+
+
+def main():
+    binary, work = os.path.abspath(sys.argv[1]), sys.argv[2]
+    shutil.rmtree(work, ignore_errors=True)
+    data = os.path.join(work, "DATA")
+    os.makedirs(data)
+    if subprocess.call(["mount", "-t", "tmpfs", "-o", "size=64k", "tmpfs", data],
+                       stderr=subprocess.DEVNULL) != 0:
+        print("SKIP: cannot mount a tmpfs here (needs root)")
+        sys.exit(77)
+    try:
+        open(os.path.join(work, "TEEWRD.INI"), "wb").write(lines("DATA\\"))
+        for name, content in (("GOLF.NAM", NAM), ("GOLF.SCR", SCR), ("GOLF.HLD", HLD)):
+            open(os.path.join(data, name), "wb").write(content)
+
+        # Disk full: fill every byte that is left.
+        filler = os.path.join(data, "FILLER")
+        f = open(filler, "wb", buffering=0)
+        try:
+            while True:
+                f.write(b"x" * 512)
+        except OSError:
+            pass
+        f.close()
+        run = Run(binary, work)
+        for action in ("click Ok", "click Ok", "click File &Modification Menu"):
+            run.act(action)
+        prompt_loop(run, data, "Disk full. Replace and press ENTER.", lambda: (os.remove(filler), run.act("click Ok")), SCR)
+        check_files(data, SCR_AFTER)
+
+        # Write-protected: remount read-only, then writable again.
+        subprocess.check_call(["mount", "-o", "remount,ro", data])
+        run.act("click File &Modification Menu")
+
+        def unprotect():
+            subprocess.check_call(["mount", "-o", "remount,rw", data])
+            run.act("click Ok")
+        prompt_loop(run, data, "Disk write protected. Change disk and press ENTER.", unprotect, SCR_AFTER)
+        check_files(data, SCR_AFTER)
+
+        run.act("click E&xit program")
+        status, _ = run.finish()
+        if status != 0:
+            fail("exit status %d" % status)
+        print("PASS: disk full and write-protected saves retry until they succeed")
+    finally:
+        subprocess.call(["umount", "-l", data])
+
+
+if __name__ == "__main__":
+    main()
