@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """A disk that fills up while the low-score history is updated.
 
-usage: history-full-disk TEEWARD_BINARY WORK_DIR
+usage: history_full_disk.py TEEWARD_BINARY WORK_DIR
 
 The data directory is a small tmpfs mounted in WORK_DIR. The run enters a score of
 today, goes back to the main menu, and only then is the tmpfs filled up to one free
@@ -201,7 +201,7 @@ def main(argv):
         return 1
     finally:
         subprocess.run(["umount", str(data)], check=False)
-    print("PASS: history-full-disk")
+    print("PASS: history_full_disk")
     return 0
 
 
