@@ -10,6 +10,7 @@ class Console {
 public:
     virtual ~Console() = default;
     virtual void write(std::string_view text) = 0;
+    // Throws IoError when no line can be read any more.
     virtual std::string read_line() = 0;
 };
 

@@ -123,7 +123,11 @@ void ErrorHandler::console_prompt(std::string_view text, std::int16_t code,
     // could never succeed, so it is not offered.
     if (extension.empty()) unrecoverable(code);
     console_.write(std::string(text) + "? ");
-    db_.base_path = first_item(console_.read_line());
+    try {
+        db_.base_path = first_item(console_.read_line());
+    } catch (const platform::IoError& error) {
+        end_at_once(error.code());  // nobody is left to answer the prompt
+    }
 }
 
 void ErrorHandler::unrecoverable(std::int16_t code) {
