@@ -1,7 +1,6 @@
 #include <string>
 
 #include "database/number_text.hpp"
-#include "players/holder_name.hpp"
 #include "players/players_menu.hpp"
 
 namespace teeward::players {
@@ -10,7 +9,7 @@ namespace {
 
 std::string record_lines(const char* label, const database::ScoreDatabase& db,
                          const database::LowRecord& record) {
-    return label + database::number_text(record.value) + "\rearned by " + holder_name(db, record) +
+    return label + database::number_text(record.value) + "\rearned by " + db.name(record.holder) +
            "\r";
 }
 

@@ -5,7 +5,6 @@
 
 #include "database/number_text.hpp"
 #include "database/rounding.hpp"
-#include "players/holder_name.hpp"
 #include "players/player_selection.hpp"
 #include "players/score_entry.hpp"
 #include "reports/player_report.hpp"
@@ -31,7 +30,7 @@ constexpr int button_y = 152;  // 182 - 1.2 x 25
 
 std::string record_line(const char* label, const database::ScoreDatabase& db,
                         const database::LowRecord& record) {
-    return label + number_text(record.value) + ", earned by " + holder_name(db, record);
+    return label + number_text(record.value) + ", earned by " + db.name(record.holder);
 }
 
 // Each pair is shown on its own gross record; the net line goes with it.
