@@ -84,7 +84,7 @@ void load(platform::FileSystem& fs, database::ScoreDatabase& db) {
 int run_report_command(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     Request request;
     if (const std::string problem = parse(args, request); !problem.empty()) {
-        err << "teeward report: " << problem << "\n" << usage << "\n";
+        err << "teeward report: " << problem << " (" << usage << ")\n";
         return 2;
     }
 
@@ -105,7 +105,7 @@ int run_report_command(const std::vector<std::string>& args, std::ostream& out, 
     int last = db.highest_player;
     if (request.player != 0) {
         if (request.player > db.player_capacity || db.name(request.player).empty()) {
-            err << "teeward report: there is no player #" << request.player << " in "
+            err << "teeward report: there is no player # " << request.player << " in "
                 << request.base_path << "\n";
             return 1;
         }
