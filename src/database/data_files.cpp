@@ -56,6 +56,18 @@ void add_line(std::string& out, std::string_view text) {
     out += "\r\n";
 }
 
+void add_file_number(std::string& out, double value) {
+    append_number_text(out, value);
+    out += " \r\n";
+}
+
+void add_trimmed_number(std::string& out, double value) {
+    const std::size_t start = out.size();
+    append_number_text(out, value);
+    if (out[start] == ' ') out.erase(start, 1);
+    out += "\r\n";
+}
+
 }  // namespace
 
 void load_name_file(platform::FileSystem& fs, ScoreDatabase& db) {
@@ -112,14 +124,14 @@ std::string name_file_text(const ScoreDatabase& db) {
     for (int slot = 1; slot <= db.highest_player; ++slot) names += db.name(slot).size() + 2;
     out.reserve(80 + db.page_heading.size() + names);
 
-    add_line(out, file_number_text(db.player_capacity));
-    add_line(out, file_number_text(db.games_per_player));
-    add_line(out, file_number_text(db.reserved));
-    add_line(out, file_number_text(db.highest_player));
-    add_line(out, file_number_text(db.default_rating));
-    add_line(out, file_number_text(db.default_slope));
+    add_file_number(out, db.player_capacity);
+    add_file_number(out, db.games_per_player);
+    add_file_number(out, db.reserved);
+    add_file_number(out, db.highest_player);
+    add_file_number(out, db.default_rating);
+    add_file_number(out, db.default_slope);
     add_line(out, db.page_heading);
-    add_line(out, file_number_text(db.handicap_fraction));
+    add_file_number(out, db.handicap_fraction);
     for (int slot = 1; slot <= db.highest_player; ++slot) add_line(out, db.name(slot));
     return out;
 }
@@ -129,19 +141,19 @@ std::string score_file_text(const ScoreDatabase& db) {
     out.reserve(32 + static_cast<std::size_t>(db.highest_player) *
                          (8 + static_cast<std::size_t>(db.games_per_player) * 36));
 
-    add_line(out, trimmed_number_text(db.season_gross.value));
-    add_line(out, trimmed_number_text(db.season_gross.holder));
-    add_line(out, trimmed_number_text(db.season_net.value));
-    add_line(out, trimmed_number_text(db.season_net.holder));
+    add_trimmed_number(out, db.season_gross.value);
+    add_trimmed_number(out, db.season_gross.holder);
+    add_trimmed_number(out, db.season_net.value);
+    add_trimmed_number(out, db.season_net.holder);
     for (int slot = 1; slot <= db.highest_player; ++slot) {
         const int count = db.stored_game_count(slot);
-        add_line(out, trimmed_number_text(count));
+        add_trimmed_number(out, count);
         for (int number = 1; number <= count; ++number) {
             const GameRecord& game = db.game(slot, number);
-            add_line(out, trimmed_number_text(game.gross));
+            add_trimmed_number(out, game.gross);
             add_line(out, game.date);
-            add_line(out, file_number_text(game.slope));
-            add_line(out, trimmed_number_text(game.rating));
+            add_file_number(out, game.slope);
+            add_trimmed_number(out, game.rating);
         }
     }
     return out;
@@ -150,10 +162,10 @@ std::string score_file_text(const ScoreDatabase& db) {
 std::string day_file_text(const ScoreDatabase& db) {
     std::string out;
     add_line(out, db.today_date);
-    add_line(out, file_number_text(db.today_gross.value));
-    add_line(out, file_number_text(db.today_gross.holder));
-    add_line(out, file_number_text(db.today_net.value));
-    add_line(out, file_number_text(db.today_net.holder));
+    add_file_number(out, db.today_gross.value);
+    add_file_number(out, db.today_gross.holder);
+    add_file_number(out, db.today_net.value);
+    add_file_number(out, db.today_net.holder);
     return out;
 }
 

@@ -1,6 +1,7 @@
 #include "database/line_reader.hpp"
 
 #include <algorithm>
+#include <string>
 
 #include "database/text_value.hpp"
 #include "platform/io_error.hpp"
@@ -11,17 +12,6 @@ namespace {
 
 constexpr char end_of_file_mark = 26;  // Ctrl-Z
 
-// An item text keeps no tab, line feed or carriage return (a quoted one may run
-// across lines): written back, it must stay on its own line.
-std::string without_line_breaks_and_tabs(std::string_view text) {
-    std::string kept;
-    kept.reserve(text.size());
-    for (const char c : text) {
-        if (c != '\t' && c != '\n' && c != '\r') kept += c;
-    }
-    return kept;
-}
-
 }  // namespace
 
 LineReader::LineReader(std::string_view bytes, std::string_view path)
@@ -31,8 +21,14 @@ void LineReader::require_more() const {
     if (pos_ >= data_.size()) throw platform::IoError(platform::code::input_past_end, path_);
 }
 
-void LineReader::skip(std::string_view characters) {
-    while (pos_ < data_.size() && characters.find(data_[pos_]) != std::string_view::npos) ++pos_;
+void LineReader::skip_blanks() {
+    while (pos_ < data_.size() && data_[pos_] == ' ') ++pos_;
+}
+
+std::size_t LineReader::find_either(char a, char b, char c, char d) const {
+    std::size_t i = pos_;
+    while (i < data_.size() && data_[i] != a && data_[i] != b && data_[i] != c && data_[i] != d) ++i;
+    return i;
 }
 
 void LineReader::end_line() {
@@ -46,7 +42,7 @@ void LineReader::skip_rest_of_line() {
 }
 
 void LineReader::end_item() {
-    skip(" \t");
+    while (pos_ < data_.size() && (data_[pos_] == ' ' || data_[pos_] == '\t')) ++pos_;
     if (at(',') || at('\n')) {
         ++pos_;
     } else if (at('\r')) {
@@ -56,10 +52,9 @@ void LineReader::end_item() {
 
 double LineReader::number() {
     require_more();
-    skip(" ");
+    skip_blanks();
     const std::size_t start = pos_;
-    const std::size_t stop = data_.find_first_of(" ,\r\n", start);
-    pos_ = stop == std::string_view::npos ? data_.size() : stop;
+    pos_ = find_either(' ', ',', '\r', '\n');
     const double value = text_value(data_.substr(start, pos_ - start));
     end_item();
     return value;
@@ -77,7 +72,7 @@ std::string LineReader::whole_line() {
 
 std::string LineReader::item_text() {
     require_more();
-    skip(" ");
+    skip_blanks();
     std::string_view text;
     if (at('"')) {
         const std::size_t start = pos_ + 1;
@@ -86,13 +81,15 @@ std::string LineReader::item_text() {
         pos_ = stop == std::string_view::npos ? data_.size() : stop + 1;
     } else {
         const std::size_t start = pos_;
-        const std::size_t stop = data_.find_first_of(",\r", start);
-        pos_ = stop == std::string_view::npos ? data_.size() : stop;
+        pos_ = find_either(',', '\r', '\r', '\r');
         text = data_.substr(start, pos_ - start);
     }
     skip_rest_of_line();
-    if (text.find_first_of("\t\r\n") == std::string_view::npos) return std::string(text);
-    return without_line_breaks_and_tabs(text);
+    // No tab or line break is kept (a quoted text may run across lines): written
+    // back, the text must stay on its own line.
+    std::string kept(text);
+    std::erase_if(kept, [](char c) { return c == '\t' || c == '\n' || c == '\r'; });
+    return kept;
 }
 
 }  // namespace teeward::database

@@ -31,7 +31,9 @@ public:
 
 private:
     void require_more() const;
-    void skip(std::string_view characters);
+    void skip_blanks();
+    // The position of the first of these characters from here on, or the end.
+    std::size_t find_either(char a, char b, char c, char d) const;
     void end_item();  // blanks and tabs, then one comma or line end
     void end_line();  // the carriage return and a line feed after it
     void skip_rest_of_line();

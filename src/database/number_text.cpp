@@ -38,13 +38,30 @@ Digits round_to_digits(double magnitude) {
 
 }  // namespace
 
-std::string number_text(double value) {
-    std::string text(1, std::signbit(value) && value != 0.0 ? '-' : ' ');
-    if (value == 0.0) return text + '0';
-    if (std::isnan(value)) return text + "NAN";
-    if (std::isinf(value)) return text + "INF";
+void append_number_text(std::string& text, double value) {
+    text += std::signbit(value) && value != 0.0 ? '-' : ' ';
+    if (value == 0.0) {
+        text += '0';
+        return;
+    }
+    if (std::isnan(value)) {
+        text += "NAN";
+        return;
+    }
+    if (std::isinf(value)) {
+        text += "INF";
+        return;
+    }
 
-    const Digits d = round_to_digits(std::fabs(value));
+    const double magnitude = std::fabs(value);
+    if (magnitude < 1e7 && magnitude == std::floor(magnitude)) {
+        // A whole number of at most 7 digits, such as every 16-bit value, is its digits.
+        char buffer[8];
+        const auto result = std::to_chars(buffer, buffer + sizeof buffer, static_cast<long>(magnitude));
+        text.append(buffer, result.ptr);
+        return;
+    }
+    const Digits d = round_to_digits(magnitude);
     const std::string_view digits(d.digits, static_cast<std::size_t>(d.count));
     if (d.exponent >= significant_digits || d.exponent < -significant_digits) {
         // The classic exponent form: 1E+07, -1.5E-08, 1.234568E+12.
@@ -73,6 +90,11 @@ std::string number_text(double value) {
         text.append(static_cast<std::size_t>(-d.exponent - 1), '0');
         text += digits;
     }
+}
+
+std::string number_text(double value) {
+    std::string text;
+    append_number_text(text, value);
     return text;
 }
 

@@ -11,6 +11,8 @@ namespace teeward::database {
 // the classic exponent form: " 1E+07", "-1.5E-08". Exact ties of the eighth digit
 // go to the even neighbour.
 std::string number_text(double value);
+// number_text appended to text, for writers of many numbers.
+void append_number_text(std::string& text, double value);
 // number_text without its leading blank: "30", ".8", "-2".
 std::string trimmed_number_text(double value);
 // number_text with one trailing blank: " 30 ", "-2 ".

@@ -58,10 +58,15 @@ double text_value(std::string_view text) {
     }
 
     // from_chars takes no leading sign and "e" as the exponent letter only.
-    std::string number(text.substr(start, end - start));
-    if (end > i) number[i - start] = 'e';
     double value = 0.0;
-    const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
+    std::from_chars_result result;
+    if (end > i && (text[i] == 'D' || text[i] == 'd')) {
+        std::string number(text.substr(start, end - start));
+        number[i - start] = 'e';
+        result = std::from_chars(number.data(), number.data() + number.size(), value);
+    } else {
+        result = std::from_chars(text.data() + start, text.data() + end, value);
+    }
     if (result.ec == std::errc::result_out_of_range) {
         // Too large or too small for a double: the decimal magnitude tells which.
         const long magnitude = whole_digits > 0

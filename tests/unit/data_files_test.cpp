@@ -3,15 +3,26 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <map>
 
-#include "fake_files.hpp"
 #include "platform/io_error.hpp"
+#include "support/memory_file_system.hpp"
 
 namespace teeward::database {
 namespace {
 
+using testing::MemoryFileSystem;
+
 constexpr const char* base = "\\TEEWRD\\GOLF";
+
+MemoryFileSystem disk() {
+    MemoryFileSystem fs;
+    fs.make_directory("\\TEEWRD");
+    return fs;
+}
+
+std::string path_of(std::string_view ext) { return base + std::string(ext); }
+std::string file(MemoryFileSystem& fs, std::string_view ext) { return fs.read_file(path_of(ext)); }
+void put(MemoryFileSystem& fs, std::string_view ext, std::string_view bytes) { fs.write_file(path_of(ext), bytes); }
 
 ScoreDatabase fresh(const char* today = "07/04/96") {
     ScoreDatabase db;
@@ -20,19 +31,18 @@ ScoreDatabase fresh(const char* today = "07/04/96") {
     return db;
 }
 
-void load_all(FakeFiles& fs, ScoreDatabase& db) {
+void load_all(MemoryFileSystem& fs, ScoreDatabase& db) {
     load_name_file(fs, db);
     load_score_file(fs, db);
     load_day_file(fs, db);
 }
 
-void save_all(FakeFiles& fs, const ScoreDatabase& db) {
+void save_all(MemoryFileSystem& fs, const ScoreDatabase& db) {
     save_name_file(fs, db);
     save_score_file(fs, db);
     save_day_file(fs, db);
 }
 
-std::string file(FakeFiles& fs, std::string_view ext) { return fs.files.at(base + std::string(ext)); }
 
 // The files of a small set as this program writes them.
 const char* const name_file =
@@ -46,11 +56,11 @@ const char* const score_file =
     "89\r\n01/07/96\r\n 1E+07 \r\n.0000001\r\n";
 const char* const day_file = "07/04/96\r\n 72 \r\n 1 \r\n 31999 \r\n 3 \r\n";
 
-FakeFiles written_set() {
-    FakeFiles fs;
-    fs.files[base + std::string(name_ext)] = name_file;
-    fs.files[base + std::string(score_ext)] = score_file;
-    fs.files[base + std::string(day_ext)] = day_file;
+MemoryFileSystem written_set() {
+    MemoryFileSystem fs = disk();
+    put(fs, name_ext, name_file);
+    put(fs, score_ext, score_file);
+    put(fs, day_ext, day_file);
     return fs;
 }
 
@@ -65,7 +75,7 @@ int error_code(const std::function<void()>& action, std::string* path = nullptr)
 }
 
 TEST(DataFiles, LoadsEveryValue) {
-    FakeFiles fs = written_set();
+    MemoryFileSystem fs = written_set();
     ScoreDatabase db = fresh();
     load_all(fs, db);
 
@@ -103,10 +113,10 @@ TEST(DataFiles, LoadsEveryValue) {
 }
 
 TEST(DataFiles, SavingAfterLoadingReproducesTheFilesByteForByte) {
-    FakeFiles fs = written_set();
+    MemoryFileSystem fs = written_set();
     ScoreDatabase db = fresh();
     load_all(fs, db);
-    FakeFiles out;
+    MemoryFileSystem out = disk();
     save_all(out, db);
     EXPECT_EQ(file(out, name_ext), name_file);
     EXPECT_EQ(file(out, score_ext), score_file);
@@ -133,7 +143,7 @@ TEST(DataFiles, ValuesSetInMemoryComeBackUnchanged) {
         g.slope = 100.0f + static_cast<float>(number) / 3.0f;
     }
     db.season_gross = {71, 5};
-    FakeFiles fs;
+    MemoryFileSystem fs = disk();
     save_all(fs, db);
 
     ScoreDatabase back = fresh();
@@ -149,15 +159,15 @@ TEST(DataFiles, ValuesSetInMemoryComeBackUnchanged) {
     EXPECT_EQ(back.season_gross.holder, 5);
 
     // A second round trip is exact: the texts are the fixed point.
-    FakeFiles again;
+    MemoryFileSystem again = disk();
     save_all(again, back);
-    EXPECT_EQ(again.files, fs.files);
+    for (const std::string_view ext : {name_ext, score_ext, day_ext}) EXPECT_EQ(file(again, ext), file(fs, ext));
 }
 
 TEST(DataFiles, AnEmptySetHasEightNameLinesAndFourScoreLines) {
     ScoreDatabase db = fresh("12/21/96");
     db.create_tables(10, 20);
-    FakeFiles fs;
+    MemoryFileSystem fs = disk();
     save_all(fs, db);
     EXPECT_EQ(file(fs, name_ext), " 10 \r\n 20 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n\r\n 0 \r\n");
     EXPECT_EQ(file(fs, score_ext), "32000\r\n0\r\n32000\r\n0\r\n");
@@ -175,10 +185,11 @@ TEST(DataFiles, AZeroGrossEndsTheSavedList) {
 }
 
 TEST(DataFiles, ARatingOfExactlyOneBecomesTheDefault) {
-    FakeFiles fs = written_set();
-    std::string& scores = fs.files[base + std::string(score_ext)];
+    MemoryFileSystem fs = written_set();
+    std::string scores = file(fs, score_ext);
     scores.replace(scores.find("70.3\r\n80"), 4, "1");
     scores.replace(scores.find("68.25"), 5, "1.0");
+    put(fs, score_ext, scores);
     ScoreDatabase db = fresh();
     load_all(fs, db);
     EXPECT_EQ(db.game(1, 1).rating, 70.3f);
@@ -187,7 +198,7 @@ TEST(DataFiles, ARatingOfExactlyOneBecomesTheDefault) {
 }
 
 TEST(DataFiles, ADayFileOfAnotherDateIsIgnored) {
-    FakeFiles fs = written_set();
+    MemoryFileSystem fs = written_set();
     ScoreDatabase db = fresh("07/05/96");
     load_all(fs, db);
     EXPECT_EQ(db.today_gross.value, no_score);
@@ -197,13 +208,11 @@ TEST(DataFiles, ADayFileOfAnotherDateIsIgnored) {
 }
 
 TEST(DataFiles, ReadingRulesOfHandWrittenFiles) {
-    FakeFiles fs;
-    fs.files[base + std::string(name_ext)] =
-        "  2 \t \r\n 2 \r\n 0 \r\n 1 \r\n 70 \r\n 113 \r\nHead\r\n .9 \r\nAnn\r\n";
-    fs.files[base + std::string(score_ext)] =
-        "72.5\r\n0.5\r\n73.5\r\n1.5\r\n2\r\n 85.5 \r\n   \"1/5/96, x\"\r\n 113\t\r\n70\r\n"
-        "80\r\n1,5,96\r\n 120 \r\n71\r\n" "\x1a" "garbage";
-    fs.files[base + std::string(day_ext)] = "  \"07/04/96\"\r\n 70 \r\n 1 \r\n 68 \r\n 1 \r\n\x1a";
+    MemoryFileSystem fs = disk();
+    put(fs, name_ext, "  2 \t \r\n 2 \r\n 0 \r\n 1 \r\n 70 \r\n 113 \r\nHead\r\n .9 \r\nAnn\r\n");
+    put(fs, score_ext, "72.5\r\n0.5\r\n73.5\r\n1.5\r\n2\r\n 85.5 \r\n   \"1/5/96, x\"\r\n 113\t\r\n70\r\n"
+        "80\r\n1,5,96\r\n 120 \r\n71\r\n" "\x1a" "garbage");
+    put(fs, day_ext, "  \"07/04/96\"\r\n 70 \r\n 1 \r\n 68 \r\n 1 \r\n\x1a");
     ScoreDatabase db = fresh();
     load_all(fs, db);
     EXPECT_EQ(db.player_capacity, 2);
@@ -230,20 +239,19 @@ TEST(DataFiles, AFileThatEndsEarlyIsInputPastEnd) {
         {day_ext, 0}, {day_ext, 12},
     };
     for (const auto& c : cases) {
-        FakeFiles fs = written_set();
-        std::string& bytes = fs.files[base + std::string(c.ext)];
-        bytes.resize(c.keep);
+        MemoryFileSystem fs = written_set();
+        put(fs, c.ext, file(fs, c.ext).substr(0, c.keep));
         ScoreDatabase db = fresh();
         std::string path;
         EXPECT_EQ(error_code([&] { load_all(fs, db); }, &path), platform::code::input_past_end)
             << c.ext << " " << c.keep;
-        EXPECT_EQ(path, base + std::string(c.ext));
+        EXPECT_EQ(path, path_of(c.ext));
     }
 }
 
 TEST(DataFiles, CtrlZBeforeTheLastValueIsInputPastEnd) {
-    FakeFiles fs = written_set();
-    fs.files[base + std::string(day_ext)] = "07/04/96\r\n 72 \r\n 1 \r\n\x1a 31999 \r\n 3 \r\n";
+    MemoryFileSystem fs = written_set();
+    put(fs, day_ext, "07/04/96\r\n 72 \r\n 1 \r\n\x1a 31999 \r\n 3 \r\n");
     ScoreDatabase db = fresh();
     EXPECT_EQ(error_code([&] { load_all(fs, db); }), platform::code::input_past_end);
 }
@@ -269,26 +277,27 @@ TEST(DataFiles, ValuesTheTablesCannotHoldAreADamagedFile) {
         {day_ext, " 1 \r\n", " 99 \r\n"},
     };
     for (const auto& c : cases) {
-        FakeFiles fs = written_set();
-        std::string& bytes = fs.files[base + std::string(c.ext)];
+        MemoryFileSystem fs = written_set();
+        std::string bytes = file(fs, c.ext);
         bytes.replace(bytes.find(c.from), std::string_view(c.from).size(), c.to);
+        put(fs, c.ext, bytes);
         ScoreDatabase db = fresh();
         std::string path;
         EXPECT_EQ(error_code([&] { load_all(fs, db); }, &path), platform::code::damaged_file) << c.to;
-        EXPECT_EQ(path, base + std::string(c.ext));
+        EXPECT_EQ(path, path_of(c.ext));
     }
 }
 
 TEST(DataFiles, ATooLargeSetIsOutOfMemory) {
-    FakeFiles fs = written_set();
-    fs.files[base + std::string(name_ext)] = " 600 \r\n 30 \r\n";
+    MemoryFileSystem fs = written_set();
+    put(fs, name_ext, " 600 \r\n 30 \r\n");
     ScoreDatabase db = fresh();
     EXPECT_EQ(error_code([&] { load_name_file(fs, db); }), platform::code::out_of_memory);
 }
 
 TEST(DataFiles, AMissingFileIsReportedByTheFileSystem) {
-    FakeFiles fs = written_set();
-    fs.files.erase(base + std::string(score_ext));
+    MemoryFileSystem fs = written_set();
+    fs.remove_file(path_of(score_ext));
     ScoreDatabase db = fresh();
     load_name_file(fs, db);
     EXPECT_EQ(error_code([&] { load_score_file(fs, db); }), platform::code::file_not_found);

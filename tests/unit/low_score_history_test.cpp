@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "database/data_files.hpp"
-#include "fake_files.hpp"
+#include "support/faulty_file_system.hpp"
+#include "support/memory_file_system.hpp"
 
 namespace teeward::database {
 namespace {
@@ -12,6 +13,7 @@ const std::string tem = "\\TEEWRD\\GOLF.TEM";
 class LowScoreHistory : public ::testing::Test {
 protected:
     LowScoreHistory() {
+        fs.make_directory("\\TEEWRD");
         db.base_path = "\\TEEWRD\\GOLF";
         db.today_date = "12/21/96";
         db.create_tables(3, 2);
@@ -25,10 +27,10 @@ protected:
         update_history(fs, db);
         EXPECT_FALSE(fs.exists(tem));
     }
-    std::string history() { return fs.files.at(lsd); }
+    std::string history() { return fs.read_file(lsd); }
 
     ScoreDatabase db;
-    FakeFiles fs;
+    testing::MemoryFileSystem fs;
 };
 
 const char* const record_1220 =
@@ -44,7 +46,7 @@ const char* const record_1222 =
 TEST_F(LowScoreHistory, NothingWithoutAScoreToday) {
     db.today_gross.value = no_score;
     update();
-    EXPECT_TRUE(fs.files.empty());  // not even created
+    EXPECT_FALSE(fs.exists(lsd));  // not even created
 }
 
 TEST_F(LowScoreHistory, TheFirstUpdateCreatesItWithTodaysRecord) {
@@ -62,20 +64,20 @@ TEST_F(LowScoreHistory, ASecondUpdateTheSameDayReplacesTheRecord) {
 }
 
 TEST_F(LowScoreHistory, AnotherDayIsAppendedAfterTheOlderRecords) {
-    fs.files[lsd] = record_1220;
+    fs.write_file(lsd, record_1220);
     update();
     EXPECT_EQ(history(), std::string(record_1220) + record_1221);
 }
 
 TEST_F(LowScoreHistory, TodaysRecordIsReplacedInPlaceAndLaterRecordsKept) {
-    fs.files[lsd] = std::string(record_1220) + old_1221 + record_1222;
+    fs.write_file(lsd, std::string(record_1220) + old_1221 + record_1222);
     update();
     EXPECT_EQ(history(), std::string(record_1220) + record_1221 + record_1222);
 }
 
 TEST_F(LowScoreHistory, AnOddTailIsCopiedUnchangedAndStaysLast) {
     const std::string tail = "scribbled note\r\nmore\r\n";
-    fs.files[lsd] = record_1220 + tail;
+    fs.write_file(lsd, record_1220 + tail);
     update();
     EXPECT_EQ(history(), record_1220 + std::string(record_1221) + tail);
     update();  // the records keep their frame: still one record of today
@@ -83,16 +85,15 @@ TEST_F(LowScoreHistory, AnOddTailIsCopiedUnchangedAndStaysLast) {
 }
 
 TEST_F(LowScoreHistory, AFileBelowNineBytesIsReplaced) {
-    fs.files[lsd] = "12/21/9";
+    fs.write_file(lsd, "12/21/9");
     update();
     EXPECT_EQ(history(), record_1221);
 }
 
 TEST_F(LowScoreHistory, HandEditedLineEndsAndCtrlZ) {
     // Line feeds alone, a last line without its end, a Ctrl-Z an editor added.
-    fs.files[lsd] =
-        "12/20/96:\nLowest gross score= 80 earned by Bob\nLowest net score= 70 earned by Bob"
-        "\x1a";
+    fs.write_file(lsd, "12/20/96:\nLowest gross score= 80 earned by Bob\nLowest net score= 70 earned by Bob"
+        "\x1a");
     update();
     EXPECT_EQ(history(), std::string(record_1220) + record_1221);
 }
@@ -104,13 +105,14 @@ TEST_F(LowScoreHistory, AHolderOfAFreedSlotHasNoName) {
 }
 
 TEST_F(LowScoreHistory, AFailedWriteLeavesTheOldHistory) {
-    fs.files[lsd] = record_1220;
-    fs.failing_write = tem;
-    EXPECT_THROW(update_history(fs, db), platform::IoError);
+    fs.write_file(lsd, record_1220);
+    testing::FaultyFileSystem faulty(fs);
+    faulty.fail_path(".TEM", platform::code::disk_full, testing::Operation::write, 1);
+    EXPECT_THROW(update_history(faulty, db), platform::IoError);
     EXPECT_EQ(history(), record_1220);
     EXPECT_FALSE(fs.exists(tem));
-    fs.failing_write.clear();  // the repeated operation then succeeds
-    update();
+    update_history(faulty, db);  // the repeated operation then succeeds
+    EXPECT_FALSE(fs.exists(tem));
     EXPECT_EQ(history(), std::string(record_1220) + record_1221);
 }
 
