@@ -61,26 +61,29 @@ Handicap compute(const database::ScoreDatabase& db, int slot, int k) {
     // The most recent games before k, oldest first.
     const int first = prior - window + 1 > 1 ? prior - window + 1 : 1;
     const int n = prior - first + 1;
-    std::array<Entry, window> list;
+    std::array<Entry, window> entries;
     for (int i = 0; i < n; ++i) {
         const auto& game = db.game(slot, first + i);
-        list[static_cast<std::size_t>(i)] = {static_cast<double>(game.gross) - game.rating,
-                                             game.gross, game.rating, game.slope};
+        entries[static_cast<std::size_t>(i)] = {static_cast<double>(game.gross) - game.rating,
+                                                game.gross, game.rating, game.slope};
     }
 
-    // This exchange order, and no other, decides which of equal keys is counted.
-    for (int i = 0; i < n - 1; ++i) {
+    // This exchange order, and no other, decides which of equal keys is counted. A
+    // pass fixes its own position only, so passes beyond the counted ones are skipped.
+    // The list holds positions into the entries, which stay where they are.
+    std::array<std::uint8_t, window> list;
+    for (int i = 0; i < n; ++i) list[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i);
+    const auto key = [&](int position) { return entries[list[static_cast<std::size_t>(position)]].key; };
+    for (int i = 0; i < n - 1 && i < counted; ++i) {
         for (int j = n - 1; j > i; --j) {
-            if (list[static_cast<std::size_t>(i)].key > list[static_cast<std::size_t>(j)].key) {
-                std::swap(list[static_cast<std::size_t>(i)], list[static_cast<std::size_t>(j)]);
-            }
+            if (key(i) > key(j)) std::swap(list[static_cast<std::size_t>(i)], list[static_cast<std::size_t>(j)]);
         }
     }
 
     // The running sum is a float, stored back after every addition.
     float sum = 0.0f;
     for (int i = 0; i < counted; ++i) {
-        const Entry& e = list[static_cast<std::size_t>(i)];
+        const Entry& e = entries[list[static_cast<std::size_t>(i)]];
         const double differential = standard_slope * (static_cast<double>(e.gross) - e.rating) /
                                     usable_slope(e.slope, db.default_slope);
         sum = static_cast<float>(sum + differential);

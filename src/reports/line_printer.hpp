@@ -4,6 +4,7 @@
 // stands, and a form feed is byte 12 with its own line end.
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace teeward::reports {
 
@@ -18,6 +19,7 @@ public:
     void end_line();  // also prints an empty line when nothing stands on it
     void form_feed();
     const std::string& bytes() const { return bytes_; }
+    std::string take_bytes() { return std::move(bytes_); }  // the printer is then empty
 
 private:
     std::string bytes_;

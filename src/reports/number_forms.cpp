@@ -1,7 +1,7 @@
 #include "reports/number_forms.hpp"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 
 #include "database/number_text.hpp"
 #include "database/rounding.hpp"
@@ -13,16 +13,14 @@ namespace {
 // the program: whole tenths, then a point and the last digit.
 std::string tenths_text(double value, bool with_plus) {
     const double tenths = database::round_half_even(value * 10.0);
-    if (!std::isfinite(tenths)) return database::trimmed_number_text(value);
-    const double magnitude = std::fabs(tenths);
-    const double whole = std::floor(magnitude / 10.0);
-    const auto digit = static_cast<int>(magnitude - whole * 10.0);
+    if (!(std::fabs(tenths) < 1e18)) return database::trimmed_number_text(value);  // no such course
+    const auto magnitude = static_cast<long long>(std::fabs(tenths));
+    char buffer[24];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, magnitude / 10).ptr;
     std::string text = tenths < 0 ? "-" : (with_plus ? "+" : "");
-    char buffer[400];
-    std::snprintf(buffer, sizeof buffer, "%.0f", whole);
-    text += buffer;
+    text.append(buffer, end);
     text += '.';
-    text += static_cast<char>('0' + digit);
+    text += static_cast<char>('0' + magnitude % 10);
     return text;
 }
 

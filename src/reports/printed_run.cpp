@@ -44,7 +44,7 @@ public:
     std::string finish() {
         printer_.end_line();
         printer_.form_feed();
-        return printer_.bytes();
+        return printer_.take_bytes();
     }
 
 private:
