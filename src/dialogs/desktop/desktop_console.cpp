@@ -1,0 +1,26 @@
+#include "dialogs/desktop/desktop_console.hpp"
+
+#include <unistd.h>
+
+#include "dialogs/procedures.hpp"
+
+namespace teeward::dialogs::desktop {
+
+DesktopConsole::DesktopConsole(DialogService& service)
+    : service_(service), terminal_(isatty(STDIN_FILENO) == 1 && isatty(STDOUT_FILENO) == 1) {}
+
+void DesktopConsole::write(std::string_view text) {
+    standard_.write(text);
+    if (!terminal_) prompt_ += text;
+}
+
+std::string DesktopConsole::read_line() {
+    if (terminal_) return standard_.read_line();
+    Dialogs dialogs(service_);
+    int outcome = no_cancel;
+    std::string line = dialogs.input_box(prompt_, "", outcome);
+    prompt_.clear();
+    return line;
+}
+
+}  // namespace teeward::dialogs::desktop

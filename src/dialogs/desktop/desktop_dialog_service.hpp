@@ -1,0 +1,91 @@
+#pragma once
+// The dialog service on the desktop: every window, control and message box is a
+// real window of the display at the program's pixel positions and sizes.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "dialogs/desktop/control.hpp"
+#include "dialogs/desktop/desktop_console.hpp"
+#include "dialogs/desktop/dialog_window.hpp"
+#include "dialogs/desktop/event_queue.hpp"
+#include "dialogs/dialog_service.hpp"
+#include "platform/file_system.hpp"
+
+namespace teeward::dialogs::desktop {
+
+class DesktopDialogService final : public DialogService {
+public:
+    DesktopDialogService(platform::FileSystem& fs, const char* program);
+    ~DesktopDialogService() override;
+
+    std::int16_t connect(std::string_view name, std::int16_t mode) override;
+    void disconnect() override;
+
+    Handle create_window(FrameKind frame, std::string_view caption, int x, int y, int w,
+                         int h) override;
+    Handle add_static(Handle window, ControlId id, int x, int y, int w, int h, Align align,
+                      std::string_view text) override;
+    Handle add_button(Handle window, ControlId id, int x, int y, int w, int h, bool is_default,
+                      std::string_view caption) override;
+    Handle add_edit(Handle window, ControlId id, int x, int y, int w, int h) override;
+    Handle add_list(Handle window, ControlId id, int x, int y, int w, int h, bool sorted) override;
+    Handle add_combo(Handle window, ControlId id, int x, int y, int w, int h) override;
+
+    void add_list_entry(Handle list, std::string_view text) override;
+    void add_combo_entry(Handle combo, std::string_view text) override;
+    void fill_combo(Handle combo, std::string_view pattern, int attribute) override;
+    int count_combo(Handle combo) override;
+    std::string read_combo_entry(Handle combo, int index) override;
+    std::string read_list_entry(Handle list, int index) override;
+    void clear_combo(Handle combo) override;
+    void select_combo(Handle combo, int index) override;
+    void select_list(Handle list, int index) override;
+    int list_selection(Handle list) override;
+
+    void set_text(Handle control, std::string_view text) override;
+    std::string get_text(Handle control) override;
+    void select_edit_text(Handle edit, int first, int last) override;
+    void set_focus(Handle control) override;
+
+    std::optional<DialogEvent> poll_event() override;
+    void yield_time_slice() override;
+    void destroy(Handle handle) override;
+
+    std::int16_t message_box(std::string_view text, std::string_view caption,
+                             std::int16_t style) override;
+    void beep() override;
+    platform::Console& console() override { return console_; }
+    void finish(int status, std::string_view reason) override;
+
+private:
+    struct Item {
+        Control* control;
+        Handle window;  // a window's own handle for a window
+    };
+
+    Handle allocate();
+    Handle attach(Handle window, Handle handle, Control* control);
+    Control* find(Handle handle);
+    DialogWindow* find_window(Handle handle);
+    template <class Part>
+    Part* find_as(Handle handle) {
+        return dynamic_cast<Part*>(find(handle));
+    }
+    Origin origin(Handle window, ControlId id) { return {&events_, window, id}; }
+    void destroy_window(Handle handle);
+    void destroy_control(Handle handle);
+    void bring_top_forward();
+    void close_all();
+
+    platform::FileSystem& fs_;
+    const char* program_;
+    DesktopConsole console_;
+    EventQueue events_;
+    std::map<Handle, Item> items_;
+    std::vector<Handle> windows_;  // oldest first: the last one is on top
+    Handle next_handle_ = 1;
+    bool connected_ = false;
+};
+
+}  // namespace teeward::dialogs::desktop

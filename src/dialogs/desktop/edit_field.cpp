@@ -1,0 +1,48 @@
+#include "dialogs/desktop/edit_field.hpp"
+
+#include "dialogs/desktop/display_text.hpp"
+
+namespace teeward::dialogs::desktop {
+
+std::string InputText::get() const {
+    const char* value = input_.value();
+    std::string shown = value ? value : "";
+    return shown == shown_text_ ? program_text_ : shown;
+}
+
+void InputText::set(std::string_view text) {
+    program_text_ = text;
+    shown_text_ = to_utf8(text);
+    input_.value(shown_text_.c_str());
+    first_ = last_ = 0;
+}
+
+void InputText::select(int first, int last) {
+    const std::string current = get();
+    first_ = utf8_offset(current, first);
+    last_ = utf8_offset(current, last);
+    reselect();
+}
+
+void InputText::reselect() {
+    // The cursor stands at the end of the range, as the selection was asked for.
+    input_.position(last_, first_);
+}
+
+EditField::EditField(Origin origin, int x, int y, int w, int h)
+    : Fl_Input(x, y, w, h), origin_(origin), text_(*this) {
+    when(FL_WHEN_ENTER_KEY_ALWAYS);
+    callback(entered, this);
+}
+
+void EditField::take_focus() {
+    // The toolkit places the cursor its own way when the focus comes in.
+    Fl_Input::take_focus();
+    text_.reselect();
+}
+
+void EditField::entered(Fl_Widget*, void* self) {
+    static_cast<EditField*>(self)->origin_.key(enter_key);
+}
+
+}  // namespace teeward::dialogs::desktop
