@@ -71,17 +71,21 @@ def check_files(data, expect_scr):
         fail("files left behind: %r" % leftovers)
 
 
-def prompt_loop(run, data, message, free, old_scr):
-    """Leave the menu, see the retry prompt twice, then make room and see the save end."""
+def prompt_loop(run, data, message, make_room, old_scr):
+    """Leave the menu, see the retry prompt come back, then make room and see the save end.
+
+    The files are looked at only while the program waits for the prompt's answer
+    (its beep comes first), never while it is writing."""
     run.act("click E&xit to main menu")
-    for attempt in range(2):
+    for attempt in range(3):
         run.until(lambda e: e["op"] == "beep", "the retry prompt")
+        check_files(data, old_scr)  # the old files stay whole while the disk refuses
+        if attempt == 2:
+            make_room()
         run.act("click Ok")
         shown = run.until(lambda e: e["op"] == "message", "the retry prompt")
         if shown["text"] != message:
             fail("expected %r, got %r" % (message, shown["text"]))
-        check_files(data, old_scr)  # the old files stay whole while the disk refuses
-    free()
     run.until(lambda e: e["op"] == "window" and e["caption"] == "Main Menu", "the main menu after the save")
 
 
@@ -111,17 +115,15 @@ def main():
         run = Run(binary, work)
         for action in ("click Ok", "click Ok", "click File &Modification Menu"):
             run.act(action)
-        prompt_loop(run, data, "Disk full. Replace and press ENTER.", lambda: (os.remove(filler), run.act("click Ok")), SCR)
+        prompt_loop(run, data, "Disk full. Replace and press ENTER.", lambda: os.remove(filler), SCR)
         check_files(data, SCR_AFTER)
 
         # Write-protected: remount read-only, then writable again.
         subprocess.check_call(["mount", "-o", "remount,ro", data])
         run.act("click File &Modification Menu")
 
-        def unprotect():
-            subprocess.check_call(["mount", "-o", "remount,rw", data])
-            run.act("click Ok")
-        prompt_loop(run, data, "Disk write protected. Change disk and press ENTER.", unprotect, SCR_AFTER)
+        prompt_loop(run, data, "Disk write protected. Change disk and press ENTER.",
+                    lambda: subprocess.check_call(["mount", "-o", "remount,rw", data]), SCR_AFTER)
         check_files(data, SCR_AFTER)
 
         run.act("click E&xit program")
