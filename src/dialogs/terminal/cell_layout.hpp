@@ -1,0 +1,82 @@
+#pragma once
+// From the program's pixels to the terminal's cells. The program places its windows
+// on a 640 x 480 screen; each window is scaled to the terminal so that larger
+// terminals get larger windows, then adjusted so that every control shows its
+// content (a button its caption, a text all its lines wrapped to its width, a list
+// its widest entry where the screen is wide enough), controls keep their order
+// across and down and never overlap, and the window fits the screen.
+#include <string>
+#include <vector>
+
+namespace teeward::dialogs::terminal {
+
+inline constexpr int pixel_screen_width = 640;
+inline constexpr int pixel_screen_height = 480;
+
+struct PixelRect {
+    int x = 0, y = 0, w = 0, h = 0;
+};
+
+// 0-based cells.
+struct CellRect {
+    int col = 0, row = 0, cols = 0, rows = 0;
+    friend bool operator==(const CellRect&, const CellRect&) = default;
+};
+
+struct ScreenSize {
+    int cols = 80, rows = 24;
+};
+
+enum class Shape {
+    text,    // static text: wraps to its width, a row a line
+    button,  // one row, with a shadow right and below
+    edit,    // one row, with a shadow right and below
+    list,    // bordered list
+    combo,   // an edit row with its shadow over a bordered list
+};
+
+struct ControlShape {
+    PixelRect pixels;
+    Shape shape = Shape::text;
+    int content_cols = 0;             // cells across the content needs (caption, widest entry)
+    std::vector<std::wstring> lines;  // a text's lines before wrapping
+};
+
+struct WindowShape {
+    PixelRect pixels;  // the window's client area, on the program's screen
+    bool title_bar = true;
+    std::vector<ControlShape> controls;
+};
+
+struct WindowCells {
+    CellRect outer;                  // the whole window on the screen, frame included
+    std::vector<CellRect> controls;  // in the client area, in the order of the shape
+    std::vector<std::vector<std::wstring>> text_lines;  // each text control's lines, wrapped
+};
+
+// Rows taken by the frame above and below the client area, and columns either side.
+int frame_top(bool title_bar);
+inline constexpr int frame_bottom = 1;
+inline constexpr int frame_side = 1;
+
+WindowCells lay_out(const WindowShape& window, ScreenSize screen);
+
+// A message box: its text, an icon mark before it, a row of buttons below.
+struct MessageShape {
+    std::vector<std::wstring> lines;  // before wrapping
+    std::size_t caption_cols = 0;
+    bool icon = false;
+    std::vector<int> button_cols;  // each button's width
+};
+
+struct MessageCells {
+    CellRect outer;
+    CellRect icon;
+    CellRect text;
+    std::vector<std::wstring> text_lines;  // wrapped, as many as fit
+    std::vector<CellRect> buttons;
+};
+
+MessageCells lay_out_message(const MessageShape& message, ScreenSize screen);
+
+}  // namespace teeward::dialogs::terminal

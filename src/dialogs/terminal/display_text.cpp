@@ -1,0 +1,174 @@
+#include "dialogs/terminal/display_text.hpp"
+
+#include <algorithm>
+#include <cctype>
+
+namespace teeward::dialogs::terminal {
+namespace {
+
+// The length of the valid UTF-8 sequence at the start of bytes, or 0.
+std::size_t sequence_length(std::string_view bytes, char32_t& code) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
+    const unsigned char lead = byte(0);
+    std::size_t length = 0;
+    char32_t min = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+        code = lead & 0x1F;
+        min = 0x80;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        code = lead & 0x0F;
+        min = 0x800;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        code = lead & 0x07;
+        min = 0x10000;
+    } else {
+        return 0;
+    }
+    if (bytes.size() < length) return 0;
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((byte(i) & 0xC0) != 0x80) return 0;
+        code = (code << 6) | (byte(i) & 0x3F);
+    }
+    if (code < min || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
+    return length;
+}
+
+bool is_line_end(char c) { return c == '\r' || c == '\n'; }
+
+}  // namespace
+
+std::wstring decode(std::string_view bytes) {
+    std::wstring out;
+    out.reserve(bytes.size());
+    while (!bytes.empty()) {
+        char32_t code = 0;
+        const std::size_t length = sequence_length(bytes, code);
+        if (length == 0) {
+            out.push_back(static_cast<wchar_t>(static_cast<unsigned char>(bytes.front())));
+            bytes.remove_prefix(1);
+        } else {
+            out.push_back(static_cast<wchar_t>(code));
+            bytes.remove_prefix(length);
+        }
+    }
+    return out;
+}
+
+std::string encode(std::wstring_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (const wchar_t wc : text) {
+        auto code = static_cast<char32_t>(wc);
+        if (code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) code = 0xFFFD;
+        if (code < 0x80) {
+            out.push_back(static_cast<char>(code));
+        } else if (code < 0x800) {
+            out.push_back(static_cast<char>(0xC0 | (code >> 6)));
+            out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+        } else if (code < 0x10000) {
+            out.push_back(static_cast<char>(0xE0 | (code >> 12)));
+            out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+        } else {
+            out.push_back(static_cast<char>(0xF0 | (code >> 18)));
+            out.push_back(static_cast<char>(0x80 | ((code >> 12) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+        }
+    }
+    return out;
+}
+
+std::wstring printable(std::wstring_view text) {
+    std::wstring out(text);
+    for (wchar_t& c : out) {
+        if (c < 0x20 || (c >= 0x7F && c < 0xA0)) c = L' ';
+    }
+    return out;
+}
+
+std::wstring half_width_blanks(std::wstring_view text) {
+    std::wstring out;
+    out.reserve(text.size());
+    std::size_t run = 0;
+    for (const wchar_t c : text) {
+        if (c == L' ') {
+            ++run;
+            continue;
+        }
+        out.append((run + 1) / 2, L' ');
+        run = 0;
+        out.push_back(c);
+    }
+    out.append((run + 1) / 2, L' ');
+    return out;
+}
+
+std::vector<std::wstring> display_lines(std::string_view text) {
+    std::vector<std::wstring> lines;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && !is_line_end(text[i])) continue;
+        lines.push_back(half_width_blanks(printable(decode(text.substr(start, i - start)))));
+        if (i + 1 < text.size() && text[i] == '\r' && text[i + 1] == '\n') ++i;
+        start = i + 1;
+    }
+    return lines;
+}
+
+std::vector<std::wstring> wrap(const std::vector<std::wstring>& lines, std::size_t width) {
+    width = std::max<std::size_t>(width, 1);
+    std::vector<std::wstring> out;
+    for (const auto& line : lines) {
+        std::wstring_view rest = line;
+        while (rest.size() > width) {
+            std::size_t cut = rest.rfind(L' ', width);
+            std::size_t resume = cut + 1;
+            if (cut == std::wstring_view::npos || rest.find_first_not_of(L' ') >= cut) {
+                cut = width;  // no blank after the first word: cut the word
+                resume = width;
+            }
+            std::wstring_view head = rest.substr(0, cut);
+            while (!head.empty() && head.back() == L' ') head.remove_suffix(1);
+            out.emplace_back(head);
+            rest.remove_prefix(resume);
+            while (!rest.empty() && rest.front() == L' ') rest.remove_prefix(1);
+        }
+        out.emplace_back(rest);
+    }
+    return out;
+}
+
+std::wstring one_line(std::string_view text) {
+    std::wstring out;
+    for (const auto& line : display_lines(text)) {
+        if (!out.empty()) out.push_back(L' ');
+        out += line;
+    }
+    return out;
+}
+
+std::size_t caption_width(std::string_view caption) {
+    const std::wstring text = one_line(caption);
+    return text.size() - static_cast<std::size_t>(std::count(text.begin(), text.end(), L'&'));
+}
+
+std::size_t widest(const std::vector<std::wstring>& lines) {
+    std::size_t width = 0;
+    for (const auto& line : lines) width = std::max(width, line.size());
+    return width;
+}
+
+bool sorts_before(std::string_view a, std::string_view b) {
+    const auto folded = [](char c) { return std::toupper(static_cast<unsigned char>(c)); };
+    const auto [ia, ib] = std::mismatch(a.begin(), a.end(), b.begin(), b.end(),
+                                        [&](char x, char y) { return folded(x) == folded(y); });
+    if (ia != a.end() && ib != b.end()) return folded(*ia) < folded(*ib);
+    if (ia != a.end() || ib != b.end()) return ia == a.end();
+    return a < b;
+}
+
+}  // namespace teeward::dialogs::terminal

@@ -1,0 +1,42 @@
+#pragma once
+// The program's texts as the terminal shows them. Texts are bytes: valid UTF-8 is
+// shown as such, any other byte as the character of the same code (the single-byte
+// texts of older data files). CR, LF or CR LF end a line.
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace teeward::dialogs::terminal {
+
+std::wstring decode(std::string_view bytes);
+std::string encode(std::wstring_view text);
+
+// Control characters become blanks; what is left fits one cell a character.
+std::wstring printable(std::wstring_view text);
+
+// The program lines up its columns for a font whose blank is half as wide as a digit
+// (it pads a column with two blanks for every character of a number). A run of n
+// blanks is therefore drawn in (n + 1) / 2 cells, which keeps those columns under
+// their headings and a long report line inside 80 columns.
+std::wstring half_width_blanks(std::wstring_view text);
+
+// The lines of a program text, decoded, printable and with half-width blanks.
+std::vector<std::wstring> display_lines(std::string_view text);
+
+// Greedy word wrap at blanks; a word longer than the width is cut.
+std::vector<std::wstring> wrap(const std::vector<std::wstring>& lines, std::size_t width);
+
+// A one-line text (caption, list entry): the lines joined by a blank.
+std::wstring one_line(std::string_view text);
+
+// The cells a button caption takes: "&" marks the mnemonic and is not drawn.
+std::size_t caption_width(std::string_view caption);
+
+std::size_t widest(const std::vector<std::wstring>& lines);
+
+// The order of a sorted list: letters compared without case, a text that begins
+// another comes first, equal texts by their bytes.
+bool sorts_before(std::string_view a, std::string_view b);
+
+}  // namespace teeward::dialogs::terminal

@@ -1,0 +1,80 @@
+#include "dialogs/terminal/terminal_restore.hpp"
+
+#include <fcntl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+
+namespace teeward::dialogs::terminal {
+namespace {
+
+// Everything a handler touches is set up before the handlers are installed.
+termios kept_settings{};
+bool settings_kept = false;
+int kept_flags = -1;
+std::array<char, 512> leave{};
+std::size_t leave_length = 0;
+volatile std::sig_atomic_t guarded = 0;
+bool exit_handler_installed = false;
+
+constexpr std::array<int, 9> ending_signals = {SIGTERM, SIGINT, SIGHUP,  SIGQUIT, SIGSEGV,
+                                               SIGBUS,  SIGFPE, SIGILL, SIGABRT};
+
+void on_ending_signal(int signal_number) {
+    restore_terminal();
+    // The handler was reset to the default action on entry: the signal now ends the
+    // program as it would have without the full screen.
+    std::raise(signal_number);
+}
+
+void on_exit() { restore_terminal(); }
+
+}  // namespace
+
+void keep_terminal_settings() {
+    settings_kept = tcgetattr(STDIN_FILENO, &kept_settings) == 0;
+    kept_flags = fcntl(STDIN_FILENO, F_GETFL);
+}
+
+void set_leave_sequence(std::string bytes) {
+    leave_length = std::min(bytes.size(), leave.size());
+    std::memcpy(leave.data(), bytes.data(), leave_length);
+}
+
+void guard_terminal() {
+    if (!exit_handler_installed) exit_handler_installed = std::atexit(on_exit) == 0;
+    struct sigaction action {};
+    action.sa_handler = on_ending_signal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESETHAND | SA_NODEFER;
+    for (const int s : ending_signals) sigaction(s, &action, nullptr);
+    guarded = 1;
+}
+
+void restore_terminal() {
+    if (!guarded) return;
+    guarded = 0;
+    std::size_t written = 0;
+    while (written < leave_length) {
+        const ssize_t n = write(STDOUT_FILENO, leave.data() + written, leave_length - written);
+        if (n <= 0) break;
+        written += static_cast<std::size_t>(n);
+    }
+    if (settings_kept) tcsetattr(STDIN_FILENO, TCSANOW, &kept_settings);
+    if (kept_flags >= 0) fcntl(STDIN_FILENO, F_SETFL, kept_flags);
+}
+
+void release_terminal() {
+    guarded = 0;
+    struct sigaction action {};
+    action.sa_handler = SIG_DFL;
+    sigemptyset(&action.sa_mask);
+    for (const int s : ending_signals) sigaction(s, &action, nullptr);
+}
+
+}  // namespace teeward::dialogs::terminal

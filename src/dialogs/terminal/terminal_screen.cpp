@@ -1,0 +1,202 @@
+#include "dialogs/terminal/terminal_screen.hpp"
+
+#include <poll.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
+#include <vector>
+
+#include <final/final.h>
+
+#include "dialogs/terminal/terminal_restore.hpp"
+
+namespace finalcut {
+
+// FINAL CUT 0.8.0 sends an enquiry (ENQ) at start and waits 150 ms for an
+// answerback, which only PuTTY gives; its "no terminal detection" start option is
+// reset before it is read, so the wait cannot be switched off there. This takes the
+// place of that enquiry for the whole program: no answerback, no wait. The rest of
+// the detection (secondary device attributes) answers at once.
+FString FTermDetection::getAnswerbackMsg() const { return FString{}; }
+
+}  // namespace finalcut
+
+namespace teeward::dialogs::terminal {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// FINAL CUT's loop handles input, timers and drawing in a round at most every 5 ms
+// (earlier calls only reach the user hook). One step of the program's wait runs the
+// loop until a full round has been done since the step began.
+constexpr auto round_interval = std::chrono::milliseconds(5);
+
+class Application final : public finalcut::FApplication {
+public:
+    Application(const int& argc, char** argv) : FApplication(argc, argv) {}
+
+    void one_round() {
+        step_start_ = Clock::now();
+        last_hook_ = Clock::time_point{};
+        hooks_ = 0;
+        enterLoop();
+    }
+
+protected:
+    void processExternalUserEvent() override {
+        // The hook runs after each pass; a pass that began later than one interval
+        // after the step began was a full round.
+        const auto now = Clock::now();
+        if (hooks_++ > 0 && last_hook_ >= step_start_ + round_interval) {
+            exitLoop();
+            return;
+        }
+        last_hook_ = now;
+        if (now < step_start_ + round_interval) std::this_thread::sleep_until(step_start_ + round_interval);
+    }
+
+private:
+    Clock::time_point step_start_;
+    Clock::time_point last_hook_;
+    int hooks_ = 0;
+};
+
+std::string capability(finalcut::Termcap name) {
+    const char* value = finalcut::FTermcap::strings[static_cast<std::size_t>(name)].string;
+    return value != nullptr ? value : "";
+}
+
+constexpr const char* mouse_on = "\033[?1001s\033[?1000;1002;1015;1006h";
+constexpr const char* mouse_off = "\033[?1000;1002;1015;1006l\033[?1001r";
+
+void write_all(const std::string& bytes) {
+    std::size_t written = 0;
+    while (written < bytes.size()) {
+        const ssize_t n = write(STDOUT_FILENO, bytes.data() + written, bytes.size() - written);
+        if (n <= 0) return;
+        written += static_cast<std::size_t>(n);
+    }
+}
+
+}  // namespace
+
+struct TerminalScreen::Toolkit {
+    std::vector<char> program;
+    std::vector<char*> argv;
+    int argc = 1;
+    std::unique_ptr<Application> application;
+    std::unique_ptr<finalcut::FWidget> root;
+    std::string leave;
+    std::string enter;
+};
+
+TerminalScreen::TerminalScreen(const char* program) : program_(program != nullptr ? program : "teeward") {}
+
+TerminalScreen::~TerminalScreen() { stop(); }
+
+void TerminalScreen::start() {
+    if (started_) return;
+    keep_terminal_settings();
+    auto& options = finalcut::FStartOptions::getInstance();
+    options.color_change = false;           // the terminal's palette stays the user's
+    options.terminal_data_request = false;  // no font and title queries
+
+    // The toolkit reads its own options from argv: it gets the program name only.
+    toolkit_ = std::make_unique<Toolkit>();
+    toolkit_->program.assign(program_.begin(), program_.end());
+    toolkit_->program.push_back('\0');
+    toolkit_->argv = {toolkit_->program.data(), nullptr};
+    toolkit_->application = std::make_unique<Application>(toolkit_->argc, toolkit_->argv.data());
+    toolkit_->root = std::make_unique<finalcut::FWidget>(toolkit_->application.get());
+    finalcut::FWidget::setMainWidget(toolkit_->root.get());
+    toolkit_->root->show();  // initialises the terminal
+    // A round waits for input itself (handle_input); the toolkit's own reads only look.
+    finalcut::FKeyboard::setReadBlockingTime(0);
+
+    toolkit_->leave = std::string(mouse_off) + capability(finalcut::Termcap::t_keypad_local) +
+                      capability(finalcut::Termcap::t_exit_attribute_mode) + "\033[0 q" +
+                      capability(finalcut::Termcap::t_cursor_normal) +
+                      capability(finalcut::Termcap::t_exit_ca_mode);
+    toolkit_->enter = capability(finalcut::Termcap::t_enter_ca_mode) +
+                      capability(finalcut::Termcap::t_keypad_xmit) + mouse_on +
+                      capability(finalcut::Termcap::t_cursor_invisible);
+    set_leave_sequence(toolkit_->leave);
+    guard_terminal();
+    started_ = true;
+    suspended_ = false;
+}
+
+void TerminalScreen::stop() {
+    if (!started_) return;
+    if (suspended_) {
+        // The normal screen is already showing the console's lines: the toolkit must
+        // not switch screens again on its way out.
+        finalcut::FTerm::useAlternateScreen(false);
+    }
+    toolkit_->root.reset();
+    toolkit_->application.reset();  // the toolkit restores the terminal
+    release_terminal();
+    toolkit_.reset();
+    started_ = false;
+    suspended_ = false;
+}
+
+finalcut::FWidget& TerminalScreen::root() { return *toolkit_->root; }
+
+ScreenSize TerminalScreen::size() const {
+    const auto output = finalcut::FVTerm::getFOutput();
+    return {static_cast<int>(output->getColumnNumber()), static_cast<int>(output->getLineNumber())};
+}
+
+void TerminalScreen::update() {
+    if (!started_ || suspended_) return;
+    toolkit_->root->updateTerminal();
+    finalcut::FVTerm::getFOutput()->flush();
+}
+
+void TerminalScreen::handle_input(int wait_ms) {
+    if (!started_) return;
+    if (suspended_) resume();
+    auto& keyboard = finalcut::FKeyboard::getInstance();
+    const bool pending = keyboard.hasPendingInput() || keyboard.hasDataInQueue() ||
+                         keyboard.hasUnprocessedInput() || finalcut::FMouseControl::getInstance().hasData();
+    if (!pending) {
+        pollfd input{STDIN_FILENO, POLLIN, 0};
+        poll(&input, 1, wait_ms);  // a signal (a new terminal size) ends it early
+    }
+    toolkit_->application->one_round();
+}
+
+void TerminalScreen::suspend() {
+    if (!started_ || suspended_) return;
+    update();
+    toolkit_->root->setTerminalUpdates(finalcut::FVTerm::TerminalUpdate::Stop);
+    restore_terminal();
+    release_terminal();
+    suspended_ = true;
+}
+
+void TerminalScreen::resume() {
+    if (!started_ || !suspended_) return;
+    finalcut::FTermios::setRawMode();
+    write_all(toolkit_->enter);
+    guard_terminal();
+    suspended_ = false;
+    toolkit_->root->setTerminalUpdates(finalcut::FVTerm::TerminalUpdate::Start);
+    finalcut::FVTerm::getFOutput()->clearTerm();
+    toolkit_->root->redraw();
+    toolkit_->root->putVTerm();
+    finalcut::FVTerm::getFOutput()->flush();
+}
+
+void TerminalScreen::beep() {
+    if (started_ && !suspended_) {
+        finalcut::FVTerm::getFOutput()->beep();
+        finalcut::FVTerm::getFOutput()->flush();
+    } else {
+        write_all("\a");
+    }
+}
+
+}  // namespace teeward::dialogs::terminal

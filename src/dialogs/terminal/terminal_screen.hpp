@@ -1,0 +1,53 @@
+#pragma once
+// The full screen: FINAL CUT's application, the one root widget every window is
+// a child of, and the waits between the program's polls.
+#include <memory>
+#include <string>
+
+#include "dialogs/terminal/cell_layout.hpp"
+
+namespace finalcut {
+class FWidget;
+}
+
+namespace teeward::dialogs::terminal {
+
+class TerminalScreen {
+public:
+    explicit TerminalScreen(const char* program);
+    ~TerminalScreen();
+    TerminalScreen(const TerminalScreen&) = delete;
+    TerminalScreen& operator=(const TerminalScreen&) = delete;
+
+    // Takes over the terminal: raw input, the alternate screen, the mouse.
+    void start();
+    // Gives the terminal back as it was.
+    void stop();
+    bool started() const { return started_; }
+
+    finalcut::FWidget& root();
+    ScreenSize size() const;
+
+    // Draws what has changed.
+    void update();
+    // Waits until input arrives or at most wait_ms, then lets the toolkit handle
+    // it: keys, mouse, a changed terminal size, timers, drawing.
+    void handle_input(int wait_ms);
+
+    // The console: leaves the full screen for the normal one with the terminal's
+    // own line editing, and comes back to it with everything drawn again.
+    void suspend();
+    void resume();
+    bool suspended() const { return suspended_; }
+
+    void beep();
+
+private:
+    struct Toolkit;
+    std::string program_;
+    std::unique_ptr<Toolkit> toolkit_;
+    bool started_ = false;
+    bool suspended_ = false;
+};
+
+}  // namespace teeward::dialogs::terminal
