@@ -29,20 +29,14 @@ bool report_run(shell::Context& ctx, std::vector<std::int16_t>& order) {
     const auto selection = players::select_player(ui, db, true);
     if (selection.cancelled()) return false;
 
-    int first = selection.slot;
-    int last = selection.slot;
-    if (selection.all) {
-        first = 1;
-        last = db.highest_player;
-        number_positions(order, first, last);
-        if (asked(ui, "Do you want names sorted alphabetically")) {
-            ui.text = "Sorting.";
-            ui.please_wait();
-            sort_by_name(db, order, last);
-            ui.close_please_wait();
-        }
-    } else {
-        number_positions(order, first, last);
+    const int first = selection.all ? 1 : selection.slot;
+    const int last = selection.all ? db.highest_player : selection.slot;
+    number_positions(order, first, last);
+    if (selection.all && asked(ui, "Do you want names sorted alphabetically")) {
+        ui.text = "Sorting.";
+        ui.please_wait();
+        sort_by_name(db, order, last);
+        ui.close_please_wait();
     }
     const bool short_form = asked(ui, "Do you want the short form");
     const bool hard_copy = asked(ui, "Do you want hard copy");
