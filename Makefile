@@ -45,5 +45,9 @@ bench: build
 install: build
 	cmake --install $(BUILD)
 
+# The pictures of docs/screenshots, taken from the desktop visit under Xvfb.
+screenshots: build
+	tests/desktop/run-visit $(BUILD)/teeward $(BUILD)/screenshots-work docs/screenshots
+
 clean:
 	rm -rf build build-sanitize build-fuzz

@@ -20,6 +20,12 @@ bool sorts_before(std::string_view a, std::string_view b) {
     return a < b;
 }
 
+std::size_t sorted_position(const std::vector<std::string>& entries, std::string_view text) {
+    const auto at = std::upper_bound(entries.begin(), entries.end(), text,
+                                     [](std::string_view t, const std::string& e) { return sorts_before(t, e); });
+    return static_cast<std::size_t>(at - entries.begin());
+}
+
 ListBox::ListBox(Origin origin, int x, int y, int w, int h, bool sorted)
     : Fl_Hold_Browser(x, y, w, h), origin_(origin), sorted_(sorted) {
     format_char(0);  // entries are shown as they are, never read as formatting
@@ -29,15 +35,9 @@ ListBox::ListBox(Origin origin, int x, int y, int w, int h, bool sorted)
 }
 
 void ListBox::add_entry(std::string_view text) {
-    auto at = entries_.end();
-    if (sorted_) {
-        // After any equal entries, so that equal names keep the order they came in.
-        at = std::upper_bound(entries_.begin(), entries_.end(), text,
-                              [](std::string_view t, const std::string& e) { return sorts_before(t, e); });
-    }
-    const int line = static_cast<int>(at - entries_.begin()) + 1;
-    entries_.insert(at, std::string(text));
-    insert(line, to_utf8(text).c_str());
+    const std::size_t at = sorted_ ? sorted_position(entries_, text) : entries_.size();
+    entries_.insert(entries_.begin() + static_cast<std::ptrdiff_t>(at), std::string(text));
+    insert(static_cast<int>(at) + 1, to_utf8(text).c_str());
     reported_ = selection();
 }
 

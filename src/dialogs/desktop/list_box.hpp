@@ -2,7 +2,9 @@
 // A list box with a border and a vertical scroll bar. A sorted list keeps its
 // entries in alphabetical order by inserting each where it belongs. A changed
 // selection and a double click are command events of the list.
+#include <cstddef>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include <FL/Fl_Hold_Browser.H>
@@ -43,5 +45,7 @@ private:
 
 // Alphabetical order: letters compare without regard to case, then by code.
 bool sorts_before(std::string_view a, std::string_view b);
+// Where a sorted list takes a new entry: after the entries that do not sort after it.
+std::size_t sorted_position(const std::vector<std::string>& entries, std::string_view text);
 
 }  // namespace teeward::dialogs::desktop
