@@ -49,16 +49,6 @@ TEST(DesktopText, SelectionOffsetsFollowTheShownText) {
     EXPECT_EQ(utf8_offset("72", -1), 0);
 }
 
-TEST(DesktopText, SortedListsAreAlphabeticalWhateverTheCase) {
-    EXPECT_TRUE(sorts_before("*** ALL ***", "0TTO"));
-    EXPECT_TRUE(sorts_before("Alpha", "BETA"));
-    EXPECT_TRUE(sorts_before("BETA", "zeta"));
-    EXPECT_TRUE(sorts_before("bob", "Bobby"));  // a start of a name comes first
-    EXPECT_FALSE(sorts_before("Bobby", "bob"));
-    EXPECT_TRUE(sorts_before("BOB", "bob"));    // equal but for case: by code
-    EXPECT_FALSE(sorts_before("bob", "bob"));
-}
-
 TEST(DesktopText, AnEditFieldGivesBackItsTextByteForByteUnlessTheUserChangedIt) {
     Fl_Input input(0, 0, 100, 24);
     InputText text(input);

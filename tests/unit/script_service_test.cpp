@@ -362,7 +362,7 @@ TEST_F(ScriptServiceTest, AfterAMisfitEveryLaterActionEndsTheSameWay) {
 
 // ---------------------------------------------------------------- lists and combos
 
-TEST_F(ScriptServiceTest, SortedListsInsertInByteOrder) {
+TEST_F(ScriptServiceTest, SortedListsInsertAlphabetically) {
     start("");
     const Handle w = service_->create_window(FrameKind::caption_only, "", 0, 0, 1, 1);
     const Handle sorted = service_->add_list(w, 15001, 0, 0, 1, 1, true);
@@ -371,7 +371,7 @@ TEST_F(ScriptServiceTest, SortedListsInsertInByteOrder) {
         service_->add_list_entry(sorted, name);
         service_->add_list_entry(plain, name);
     }
-    const std::vector<std::string> in_order = {"*** ALL ***", "7 iron", "Bob", "Bob", "Zed", "adam"};
+    const std::vector<std::string> in_order = {"*** ALL ***", "7 iron", "adam", "Bob", "Bob", "Zed"};
     const std::vector<std::string> as_added = {"Zed", "adam", "*** ALL ***", "Bob", "7 iron", "Bob"};
     for (int i = 0; i < 6; ++i) {
         EXPECT_EQ(service_->read_list_entry(sorted, i), in_order[static_cast<std::size_t>(i)]);
@@ -380,7 +380,7 @@ TEST_F(ScriptServiceTest, SortedListsInsertInByteOrder) {
     EXPECT_EQ(service_->read_list_entry(sorted, 6), "");
     EXPECT_EQ(service_->read_list_entry(sorted, -1), "");
 
-    service_->select_list(sorted, 4);  // "Zed"
+    service_->select_list(sorted, 5);  // "Zed"
     service_->add_list_entry(sorted, "Al");
     EXPECT_EQ(service_->read_list_entry(sorted, service_->list_selection(sorted)), "Zed");
     service_->select_list(sorted, 99);

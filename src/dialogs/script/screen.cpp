@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "dialogs/list_order.hpp"
 #include "platform/io_error.hpp"
 
 namespace teeward::dialogs {
@@ -15,7 +16,7 @@ std::string without_ampersands(std::string_view caption) {
 
 void Element::add_entry(std::string entry) {
     auto at = entries.end();
-    if (sorted) at = std::upper_bound(entries.begin(), entries.end(), entry);
+    if (sorted) at = std::upper_bound(entries.begin(), entries.end(), entry, list_sorts_before);
     const int index = static_cast<int>(at - entries.begin());
     entries.insert(at, std::move(entry));
     if (selection >= index) ++selection;

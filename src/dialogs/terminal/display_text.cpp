@@ -162,13 +162,5 @@ std::size_t widest(const std::vector<std::wstring>& lines) {
     return width;
 }
 
-bool sorts_before(std::string_view a, std::string_view b) {
-    const auto folded = [](char c) { return std::toupper(static_cast<unsigned char>(c)); };
-    const auto [ia, ib] = std::mismatch(a.begin(), a.end(), b.begin(), b.end(),
-                                        [&](char x, char y) { return folded(x) == folded(y); });
-    if (ia != a.end() && ib != b.end()) return folded(*ia) < folded(*ib);
-    if (ia != a.end() || ib != b.end()) return ia == a.end();
-    return a < b;
-}
 
 }  // namespace teeward::dialogs::terminal

@@ -35,8 +35,4 @@ std::size_t caption_width(std::string_view caption);
 
 std::size_t widest(const std::vector<std::wstring>& lines);
 
-// The order of a sorted list: letters compared without case, a text that begins
-// another comes first, equal texts by their bytes.
-bool sorts_before(std::string_view a, std::string_view b);
-
 }  // namespace teeward::dialogs::terminal

@@ -6,6 +6,7 @@
 
 #include <final/final.h>
 
+#include "dialogs/list_order.hpp"
 #include "dialogs/terminal/display_text.hpp"
 #include "dialogs/terminal/entry_list.hpp"
 #include "dialogs/terminal/message_box.hpp"
@@ -196,7 +197,7 @@ void TerminalDialogService::add_entry(Control& c, std::string_view text) {
     if (c.sorted) {
         // After any equal entries, so that equal names keep the order they came in.
         at = std::upper_bound(c.entries.begin(), c.entries.end(), text,
-                              [](std::string_view t, const std::string& e) { return sorts_before(t, e); });
+                              [](std::string_view t, const std::string& e) { return list_sorts_before(t, e); });
     }
     const auto index = static_cast<std::size_t>(at - c.entries.begin());
     c.entries.insert(at, std::string(text));
