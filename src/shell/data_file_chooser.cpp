@@ -31,7 +31,8 @@ std::string set_name_problem(std::string_view name) {
     return message;
 }
 
-std::optional<std::string> choose_data_file(dialogs::Dialogs& ui, std::string_view data_directory) {
+std::optional<std::string> choose_data_file(dialogs::Dialogs& ui, std::string_view data_directory,
+                                            ErrorHandler& handler) {
     auto& service = ui.service();
     for (;;) {
         const auto window = service.create_window(dialogs::FrameKind::caption_only,
@@ -39,7 +40,8 @@ std::optional<std::string> choose_data_file(dialogs::Dialogs& ui, std::string_vi
         const auto ok = service.add_button(window, ok_id, 240, 8, 64, 24, true, "&Ok");
         service.add_button(window, cancel_id, 240, 32, 64, 24, false, "&Cancel");
         const auto combo = service.add_combo(window, combo_id, 8, 8, 224, 184);
-        service.fill_combo(combo, std::string(data_directory) + "*.SCR", 0);
+        const std::string pattern = std::string(data_directory) + "*.SCR";
+        handler.run("", [&] { service.fill_combo(combo, pattern, 0); });
         const int count = service.count_combo(combo);
         if (count == 0) {
             service.add_combo_entry(combo, "GOLF");

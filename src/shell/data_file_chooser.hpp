@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "dialogs/procedures.hpp"
+#include "shell/error_handler.hpp"
 
 namespace teeward::shell {
 
@@ -13,6 +14,8 @@ std::string set_name_problem(std::string_view name);
 
 // The accepted set name (upper case, trailing blanks and NULs removed), or
 // nothing when the user cancels.
-std::optional<std::string> choose_data_file(dialogs::Dialogs& ui, std::string_view data_directory);
+// Listing the data directory runs under the error handler.
+std::optional<std::string> choose_data_file(dialogs::Dialogs& ui, std::string_view data_directory,
+                                            ErrorHandler& handler);
 
 }  // namespace teeward::shell
