@@ -64,31 +64,41 @@ int needed_cols(const WindowShape& window, std::size_t i) {
     return cols;
 }
 
-// The distance between the buttons of the longest evenly spaced column of three or
-// more, or 0. Such a column is drawn with a whole number of rows between its buttons.
-int button_pitch(const WindowShape& window) {
-    int best_pitch = 0;
+// The distance between the controls of the longest evenly spaced column of three
+// or more buttons or texts (a menu, the lines of the title box), or 0. Such a column
+// is drawn with the same whole number of rows from one control to the next.
+double column_pitch(const WindowShape& window, int& rows_each) {
+    double best_pitch = 0;
     std::size_t best_count = 0;
     for (const auto& first : window.controls) {
-        if (first.shape != Shape::button) continue;
+        if (first.shape != Shape::button && first.shape != Shape::text) continue;
         std::vector<int> ys;
         for (const auto& other : window.controls) {
             if (same_column(other, first)) ys.push_back(other.pixels.y);
         }
         std::sort(ys.begin(), ys.end());
         if (ys.size() < 3 || ys.size() <= best_count) continue;
-        const int pitch = ys[1] - ys[0];
-        bool even = pitch > 0;
-        for (std::size_t k = 2; k < ys.size() && even; ++k) even = ys[k] - ys[k - 1] == pitch;
-        if (even) {
-            best_pitch = pitch;
+        const auto [low, high] = std::minmax_element(ys.begin(), ys.end());
+        int smallest = *high - *low;
+        int largest = 0;
+        for (std::size_t k = 1; k < ys.size(); ++k) {
+            smallest = std::min(smallest, ys[k] - ys[k - 1]);
+            largest = std::max(largest, ys[k] - ys[k - 1]);
+        }
+        if (smallest > 0 && largest - smallest <= 2) {  // rounded pixels of an even spacing
+            best_pitch = static_cast<double>(*high - *low) / static_cast<double>(ys.size() - 1);
             best_count = ys.size();
+            rows_each = first.shape == Shape::button ? 2 : 1;  // a button and its shadow
         }
     }
     return best_pitch;
 }
 
-std::vector<Extent> across(const WindowShape& window, double scale) {
+bool is_list(Shape shape) { return shape == Shape::list || shape == Shape::combo; }
+
+// client_cols: the width of the window's client area; a list grows to show its
+// entries only within it.
+std::vector<Extent> across(const WindowShape& window, double scale, int client_cols) {
     const auto& controls = window.controls;
     std::vector<Extent> extents(controls.size());
     const auto order = order_by(window, [](const PixelRect& p) { return p.x; });
@@ -98,8 +108,11 @@ std::vector<Extent> across(const WindowShape& window, double scale) {
         const int nominal_start = round_half_up(p.x * scale);
         const int nominal_length = std::max(1, round_half_up(p.w * scale));
         Extent& e = extents[i];
-        e.length = std::max(nominal_length, needed_cols(window, i));
+        int needed = needed_cols(window, i);
+        if (is_list(controls[i].shape)) needed = std::min(needed, client_cols);
+        e.length = std::max(nominal_length, needed);
         e.start = std::max(0, nominal_start - (e.length - nominal_length) / 2);  // widened about its centre
+        if (is_list(controls[i].shape)) e.start = std::max(0, std::min(e.start, client_cols - e.length));
         e.shadow = has_shadow(controls[i].shape) ? 1 : 0;
         for (std::size_t m = 0; m < k; ++m) {
             const std::size_t j = order[m];
@@ -171,25 +184,24 @@ WindowCells lay_out(const WindowShape& window, ScreenSize screen) {
     const double default_across = static_cast<double>(screen.cols) / pixel_screen_width;
     double wanted = default_across;
     for (const auto& control : window.controls) {
-        const bool list = control.shape == Shape::list || control.shape == Shape::combo;
-        if (list && control.content_cols > 0 && control.pixels.w > 0) {
+        if (is_list(control.shape) && control.content_cols > 0 && control.pixels.w > 0) {
             wanted = std::max(wanted, static_cast<double>(control.content_cols) / control.pixels.w);
         }
     }
     const int room_cols = screen.cols - 2 * frame_side;
     const double widest_fit = w.w > 0 ? static_cast<double>(room_cols) / w.w : wanted;
     const double scale_across = std::min(wanted, widest_fit);
-    const auto cols = across(window, scale_across);
     int client_cols = std::max(1, round_half_up(w.w * scale_across));
+    const auto cols = across(window, scale_across, client_cols);
     for (const auto& e : cols) client_cols = std::max(client_cols, e.end());
 
     // Down: the terminal's scale, lowered until the window fits the screen.
     const int frame_rows = frame_top(window.title_bar) + frame_bottom;
     const double default_down = static_cast<double>(screen.rows) / pixel_screen_height;
     double scale_down = default_down;
-    if (const int pitch = button_pitch(window); pitch > 0) {
-        // A button and its shadow take two rows: the column keeps at least that.
-        scale_down = std::max(2, round_half_up(pitch * scale_down)) / static_cast<double>(pitch);
+    int rows_each = 1;
+    if (const double pitch = column_pitch(window, rows_each); pitch > 0) {
+        scale_down = std::max(rows_each, round_half_up(pitch * scale_down)) / pitch;
     }
     Down rows = down(window, cols, scale_down);
     while (rows.client_rows + frame_rows > screen.rows && scale_down > default_down / 4) {

@@ -1,7 +1,6 @@
 #include "dialogs/terminal/display_text.hpp"
 
 #include <algorithm>
-#include <cctype>
 
 namespace teeward::dialogs::terminal {
 namespace {
@@ -161,6 +160,5 @@ std::size_t widest(const std::vector<std::wstring>& lines) {
     for (const auto& line : lines) width = std::max(width, line.size());
     return width;
 }
-
 
 }  // namespace teeward::dialogs::terminal

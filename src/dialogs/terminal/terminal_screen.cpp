@@ -1,5 +1,6 @@
 #include "dialogs/terminal/terminal_screen.hpp"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <unistd.h>
 
@@ -67,6 +68,11 @@ std::string capability(finalcut::Termcap name) {
     return value != nullptr ? value : "";
 }
 
+// The toolkit saves the cursor before it enters the alternate screen and puts it
+// back after leaving it; the console does the same, so that the normal screen
+// goes on below what was written there.
+constexpr const char* save_cursor = "\0337";
+constexpr const char* restore_cursor = "\0338";
 constexpr const char* mouse_on = "\033[?1001s\033[?1000;1002;1015;1006h";
 constexpr const char* mouse_off = "\033[?1000;1002;1015;1006l\033[?1001r";
 
@@ -89,6 +95,7 @@ struct TerminalScreen::Toolkit {
     std::unique_ptr<finalcut::FWidget> root;
     std::string leave;
     std::string enter;
+    int input_flags = -1;  // standard input's flags while the full screen is up
 };
 
 TerminalScreen::TerminalScreen(const char* program) : program_(program != nullptr ? program : "teeward") {}
@@ -117,8 +124,8 @@ void TerminalScreen::start() {
     toolkit_->leave = std::string(mouse_off) + capability(finalcut::Termcap::t_keypad_local) +
                       capability(finalcut::Termcap::t_exit_attribute_mode) + "\033[0 q" +
                       capability(finalcut::Termcap::t_cursor_normal) +
-                      capability(finalcut::Termcap::t_exit_ca_mode);
-    toolkit_->enter = capability(finalcut::Termcap::t_enter_ca_mode) +
+                      capability(finalcut::Termcap::t_exit_ca_mode) + restore_cursor;
+    toolkit_->enter = save_cursor + capability(finalcut::Termcap::t_enter_ca_mode) +
                       capability(finalcut::Termcap::t_keypad_xmit) + mouse_on +
                       capability(finalcut::Termcap::t_cursor_invisible);
     set_leave_sequence(toolkit_->leave);
@@ -130,9 +137,10 @@ void TerminalScreen::start() {
 void TerminalScreen::stop() {
     if (!started_) return;
     if (suspended_) {
-        // The normal screen is already showing the console's lines: the toolkit must
-        // not switch screens again on its way out.
-        finalcut::FTerm::useAlternateScreen(false);
+        // The normal screen shows the console's lines. The toolkit clears its screen
+        // on the way out: it is given the alternate screen again to clear, without
+        // drawing on it, and leaves it as after any other run.
+        enter_full_screen();
     }
     toolkit_->root.reset();
     toolkit_->application.reset();  // the toolkit restores the terminal
@@ -172,17 +180,25 @@ void TerminalScreen::suspend() {
     if (!started_ || suspended_) return;
     update();
     toolkit_->root->setTerminalUpdates(finalcut::FVTerm::TerminalUpdate::Stop);
+    toolkit_->input_flags = fcntl(STDIN_FILENO, F_GETFL);
     restore_terminal();
     release_terminal();
     suspended_ = true;
 }
 
-void TerminalScreen::resume() {
-    if (!started_ || !suspended_) return;
+void TerminalScreen::enter_full_screen() {
+    // The toolkit still believes the terminal raw: it is told otherwise first.
+    finalcut::FTermios::unsetRawMode();
     finalcut::FTermios::setRawMode();
+    if (toolkit_->input_flags >= 0) fcntl(STDIN_FILENO, F_SETFL, toolkit_->input_flags);
     write_all(toolkit_->enter);
     guard_terminal();
     suspended_ = false;
+}
+
+void TerminalScreen::resume() {
+    if (!started_ || !suspended_) return;
+    enter_full_screen();
     toolkit_->root->setTerminalUpdates(finalcut::FVTerm::TerminalUpdate::Start);
     finalcut::FVTerm::getFOutput()->clearTerm();
     toolkit_->root->redraw();

@@ -43,6 +43,8 @@ public:
     void beep();
 
 private:
+    void enter_full_screen();
+
     struct Toolkit;
     std::string program_;
     std::unique_ptr<Toolkit> toolkit_;
