@@ -2,10 +2,16 @@
 
 #include <algorithm>
 
+#include <FL/Fl.H>
+
 namespace teeward::dialogs::desktop {
 namespace {
+
 constexpr int edit_height = 24;
-}
+
+bool is_enter() { return Fl::event_key() == FL_Enter || Fl::event_key() == FL_KP_Enter; }
+
+}  // namespace
 
 ComboBox::ComboBox(Origin origin, int x, int y, int w, int h)
     : Fl_Group(x, y, w, h),
@@ -14,6 +20,13 @@ ComboBox::ComboBox(Origin origin, int x, int y, int w, int h)
       text_(*edit_) {
     end();
     list_->on_select = [this](int index) { text_.set(list_->entry(index)); };
+}
+
+int ComboBox::handle(int event) {
+    // A group takes Enter from the edit field inside it when no child wants it;
+    // neither part of a combo box does, and Enter is the window's default button's.
+    if (event == FL_SHORTCUT && is_enter()) return 0;
+    return Fl_Group::handle(event);
 }
 
 void ComboBox::take_focus() {

@@ -26,6 +26,8 @@ public:
     int selection() const override { return list_->selection(); }
     void clear() override;
 
+    int handle(int event) override;
+
 private:
     Fl_Input* edit_;
     ListBox* list_;
