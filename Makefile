@@ -46,7 +46,7 @@ install: build
 	cmake --install $(BUILD)
 
 # The pictures of docs/screenshots, taken from the desktop visit under Xvfb.
-screenshots: build
+screenshots: test-deps build
 	tests/desktop/run-visit $(BUILD)/teeward $(BUILD)/screenshots-work docs/screenshots
 
 clean:
