@@ -86,7 +86,6 @@ Handle DesktopDialogService::attach(Handle window, Handle handle, Control* contr
     parent->add(control->widget());
     control->widget().redraw();
     items_[handle] = {control, window};
-    Fl::flush();
     return handle;
 }
 
@@ -114,7 +113,10 @@ Handle DesktopDialogService::create_window(FrameKind frame, std::string_view cap
 Handle DesktopDialogService::add_static(Handle window, ControlId, int x, int y, int w, int h,
                                         Align align, std::string_view text) {
     if (!find_window(window)) return 0;
-    return attach(window, allocate(), make<StaticText>(x, y, w, h, align, text));
+    const Handle handle = attach(window, allocate(), make<StaticText>(x, y, w, h, align, text));
+    // Texts are drawn at once: a notice stays up over work that polls for nothing.
+    Fl::flush();
+    return handle;
 }
 
 Handle DesktopDialogService::add_button(Handle window, ControlId id, int x, int y, int w, int h,
@@ -147,7 +149,6 @@ Handle DesktopDialogService::add_combo(Handle window, ControlId id, int x, int y
 
 void DesktopDialogService::add_list_entry(Handle list, std::string_view text) {
     if (auto* entries = find_as<EntryList>(list)) entries->add_entry(text);
-    Fl::flush();
 }
 
 void DesktopDialogService::add_combo_entry(Handle combo, std::string_view text) {
@@ -158,7 +159,6 @@ void DesktopDialogService::fill_combo(Handle combo, std::string_view pattern, in
     auto* entries = find_as<EntryList>(combo);
     if (!entries) return;
     for (const std::string& name : fs_.list(pattern)) entries->add_entry(name);
-    Fl::flush();
 }
 
 int DesktopDialogService::count_combo(Handle combo) {
@@ -177,14 +177,12 @@ std::string DesktopDialogService::read_list_entry(Handle list, int index) {
 
 void DesktopDialogService::clear_combo(Handle combo) {
     if (auto* entries = find_as<EntryList>(combo)) entries->clear();
-    Fl::flush();
 }
 
 void DesktopDialogService::select_combo(Handle combo, int index) { select_list(combo, index); }
 
 void DesktopDialogService::select_list(Handle list, int index) {
     if (auto* entries = find_as<EntryList>(list)) entries->select(index);
-    Fl::flush();
 }
 
 int DesktopDialogService::list_selection(Handle list) {
@@ -211,7 +209,6 @@ void DesktopDialogService::set_focus(Handle control) {
     if (it == items_.end()) return;
     it->second.control->take_focus();
     find_window(it->second.window)->focus = it->second.control;
-    Fl::flush();
 }
 
 std::optional<DialogEvent> DesktopDialogService::poll_event() {
