@@ -10,6 +10,8 @@ bool types_a_character(finalcut::FKey key) {
     return code >= 0x20 && code != 0x7F && code < 0x01000000;  // not a function or meta key
 }
 
+bool is_meta(finalcut::FKey key) { return (static_cast<std::uint32_t>(key) & 0xFF000000) == 0x02000000; }
+
 }  // namespace
 
 TextField::TextField(finalcut::FWidget* parent) : FLineEdit(parent) {}
@@ -44,6 +46,7 @@ void TextField::onKeyPress(finalcut::FKeyEvent* event) {
         event->accept();
         return;
     }
+    if (is_meta(key)) return;  // left to the window: Alt and a letter press a button
     if (has_selection()) {
         if (key == finalcut::FKey::Backspace || key == finalcut::FKey::Del_char) {
             replace_selection();
@@ -52,8 +55,8 @@ void TextField::onKeyPress(finalcut::FKeyEvent* event) {
         }
         if (types_a_character(key)) {
             replace_selection();
-        } else if (static_cast<std::uint32_t>(key) < 0x02000000) {
-            first_ = last_ = 0;  // moving the cursor ends the selection; Alt keys keep it
+        } else {
+            first_ = last_ = 0;  // moving the cursor ends the selection
             redraw();
         }
     }
@@ -70,6 +73,12 @@ void TextField::onMouseDown(finalcut::FMouseEvent* event) {
 
 void TextField::onFocusIn(finalcut::FFocusEvent* event) {
     FLineEdit::onFocusIn(event);
+    // Tabbing into a field selects its text, as in any dialog, so that typing
+    // replaces it.
+    const auto how = event->getFocusType();
+    if (how == finalcut::FocusTypes::NextWidget || how == finalcut::FocusTypes::PreviousWidget) {
+        select(0, static_cast<int>(content().size()));
+    }
     paint_selection();
 }
 

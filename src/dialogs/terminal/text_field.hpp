@@ -1,8 +1,9 @@
 #pragma once
 // An edit field with a selected range: the selection is shown reversed, and typing,
 // Backspace or Delete replace it, so that an answer offered as the default is
-// replaced by what the user types. The toolkit's line edit has no selection; this
-// gives it the part the program relies on.
+// replaced by what the user types; tabbing into the field selects all of it. The
+// toolkit's line edit has no selection; this gives it the part the program relies
+// on.
 #include <functional>
 #include <string>
 
