@@ -2,13 +2,12 @@
 // what was typed.
 #include <gtest/gtest.h>
 
-#include <FL/Fl_Input.H>
-
 #include <string>
+#include <vector>
 
 #include "dialogs/desktop/display_text.hpp"
-#include "dialogs/desktop/edit_field.hpp"
-#include "dialogs/desktop/list_box.hpp"
+#include "dialogs/desktop/edited_text.hpp"
+#include "dialogs/desktop/list_order.hpp"
 
 namespace {
 
@@ -50,12 +49,11 @@ TEST(DesktopText, SelectionOffsetsFollowTheShownText) {
 }
 
 TEST(DesktopText, AnEditFieldGivesBackItsTextByteForByteUnlessTheUserChangedIt) {
-    Fl_Input input(0, 0, 100, 24);
-    InputText text(input);
-    text.set("12/5/96 \xE9t\xE9");
-    EXPECT_EQ(text.get(), "12/5/96 \xE9t\xE9");  // left as it was: the old bytes
-    input.value("12/5/96 \xC3\xA9t\xC3\xA9!");
-    EXPECT_EQ(text.get(), "12/5/96 \xC3\xA9t\xC3\xA9!");  // typed: as typed
+    EditedText text;
+    const std::string shown = text.set("12/5/96 \xE9t\xE9");
+    EXPECT_EQ(shown, "12/5/96 \xC3\xA9t\xC3\xA9");
+    EXPECT_EQ(text.get(shown), "12/5/96 \xE9t\xE9");  // left as it was: the old bytes
+    EXPECT_EQ(text.get("12/5/96 \xC3\xA9t\xC3\xA9!"), "12/5/96 \xC3\xA9t\xC3\xA9!");  // typed: as typed
 }
 
 TEST(DesktopText, ASortedListTakesEachEntryInAlphabeticalOrder) {

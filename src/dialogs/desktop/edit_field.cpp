@@ -6,14 +6,11 @@ namespace teeward::dialogs::desktop {
 
 std::string InputText::get() const {
     const char* value = input_.value();
-    std::string shown = value ? value : "";
-    return shown == shown_text_ ? program_text_ : shown;
+    return text_.get(value ? value : "");
 }
 
 void InputText::set(std::string_view text) {
-    program_text_ = text;
-    shown_text_ = to_utf8(text);
-    input_.value(shown_text_.c_str());
+    input_.value(text_.set(text).c_str());
     first_ = last_ = 0;
 }
 

@@ -4,12 +4,12 @@
 #include <FL/Fl_Input.H>
 
 #include "dialogs/desktop/control.hpp"
+#include "dialogs/desktop/edited_text.hpp"
 #include "dialogs/desktop/event_queue.hpp"
 
 namespace teeward::dialogs::desktop {
 
-// The text of an Fl_Input as the program's bytes: a text the user left as the
-// program set it comes back byte for byte, even when it is not UTF-8.
+// The program's text in an Fl_Input, with the selection the program asked for.
 class InputText {
 public:
     explicit InputText(Fl_Input& input) : input_(input) {}
@@ -20,8 +20,7 @@ public:
 
 private:
     Fl_Input& input_;
-    std::string program_text_;
-    std::string shown_text_;
+    EditedText text_;
     int first_ = 0;
     int last_ = 0;
 };

@@ -1,30 +1,11 @@
 #include "dialogs/desktop/list_box.hpp"
 
-#include <algorithm>
-#include <cctype>
-
 #include <FL/Fl.H>
 
 #include "dialogs/desktop/display_text.hpp"
+#include "dialogs/desktop/list_order.hpp"
 
 namespace teeward::dialogs::desktop {
-
-bool sorts_before(std::string_view a, std::string_view b) {
-    const auto folded = [](char c) {
-        return std::toupper(static_cast<unsigned char>(c));
-    };
-    const auto [ia, ib] = std::mismatch(a.begin(), a.end(), b.begin(), b.end(),
-                                        [&](char x, char y) { return folded(x) == folded(y); });
-    if (ia != a.end() && ib != b.end()) return folded(*ia) < folded(*ib);
-    if (ia != a.end() || ib != b.end()) return ia == a.end();  // a prefix comes first
-    return a < b;
-}
-
-std::size_t sorted_position(const std::vector<std::string>& entries, std::string_view text) {
-    const auto at = std::upper_bound(entries.begin(), entries.end(), text,
-                                     [](std::string_view t, const std::string& e) { return sorts_before(t, e); });
-    return static_cast<std::size_t>(at - entries.begin());
-}
 
 ListBox::ListBox(Origin origin, int x, int y, int w, int h, bool sorted)
     : Fl_Hold_Browser(x, y, w, h), origin_(origin), sorted_(sorted) {

@@ -2,7 +2,6 @@
 // A list box with a border and a vertical scroll bar. A sorted list keeps its
 // entries in alphabetical order by inserting each where it belongs. A changed
 // selection and a double click are command events of the list.
-#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
