@@ -128,6 +128,11 @@ void TerminalScreen::start() {
     toolkit_->enter = save_cursor + capability(finalcut::Termcap::t_enter_ca_mode) +
                       capability(finalcut::Termcap::t_keypad_xmit) + mouse_on +
                       capability(finalcut::Termcap::t_cursor_invisible);
+    if (finalcut::FTermLinux::isLinuxConsole()) {
+        // The console's speaker: about 800 Hz for about 0.44 s, back to its own tone after.
+        finalcut::FTerm::setBeep(800, 440);
+        toolkit_->leave += "\033[10]\033[11]";
+    }
     set_leave_sequence(toolkit_->leave);
     guard_terminal();
     started_ = true;
