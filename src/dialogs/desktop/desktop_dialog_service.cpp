@@ -7,6 +7,7 @@
 #include <iostream>
 #include <limits>
 #include <thread>
+#include <utility>
 
 #include <FL/Fl.H>
 #include <FL/fl_ask.H>
