@@ -28,9 +28,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// FINAL CUT's loop handles input, timers and drawing in a round at most every 5 ms
-// (earlier calls only reach the user hook). One step of the program's wait runs the
-// loop until a full round has been done since the step began.
+// FINAL CUT's loop handles input, timers and drawing at most every 5 ms; a pass
+// sooner than that only calls the user hook. One step of the program's wait runs
+// the loop until it has handled input at least once since the step began.
 constexpr auto round_interval = std::chrono::milliseconds(5);
 
 class Application final : public finalcut::FApplication {
@@ -46,8 +46,10 @@ public:
 
 protected:
     void processExternalUserEvent() override {
-        // The hook runs after each pass; a pass that began later than one interval
-        // after the step began was a full round.
+        // The hook ends each pass. A pass that began an interval or more after the
+        // step began handled input, unless an earlier pass of the step already had:
+        // the step ends at the hook after such a pass. Until then the hook waits out
+        // the interval instead of spinning.
         const auto now = Clock::now();
         if (hooks_++ > 0 && last_hook_ >= step_start_ + round_interval) {
             exitLoop();
@@ -75,6 +77,23 @@ constexpr const char* save_cursor = "\0337";
 constexpr const char* restore_cursor = "\0338";
 constexpr const char* mouse_on = "\033[?1001s\033[?1000;1002;1015;1006h";
 constexpr const char* mouse_off = "\033[?1000;1002;1015;1006l\033[?1001r";
+
+// An xterm gets its cursor and mouse pointer colours from the toolkit; after a
+// signal they are reset here, as the toolkit does on a normal end (through tmux or
+// screen, which pass them on).
+std::string xterm_colour_reset() {
+    const auto& terminal = finalcut::FTermData::getInstance();
+    const auto xterm_like = finalcut::FTermType::xterm | finalcut::FTermType::tmux | finalcut::FTermType::screen;
+    if (!terminal.isTermType(xterm_like)) return "";
+    const std::string reset = "\033]112\a\033]113\a\033]114\a";
+    if (terminal.isTermType(finalcut::FTermType::tmux)) {
+        std::string wrapped;
+        for (const char c : reset) wrapped += c == '\033' ? std::string("\033\033") : std::string(1, c);
+        return "\033Ptmux;" + wrapped + "\033\\";
+    }
+    if (terminal.isTermType(finalcut::FTermType::screen)) return "\033P" + reset + "\033\\";
+    return reset;
+}
 
 void write_all(const std::string& bytes) {
     std::size_t written = 0;
@@ -124,7 +143,7 @@ void TerminalScreen::start() {
     toolkit_->leave = std::string(mouse_off) + capability(finalcut::Termcap::t_keypad_local) +
                       capability(finalcut::Termcap::t_exit_attribute_mode) + "\033[0 q" +
                       capability(finalcut::Termcap::t_cursor_normal) +
-                      capability(finalcut::Termcap::t_exit_ca_mode) + restore_cursor;
+                      capability(finalcut::Termcap::t_exit_ca_mode) + restore_cursor + xterm_colour_reset();
     toolkit_->enter = save_cursor + capability(finalcut::Termcap::t_enter_ca_mode) +
                       capability(finalcut::Termcap::t_keypad_xmit) + mouse_on +
                       capability(finalcut::Termcap::t_cursor_invisible);
