@@ -13,23 +13,6 @@ namespace {
 
 using namespace teeward::dialogs::desktop;
 
-TEST(DesktopText, ShowsUtf8AsItIsAndOtherBytesAsTheirCharacters) {
-    struct Case {
-        std::string program;
-        std::string shown;
-    };
-    const Case cases[] = {
-        {"ALPHA", "ALPHA"},
-        {"Jos\xC3\xA9", "Jos\xC3\xA9"},        // valid UTF-8 stays
-        {"Jos\xE9", "Jos\xC3\xA9"},            // a single-byte é from an older file
-        {"\xC3", "\xC3\x83"},                  // a lead byte without its follower
-        {"\xC0\xAF", "\xC3\x80\xC2\xAF"},      // an overlong form is no UTF-8
-        {"\xED\xA0\x80", "\xC3\xAD\xC2\xA0\xC2\x80"},  // nor is a surrogate
-        {"\xF0\x9F\x8F\x8C", "\xF0\x9F\x8F\x8C"},      // four bytes
-    };
-    for (const Case& c : cases) EXPECT_EQ(to_utf8(c.program), c.shown) << c.program;
-}
-
 TEST(DesktopText, LabelsBreakLinesAtCarriageReturnsAndKeepAtSignsAndAmpersands) {
     EXPECT_EQ(label_text("Player: Tom & Jerry\rWhat is your score for this game? "),
               "Player: Tom & Jerry\nWhat is your score for this game? ");

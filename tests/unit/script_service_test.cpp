@@ -12,7 +12,6 @@
 
 #include "dialogs/script/script_action.hpp"
 #include "dialogs/script/script_service.hpp"
-#include "dialogs/script/transcript_text.hpp"
 #include "platform/console.hpp"
 #include "platform/io_error.hpp"
 
@@ -118,27 +117,6 @@ void expect_event(const std::optional<DialogEvent>& got, const DialogEvent& want
     EXPECT_EQ(got->kind, want.kind);
     EXPECT_EQ(got->id, want.id);
     EXPECT_EQ(got->notification, want.notification);
-}
-
-// ---------------------------------------------------------------- transcript text
-
-TEST(TranscriptText, KeepsValidUtf8AndWritesOtherBytesAsLatin1Characters) {
-    const struct {
-        std::string bytes, text;
-    } cases[] = {
-        {"Plain text", "Plain text"},
-        {"\xE9t\xE9", "\xC3\xA9t\xC3\xA9"},                   // lone Latin-1 bytes
-        {"\xC3\xA9", "\xC3\xA9"},                             // already UTF-8
-        {"ab\xC3", "ab\xC3\x83"},                             // sequence cut off at the end
-        {"\xC0\xAF", "\xC3\x80\xC2\xAF"},                     // overlong form
-        {"\xED\xA0\x80", "\xC3\xAD\xC2\xA0\xC2\x80"},         // surrogate
-        {"\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},             // four bytes, valid
-        {"\xF4\x90\x80\x80", "\xC3\xB4\xC2\x90\xC2\x80\xC2\x80"},  // above U+10FFFF
-        {"\xE2\x82", "\xC3\xA2\xC2\x82"},                     // three-byte lead, two bytes
-        {"\xE2\x82\xAC", "\xE2\x82\xAC"},                     // euro sign
-        {std::string("a\0b", 3), std::string("a\0b", 3)},
-    };
-    for (const auto& c : cases) EXPECT_EQ(dialogs::transcript_text(c.bytes), c.text) << c.bytes;
 }
 
 TEST_F(ScriptServiceTest, TextsReachTheTranscriptAsJsonWithCrEscaped) {

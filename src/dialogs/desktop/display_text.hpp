@@ -5,9 +5,10 @@
 #include <string>
 #include <string_view>
 
+#include "dialogs/program_text.hpp"  // to_utf8
+
 namespace teeward::dialogs::desktop {
 
-std::string to_utf8(std::string_view text);
 // A static text or message: CR and CR LF break the line, and "@" is doubled so
 // that the toolkit draws it instead of reading a symbol name.
 std::string label_text(std::string_view text);

@@ -2,7 +2,7 @@
 
 #include <ostream>
 
-#include "dialogs/script/transcript_text.hpp"
+#include "dialogs/program_text.hpp"
 
 namespace teeward::dialogs {
 
@@ -18,6 +18,6 @@ void Transcript::end(int status, std::string_view reason) {
     ended_ = true;
 }
 
-TranscriptLine text(std::string_view bytes) { return transcript_text(bytes); }
+TranscriptLine text(std::string_view bytes) { return to_utf8(bytes); }
 
 }  // namespace teeward::dialogs

@@ -23,7 +23,7 @@ private:
     bool ended_ = false;
 };
 
-// A program text as a transcript string (see transcript_text.hpp).
+// A program text as a transcript string (see dialogs/program_text.hpp).
 TranscriptLine text(std::string_view bytes);
 
 }  // namespace teeward::dialogs

@@ -2,38 +2,10 @@
 
 #include <algorithm>
 
+#include "dialogs/program_text.hpp"
+
 namespace teeward::dialogs::terminal {
 namespace {
-
-// The length of the valid UTF-8 sequence at the start of bytes, or 0.
-std::size_t sequence_length(std::string_view bytes, char32_t& code) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
-    const unsigned char lead = byte(0);
-    std::size_t length = 0;
-    char32_t min = 0;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-        code = lead & 0x1F;
-        min = 0x80;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        code = lead & 0x0F;
-        min = 0x800;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        code = lead & 0x07;
-        min = 0x10000;
-    } else {
-        return 0;
-    }
-    if (bytes.size() < length) return 0;
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((byte(i) & 0xC0) != 0x80) return 0;
-        code = (code << 6) | (byte(i) & 0x3F);
-    }
-    if (code < min || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
-    return length;
-}
 
 bool is_line_end(char c) { return c == '\r' || c == '\n'; }
 
@@ -42,17 +14,7 @@ bool is_line_end(char c) { return c == '\r' || c == '\n'; }
 std::wstring decode(std::string_view bytes) {
     std::wstring out;
     out.reserve(bytes.size());
-    while (!bytes.empty()) {
-        char32_t code = 0;
-        const std::size_t length = sequence_length(bytes, code);
-        if (length == 0) {
-            out.push_back(static_cast<wchar_t>(static_cast<unsigned char>(bytes.front())));
-            bytes.remove_prefix(1);
-        } else {
-            out.push_back(static_cast<wchar_t>(code));
-            bytes.remove_prefix(length);
-        }
-    }
+    for (std::size_t at = 0; at < bytes.size();) out.push_back(static_cast<wchar_t>(next_character(bytes, at)));
     return out;
 }
 
