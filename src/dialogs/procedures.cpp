@@ -23,6 +23,22 @@ std::string strip_trailing_blanks_and_nuls(std::string text) {
 
 }  // namespace
 
+ListWindow create_list_window(DialogService& service, std::string_view caption,
+                              std::string_view heading, int height) {
+    ListWindow w;
+    w.window = service.create_window(FrameKind::caption_only, caption, 20, 5, 600, height);
+    service.add_static(w.window, list_window::heading_id, 15, 8, 570, 17, Align::left, heading);
+    w.list = service.add_list(w.window, list_window::list_id, 15, 8 + 17 + 5, 570, height - 80, false);
+    return w;
+}
+
+OkCancel add_list_window_buttons(DialogService& service, Handle window, int y, bool ok_is_default) {
+    using namespace list_window;
+    // (600 - 120) / 3 and twice that
+    return {service.add_button(window, ok_id, 160, y, button_width, button_height, ok_is_default, "&Ok"),
+            service.add_button(window, cancel_id, 320, y, button_width, button_height, false, "&Cancel")};
+}
+
 DialogEvent Dialogs::wait_event() {
     for (;;) {
         if (auto event = service_.poll_event()) return *event;

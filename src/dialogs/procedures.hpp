@@ -20,6 +20,35 @@ struct TitleLine {
     Align align = Align::centred;
 };
 
+// The list window layout shared by the game list and the long-form report: the
+// window at 20, 5, 600 wide; a left-aligned column heading; an unsorted list that
+// leaves room for the heading above and two button heights below. Each window adds
+// its entries, its prompt and its buttons where it wants them.
+namespace list_window {
+inline constexpr ControlId heading_id = 601;
+inline constexpr ControlId prompt_id = 602;
+inline constexpr ControlId list_id = 15001;
+inline constexpr ControlId ok_id = 14604;
+inline constexpr ControlId cancel_id = 14605;
+inline constexpr int button_width = 120;
+inline constexpr int button_height = 25;
+}  // namespace list_window
+
+struct ListWindow {
+    Handle window = 0;
+    Handle list = 0;
+};
+
+struct OkCancel {
+    Handle ok = 0;
+    Handle cancel = 0;
+};
+
+ListWindow create_list_window(DialogService& service, std::string_view caption,
+                              std::string_view heading, int height);
+// "&Ok" and "&Cancel" at x 160 and 320.
+OkCancel add_list_window_buttons(DialogService& service, Handle window, int y, bool ok_is_default);
+
 class Dialogs {
 public:
     explicit Dialogs(DialogService& service) : service_(service) {}

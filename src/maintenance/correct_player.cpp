@@ -19,16 +19,17 @@ using dialogs::DialogEvent;
 using dialogs::Handle;
 
 // The list window: 600 wide, 300 high (17 x 15 + 8 + 1.5 x 25, halves to even).
-constexpr int window_x = 20, window_y = 5, window_w = 600, window_h = 300;
-constexpr int button_w = 120, button_h = 25, button_y = 253;
+constexpr int window_w = 600, window_h = 300;
+constexpr int button_w = dialogs::list_window::button_width;
+constexpr int button_h = dialogs::list_window::button_height;
+constexpr int button_y = 253;
 constexpr int prompt_x = 15, prompt_y = 283, prompt_w = 570, prompt_h = 17;
 
 namespace id {
-constexpr dialogs::ControlId heading = 601;
-constexpr dialogs::ControlId prompt = 602;
-constexpr dialogs::ControlId game_list = 15001;
-constexpr dialogs::ControlId ok = 14604;
-constexpr dialogs::ControlId cancel = 14605;
+constexpr dialogs::ControlId prompt = dialogs::list_window::prompt_id;
+constexpr dialogs::ControlId game_list = dialogs::list_window::list_id;
+constexpr dialogs::ControlId ok = dialogs::list_window::ok_id;
+constexpr dialogs::ControlId cancel = dialogs::list_window::cancel_id;
 constexpr dialogs::ControlId date = 14600;
 constexpr dialogs::ControlId score = 14601;
 constexpr dialogs::ControlId course_specs = 14602;
@@ -53,17 +54,17 @@ GameListWindow show_game_list(shell::Context& ctx, int slot) {
     auto& service = ctx.ui.service();
     const auto& db = ctx.db;
     GameListWindow w;
-    w.window = service.create_window(dialogs::FrameKind::caption_only, "Game data for " + db.name(slot),
-                                     window_x, window_y, window_w, window_h);
-    service.add_static(w.window, id::heading, 15, 8, 570, 17, Align::left, game_list_heading);
-    w.list = service.add_list(w.window, id::game_list, 15, 30, 570, 220, false);
+    const auto layout = dialogs::create_list_window(service, "Game data for " + db.name(slot),
+                                                    game_list_heading, window_h);
+    w.window = layout.window;
+    w.list = layout.list;
     for (int k = 1; k <= db.games_per_player && db.game(slot, k).gross != 0; ++k)
         service.add_list_entry(w.list, game_line(k, db.game(slot, k)));
     w.prompt = service.add_static(w.window, id::prompt, prompt_x, prompt_y, prompt_w, prompt_h,
                                   Align::centred, "Select game to change data for.");
-    w.ok = service.add_button(w.window, id::ok, 160, button_y, button_w, button_h, true, "&Ok");
-    w.cancel =
-        service.add_button(w.window, id::cancel, 320, button_y, button_w, button_h, false, "&Cancel");
+    const auto buttons = dialogs::add_list_window_buttons(service, w.window, button_y, true);
+    w.ok = buttons.ok;
+    w.cancel = buttons.cancel;
     service.set_focus(w.list);
     service.select_list(w.list, 0);
     return w;

@@ -9,16 +9,11 @@ namespace {
 using dialogs::ControlId;
 using dialogs::Handle;
 
-constexpr ControlId column_heading_id = 601;
-constexpr ControlId list_id = 15001;
-constexpr ControlId ok_id = 14604;
-constexpr ControlId cancel_id = 14605;
+using dialogs::list_window::cancel_id;
+using dialogs::list_window::ok_id;
 
 constexpr int window_height = 450;
-constexpr int list_height = 370;
-constexpr int button_width = 120;
-constexpr int button_height = 25;
-constexpr int button_y = window_height - 17 - button_height;  // 408
+constexpr int button_y = window_height - 17 - dialogs::list_window::button_height;  // 408
 constexpr const char* column_heading =
     "    Date      Score    Handicap     Net score    Course Rating    Course Slope     Index";
 
@@ -33,15 +28,10 @@ bool message_stops(dialogs::Dialogs& ui, const std::string& text, const std::str
 
 bool long_form_stops(dialogs::Dialogs& ui, const PlayerBlock& block) {
     auto& service = ui.service();
-    const Handle window =
-        service.create_window(dialogs::FrameKind::caption_only, block.header, 20, 5, 600, window_height);
-    service.add_static(window, column_heading_id, 15, 8, 570, 17, dialogs::Align::left, column_heading);
-    const Handle list = service.add_list(window, list_id, 15, 30, 570, list_height, false);
+    const auto [window, list] = dialogs::create_list_window(service, block.header, column_heading, window_height);
     service.select_list(list, 0);
     for (const auto& line : block.games) service.add_list_entry(list, long_form_line(line));
-    const Handle ok = service.add_button(window, ok_id, 160, button_y, button_width, button_height,
-                                         false, "&Ok");
-    service.add_button(window, cancel_id, 320, button_y, button_width, button_height, false, "&Cancel");
+    const Handle ok = dialogs::add_list_window_buttons(service, window, button_y, false).ok;
     service.set_focus(ok);
 
     bool stop = false;
