@@ -1,6 +1,5 @@
 #include "maintenance/game_line.hpp"
 
-#include <algorithm>
 #include <cstdio>
 
 #include "database/number_text.hpp"
@@ -10,11 +9,12 @@ namespace teeward::maintenance {
 namespace {
 
 // The blanks after a column text: w - 2 x its length, the same proportional
-// spacing the list has always used, but never fewer than one.
+// spacing the list has always used (none when that comes to 0). A text too long
+// for it, where the count would be negative, is still followed by one blank.
 void append_padded(std::string& line, const std::string& text, int width) {
     line += text;
-    const int blanks = std::max(1, width - 2 * static_cast<int>(text.size()));
-    line.append(static_cast<std::size_t>(blanks), ' ');
+    const int blanks = width - 2 * static_cast<int>(text.size());
+    line.append(static_cast<std::size_t>(blanks < 0 ? 1 : blanks), ' ');
 }
 
 }  // namespace

@@ -13,8 +13,8 @@ inline constexpr std::string_view game_list_heading =
 // A course rating right-aligned in 4 characters with one decimal ("72.5", " 5.0");
 // its number text when it does not fit (100 or more, -10 or less).
 std::string rating_column_text(float rating);
-// The columns of game `number`, each followed by w - 2 x (its length) blanks, and
-// at least one blank so that long texts stay apart.
+// The columns of game `number`, each followed by w - 2 x (its length) blanks; a
+// text too long for that is followed by one blank, so that the columns stay apart.
 std::string game_line(int number, const database::GameRecord& game);
 
 }  // namespace teeward::maintenance

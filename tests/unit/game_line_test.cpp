@@ -25,6 +25,10 @@ TEST(GameLine, LongTextsKeepOneBlankBetweenColumns) {
     const GameRecord game{-3, "January 5th 1996", 105.25f, 125.5f};
     EXPECT_EQ(game_line(1, game), blanks(6) + " 1" + blanks(20) + "January 5th 1996" + blanks(1) +
                                       "-3" + blanks(16) + " 105.25" + blanks(20) + " 125.5");
+    // Twelve characters fill the date column exactly: no blank follows them.
+    const GameRecord twelve{-3, "Dec 5th 1996", 72.5f, 113.0f};
+    EXPECT_EQ(game_line(1, twelve), blanks(6) + " 1" + blanks(20) + "Dec 5th 1996" + "-3" +
+                                        blanks(16) + "72.5" + blanks(26) + " 113");
 }
 
 TEST(GameLine, RatingPatternOrItsNumberText) {
