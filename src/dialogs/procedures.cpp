@@ -47,7 +47,8 @@ DialogEvent Dialogs::wait_event() {
 
 DialogEvent Dialogs::wait_event_yielding() {
     for (;;) {
-        if (auto event = service_.poll_event()) return *event;
+        const auto event = service_.poll_event();
+        if (event && event->kind == command_event) return *event;
         service_.yield_time_slice();
     }
 }

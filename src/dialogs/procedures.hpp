@@ -76,7 +76,8 @@ public:
 
     // Polls until an event arrives.
     DialogEvent wait_event();
-    // Polls until an event arrives, yielding the time slice between empty polls.
+    // Polls until a command event arrives, yielding the time slice after every
+    // poll that brings no event or an event of another kind.
     DialogEvent wait_event_yielding();
 
 private:

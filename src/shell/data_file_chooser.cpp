@@ -63,7 +63,6 @@ std::optional<std::string> choose_data_file(dialogs::Dialogs& ui, std::string_vi
         bool accepted = false;
         while (!accepted) {
             const auto event = ui.wait_event_yielding();
-            if (event.kind != dialogs::command_event) continue;
             if (event.id == ok_id ||
                 (event.id == combo_id && event.notification == dialogs::double_click)) {
                 accepted = true;
