@@ -1,0 +1,137 @@
+// The error handler's decisions, code by code and context by context: where the
+// program goes on, which prompt the user sees, and whether the operation is
+// repeated.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "dialogs/procedures.hpp"
+#include "dialogs/script/script_service.hpp"
+#include "shell/error_handler.hpp"
+#include "support/memory_file_system.hpp"
+
+namespace {
+
+using namespace teeward;
+using shell::Place;
+namespace context = shell::context;
+namespace code = platform::code;
+
+enum class Outcome { repeated, continued, aborted };
+
+struct Case {
+    std::int16_t code;
+    std::int16_t context;
+    const char* extension;
+    const char* script;  // the user's answers to what the handler shows
+    Outcome outcome;
+    Place place;               // for continued
+    const char* shown;         // the message or console prompt, "" for none
+    const char* base_path;     // after the handler ran
+};
+
+struct Result {
+    Outcome outcome = Outcome::repeated;
+    Place place = Place::main_menu;
+    std::string shown;
+    std::string base_path;
+    int attempts = 0;
+};
+
+Result run_case(const Case& c) {
+    teeward::testing::MemoryFileSystem fs;
+    std::istringstream script(c.script);
+    std::ostringstream transcript;
+    auto service = dialogs::make_script_service(fs, script, transcript);
+    dialogs::Dialogs ui(*service);
+    database::ScoreDatabase db;
+    db.base_path = "DATA\\GOLF";
+    shell::ErrorHandler handler(db, ui, fs, service->console());
+    handler.set_context(c.context);
+    handler.set_directory_answer("\\TEEWRD");
+
+    Result result;
+    try {
+        handler.run(c.extension, [&] {
+            if (++result.attempts == 1) throw platform::IoError(c.code, "DATA\\GOLF.XXX");
+        });
+    } catch (const shell::Continuation& continuation) {
+        result.outcome = Outcome::continued;
+        result.place = continuation.place;
+    } catch (const shell::Abort& abort) {
+        result.outcome = Outcome::aborted;
+        EXPECT_EQ(abort.code, c.code);
+    }
+    std::istringstream lines(transcript.str());
+    for (std::string line; std::getline(lines, line);) {
+        const auto entry = nlohmann::json::parse(line);
+        if (result.shown.empty() && (entry["op"] == "message" || entry["op"] == "console_out")) {
+            result.shown = entry["text"];
+        }
+    }
+    result.base_path = db.base_path;
+    return result;
+}
+
+TEST(ErrorHandler, DecidesByCodeAndContext) {
+    const Case cases[] = {
+        {code::out_of_memory, context::loaded, ".SCR", "click Ok\n", Outcome::continued,
+         Place::initial_state, "Not enough memory for that big a file.", "DATA\\GOLF"},
+        {code::file_not_found, context::choosing, ".NAM", "", Outcome::continued,
+         Place::file_modification, "", "DATA\\GOLF"},
+        {code::file_not_found, context::loaded, ".HLD", "", Outcome::continued, Place::main_menu, "",
+         "DATA\\GOLF"},
+        {code::file_not_found, context::reading_settings, "", "", Outcome::continued,
+         Place::first_start, "", "DATA\\GOLF"},
+        {code::permission_denied, context::creating_directory, "", "click Ok\n", Outcome::continued,
+         Place::first_start, "Unable to create subdirectory \\TEEWRD. Try another name.", "DATA\\GOLF"},
+        {code::disk_full, context::loaded, ".SCR", "click Ok\n", Outcome::repeated, Place::main_menu,
+         "Disk full. Replace and press ENTER.", "DATA\\GOLF"},
+        {code::too_many_files, context::loaded, ".SCR", "click Ok\n", Outcome::repeated,
+         Place::main_menu, "Disk full. Replace and press ENTER.", "DATA\\GOLF"},
+        {code::permission_denied, context::loaded, ".SCR", "click Ok\n", Outcome::repeated,
+         Place::main_menu, "Disk write protected. Change disk and press ENTER.", "DATA\\GOLF"},
+        {code::disk_not_ready, context::none, "", "click Ok\n", Outcome::repeated, Place::main_menu,
+         "Disk not ready. Fix and press ENTER.", "DATA\\GOLF"},
+        {code::disk_medium, context::loaded, ".SCR", "click Ok\n", Outcome::repeated,
+         Place::main_menu, "Bad disk. Replace and press ENTER.", "DATA\\GOLF"},
+        {code::device_fault, context::loaded, "", "click Ok\n", Outcome::repeated, Place::main_menu,
+         "Device not ready. Fix it and press ENTER.", "DATA\\GOLF"},
+        {code::out_of_paper, context::loaded, "", "click Ok\n", Outcome::repeated, Place::main_menu,
+         "Device not ready. Fix it and press ENTER.", "DATA\\GOLF"},
+        {code::path_not_found, context::choosing, ".NAM", "console  C:\\CLUB, more\n",
+         Outcome::repeated, Place::main_menu, "File (or path) not found. New file name? ",
+         "C:\\CLUB"},
+        {code::file_not_found, context::none, ".SCR", "console \"MY SET\"\n", Outcome::repeated,
+         Place::main_menu, "File (or path) not found. New file name? ", "MY SET"},
+        {code::bad_file_name, context::loaded, ".LSD", "console NEW\n", Outcome::repeated,
+         Place::main_menu, "Bad file name. New file name? ", "NEW"},
+        {code::device_unavailable, context::loaded, "", "click Ok\n", Outcome::aborted,
+         Place::main_menu, "You are trying to use a device that you do not have. Program terminating.",
+         "DATA\\GOLF"},
+        // Without players no emergency save is offered.
+        {code::input_past_end, context::choosing, ".SCR", "click Ok\n", Outcome::aborted,
+         Place::main_menu, "Error #  62. Cannot recover. Program aborted.", "DATA\\GOLF"},
+        // A new base path cannot name a file outside the set: nothing to repeat.
+        {code::path_file_access, context::none, "", "click Ok\n", Outcome::aborted, Place::main_menu,
+         "Error #  75. Cannot recover. Program aborted.", "DATA\\GOLF"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("code " + std::to_string(c.code) + " in context " + std::to_string(c.context));
+        const Result result = run_case(c);
+        EXPECT_EQ(result.outcome, c.outcome);
+        if (c.outcome == Outcome::continued) {
+            EXPECT_EQ(result.place, c.place);
+        }
+        EXPECT_EQ(result.attempts, c.outcome == Outcome::repeated ? 2 : 1);
+        EXPECT_EQ(result.shown, c.shown);
+        EXPECT_EQ(result.base_path, c.base_path);
+    }
+}
+
+}  // namespace
