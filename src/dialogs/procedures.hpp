@@ -71,7 +71,6 @@ public:
     void invalid_input();  // beep, then the error box "Invalid input. Redo."
     void please_wait();    // shows text with "Please Wait."
     void close_please_wait();
-    bool please_wait_open() const { return please_wait_ != 0; }
     void beep() { service_.beep(); }
 
     // Polls until an event arrives.

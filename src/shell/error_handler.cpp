@@ -8,19 +8,6 @@ namespace {
 
 namespace code = platform::code;
 
-// Marks the handler busy for the time it decides one error; a second error
-// raised meanwhile (for example during the emergency save) ends the program.
-class ErrorState {
-public:
-    explicit ErrorState(bool& flag) : flag_(flag) { flag_ = true; }
-    ~ErrorState() { flag_ = false; }
-    ErrorState(const ErrorState&) = delete;
-    ErrorState& operator=(const ErrorState&) = delete;
-
-private:
-    bool& flag_;
-};
-
 // The first item of a console line: blanks before it skipped, a double-quoted
 // text, or the text up to a comma or the end of the line.
 std::string first_item(std::string_view line) {
@@ -46,14 +33,12 @@ void ErrorHandler::run(std::string_view extension, const std::function<void()>& 
             op();
             return;
         } catch (const platform::IoError& error) {
-            if (in_error_state_) end_at_once(error.code());
             handle(error, extension);
         }
     }
 }
 
 void ErrorHandler::handle(const platform::IoError& error, std::string_view extension) {
-    ErrorState busy(in_error_state_);
     const std::int16_t c = error.code();
 
     if (c == code::out_of_memory) {

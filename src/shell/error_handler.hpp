@@ -4,6 +4,8 @@
 // phase. A retry or a new file name repeats the operation; continuing at a fixed
 // place throws Continuation, which the start-up state machine turns into its next
 // state; an unrecoverable error throws Abort once the emergency save is offered.
+// While the handler itself works with files (the emergency save) or the console,
+// a second failure ends the program at once with its code on the console.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -49,7 +51,6 @@ public:
         : db_(db), ui_(ui), fs_(fs), console_(console) {}
 
     void set_context(std::int16_t value) { context_ = value; }
-    std::int16_t context() const { return context_; }
     // The directory name as answered, for the message when it cannot be created.
     void set_directory_answer(std::string answer) { directory_answer_ = std::move(answer); }
 
@@ -71,7 +72,6 @@ private:
     platform::Console& console_;
     std::int16_t context_ = context::none;
     std::string directory_answer_;
-    bool in_error_state_ = false;
 };
 
 }  // namespace teeward::shell
