@@ -13,6 +13,7 @@
 #include "dialogs/procedures.hpp"
 #include "dialogs/script/script_service.hpp"
 #include "shell/error_handler.hpp"
+#include "support/faulty_file_system.hpp"
 #include "support/memory_file_system.hpp"
 
 namespace {
@@ -132,6 +133,41 @@ TEST(ErrorHandler, DecidesByCodeAndContext) {
         EXPECT_EQ(result.shown, c.shown);
         EXPECT_EQ(result.base_path, c.base_path);
     }
+}
+
+// A second failure while the handler saves in an emergency is not handled again:
+// the program ends at once with that code on the console, and the files it could
+// not write stay as they were.
+TEST(ErrorHandler, ASecondErrorDuringTheEmergencySaveEndsAtOnce) {
+    teeward::testing::MemoryFileSystem disk;
+    disk.make_directory("DATA");
+    disk.write_file("DATA\\GOLF.NAM", "old names");
+    teeward::testing::FaultyFileSystem fs(disk);
+    fs.fail_path(".NAM", code::disk_full, teeward::testing::Operation::write);
+    std::istringstream script("click Ok\nclick Yes\n");
+    std::ostringstream transcript;
+    auto service = dialogs::make_script_service(fs, script, transcript);
+    dialogs::Dialogs ui(*service);
+    database::ScoreDatabase db;
+    db.create_tables(2, 2);
+    db.name(1) = "Ann";
+    db.highest_player = 1;
+    db.base_path = "DATA\\GOLF";
+    shell::ErrorHandler handler(db, ui, fs, service->console());
+    handler.set_context(context::loaded);
+
+    std::int16_t ended_with = 0;
+    try {
+        handler.run(".SCR", [] { throw platform::IoError(code::input_past_end, "DATA\\GOLF.SCR"); });
+    } catch (const shell::Abort& abort) {
+        ended_with = abort.code;
+    }
+    EXPECT_EQ(ended_with, code::disk_full);
+    const std::string out = transcript.str();
+    EXPECT_NE(out.find("Make emergency save of existing file?"), std::string::npos);
+    EXPECT_NE(out.find("\"console_out\",\"text\":\"Error #  61."), std::string::npos);
+    EXPECT_EQ(out.find("Disk full. Replace"), std::string::npos);  // no retry prompt
+    EXPECT_EQ(disk.read_file("DATA\\GOLF.NAM"), "old names");
 }
 
 }  // namespace
