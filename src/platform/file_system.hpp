@@ -22,6 +22,7 @@ public:
     // The size of the file, creating it empty when it is missing.
     virtual std::uintmax_t size_creating(std::string_view path) = 0;
     virtual bool exists(std::string_view path) = 0;
+    virtual bool is_directory(std::string_view path) = 0;
     virtual void make_directory(std::string_view path) = 0;  // fails when it exists
     virtual void remove_file(std::string_view path) = 0;
     virtual void rename_file(std::string_view from, std::string_view to) = 0;

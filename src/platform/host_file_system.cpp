@@ -207,6 +207,14 @@ public:
         fail(errno, path, entry);
     }
 
+    bool is_directory(std::string_view path) override {
+        fs::path entry = locate(path);
+        struct stat info {};
+        if (::stat(entry.c_str(), &info) == 0) return S_ISDIR(info.st_mode);
+        if (errno == ENOENT || errno == ENOTDIR) return false;
+        fail(errno, path, entry);
+    }
+
     void make_directory(std::string_view path) override {
         fs::path folder = locate(path);
         if (::mkdir(folder.c_str(), 0777) != 0) fail(errno, path, folder);

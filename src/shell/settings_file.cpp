@@ -25,6 +25,12 @@ std::string first_item_of_file(std::string_view bytes) {
     return item;
 }
 
+// "\", "C:" and the like: the answer names no folder below the drive root.
+bool names_drive_root(std::string_view answer) {
+    if (answer.size() >= 2 && answer[1] == ':') answer.remove_prefix(2);
+    return answer.find_first_not_of("\\/") == std::string_view::npos;
+}
+
 }  // namespace
 
 std::string read_settings_file(platform::FileSystem& fs, ErrorHandler& handler) {
@@ -46,7 +52,12 @@ std::optional<std::string> first_start(platform::FileSystem& fs, dialogs::Dialog
     if (answer.back() == '\\') answer.pop_back();
     handler.set_directory_answer(answer);
     handler.set_context(context::creating_directory);
-    handler.run("", [&] { fs.make_directory(answer); });
+    // A folder that is already there (copied from another computer, or left after
+    // TEEWRD.INI was deleted) is taken as it is; the drive root itself never is.
+    handler.run("", [&] {
+        if (!names_drive_root(answer) && fs.is_directory(answer)) return;
+        fs.make_directory(answer);
+    });
     const std::string directory = answer + "\\";
     handler.set_context(context::none);
     handler.run("", [&] { fs.write_file(settings_file_name, directory + "\r\n"); });

@@ -62,6 +62,10 @@ public:
         check(Operation::exists, path);
         return inner_.exists(path);
     }
+    bool is_directory(std::string_view path) override {
+        check(Operation::exists, path);
+        return inner_.is_directory(path);
+    }
     void make_directory(std::string_view path) override {
         check(Operation::make_directory, path);
         inner_.make_directory(path);

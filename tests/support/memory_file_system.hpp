@@ -40,6 +40,13 @@ public:
         return key.empty() || entries_.contains(key);
     }
 
+    bool is_directory(std::string_view path) override {
+        Key key = key_of(path);
+        if (key.empty()) return true;
+        auto it = entries_.find(key);
+        return it != entries_.end() && it->second.folder;
+    }
+
     void make_directory(std::string_view path) override {
         Key key = key_of(path);
         if (exists(path)) fail(platform::code::path_file_access, path);

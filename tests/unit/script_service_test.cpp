@@ -39,6 +39,7 @@ public:
     void write_file(std::string_view path, std::string_view) override { fail(path); }
     std::uintmax_t size_creating(std::string_view path) override { return fail(path).size(); }
     bool exists(std::string_view path) override { return !fail(path).empty(); }
+    bool is_directory(std::string_view path) override { return !fail(path).empty(); }
     void make_directory(std::string_view path) override { fail(path); }
     void remove_file(std::string_view path) override { fail(path); }
     void rename_file(std::string_view from, std::string_view) override { fail(from); }
