@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 BUILD ?= build
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: all deps test-deps build run test test-fast test-sanitize fuzz bench install screenshots clean
+.PHONY: all deps test-deps build run test test-fast test-sanitize fuzz bench install screenshots test-fresh clean
 
 all: build
 
@@ -41,6 +41,12 @@ fuzz:
 
 bench: build
 	./$(BUILD)/tests/teeward_bench
+
+# `make test` in a brand-new Debian 12 root (mmdebstrap), on a clean clone of what is
+# committed: slow, and not part of `make test`. Needs root.
+test-fresh:
+	@scripts/install-deps fresh
+	scripts/test-fresh
 
 install: build
 	cmake --install $(BUILD)
