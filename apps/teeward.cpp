@@ -1,17 +1,13 @@
 // teeward: the score keeper and handicap program.
-#include <cstdio>
-#include <cstring>
+#include <exception>
 #include <fstream>
 #include <iostream>
-#include <memory>
 #include <string>
-#include <string_view>
-#include <vector>
 
 #include "dialogs/script/script_service.hpp"
 #include "platform/host_file_system.hpp"
 #include "platform/printer.hpp"
-#include "reports/report_command.hpp"
+#include "shell/command_line.hpp"
 #include "shell/program.hpp"
 #ifdef TEEWARD_HAVE_TERMINAL
 #include "dialogs/terminal/terminal_service.hpp"
@@ -22,34 +18,14 @@
 
 namespace {
 
-constexpr const char* usage =
-    "usage: teeward [--ui=desktop|terminal|script] [--script FILE] [--transcript FILE]\n"
-    "       teeward report [--short] [--sorted] [--player N] BASEPATH\n";
-
-struct Options {
-    std::string ui;
-    std::string script = "-";
-    std::string transcript = "-";
+constexpr teeward::shell::BuiltServices built_services{
+#ifdef TEEWARD_HAVE_TERMINAL
+    .terminal = true,
+#endif
+#ifdef TEEWARD_HAVE_DESKTOP
+    .desktop = true,
+#endif
 };
-
-bool parse(int argc, char** argv, Options& options) {
-    for (int i = 1; i < argc; ++i) {
-        std::string_view arg = argv[i];
-        if (arg.starts_with("--ui=")) {
-            options.ui = arg.substr(5);
-        } else if (arg == "--ui" && i + 1 < argc) {
-            options.ui = argv[++i];
-        } else if (arg == "--script" && i + 1 < argc) {
-            options.script = argv[++i];
-        } else if (arg == "--transcript" && i + 1 < argc) {
-            options.transcript = argv[++i];
-        } else {
-            return false;
-        }
-    }
-    return options.ui.empty() || options.ui == "script" || options.ui == "terminal" ||
-           options.ui == "desktop";
-}
 
 int run_with(teeward::dialogs::DialogService& service, teeward::platform::FileSystem& fs) {
     auto printer = teeward::platform::make_system_printer();
@@ -72,7 +48,7 @@ int run_with(teeward::dialogs::DialogService& service, teeward::platform::FileSy
     return status;
 }
 
-int run_script(const Options& options, teeward::platform::FileSystem& fs) {
+int run_script(const teeward::shell::CommandLine& options, teeward::platform::FileSystem& fs) {
     std::ifstream script_file;
     std::ofstream transcript_file;
     std::istream* script = &std::cin;
@@ -100,15 +76,8 @@ int run_script(const Options& options, teeward::platform::FileSystem& fs) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc > 1 && std::strcmp(argv[1], "report") == 0) {
-        return teeward::reports::run_report_command(std::vector<std::string>(argv + 2, argv + argc),
-                                                    std::cout, std::cerr);
-    }
-    Options options;
-    if (!parse(argc, argv, options)) {
-        std::cerr << usage;
-        return 2;
-    }
+    const auto options = teeward::shell::parse_command_line({argv + 1, argv + argc}, built_services);
+    if (const auto status = teeward::shell::run_without_service(options, std::cout, std::cerr)) return *status;
     auto fs = teeward::platform::make_host_file_system();
     if (options.ui == "script") return run_script(options, *fs);
 
@@ -133,7 +102,8 @@ int main(int argc, char** argv) {
         return run_with(*service, *fs);
     }
 #endif
-    std::cerr << "teeward: the " << (options.ui.empty() ? "interactive" : options.ui)
-              << " dialog service is not built in; use --ui=script for scripted runs\n";
+    // Only a build without either interactive service comes here: a named one that is
+    // not built in was refused with the command line.
+    std::cerr << "teeward: the interactive dialog service is not built in; use --ui=script for scripted runs\n";
     return 2;
 }

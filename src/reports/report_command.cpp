@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdint>
+#include <optional>
 #include <ostream>
 #include <string_view>
 
@@ -13,13 +14,26 @@
 #include "platform/system_date.hpp"
 #include "reports/printed_run.hpp"
 #include "reports/report_order.hpp"
+#include "shell/command_line_option.hpp"
 
 namespace teeward::reports {
 namespace {
 
-constexpr const char* usage = "usage: teeward report [--short] [--sorted] [--player N] BASEPATH";
+constexpr const char* usage = "usage: teeward report [--short] [--sorted] [--player=N] BASEPATH\n";
+
+constexpr const char* options_help =
+    "\n"
+    "Writes the printed pages of the player report of the data file set BASEPATH\n"
+    "(the data folder and base name, for example \\TEEWRD\\GOLF) to standard output.\n"
+    "\n"
+    "  --short     the short form: each player's gross and net scores in a row\n"
+    "              instead of every game\n"
+    "  --sorted    the players in alphabetical order instead of by number\n"
+    "  --player=N  only player number N\n"
+    "  --help      show this help and end\n";
 
 struct Request {
+    bool help = false;
     bool short_form = false;
     bool sorted = false;
     int player = 0;  // 0: every player
@@ -28,23 +42,27 @@ struct Request {
 
 // Empty when the arguments are understood, else what is wrong with them.
 std::string parse(const std::vector<std::string>& args, Request& request) {
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string_view arg = args[i];
-        if (arg == "--short") {
+    shell::OptionReader in(args);
+    while (!in.done()) {
+        std::optional<std::string> number;
+        if (in.flag("--help")) {
+            request.help = true;
+            return "";
+        } else if (in.flag("--short")) {
             request.short_form = true;
-        } else if (arg == "--sorted") {
+        } else if (in.flag("--sorted")) {
             request.sorted = true;
-        } else if (arg == "--player") {
-            if (++i == args.size()) return "--player needs a player number";
-            const std::string& number = args[i];
-            const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), request.player);
-            if (ec != std::errc() || end != number.data() + number.size() || request.player < 1) {
-                return "--player needs a player number of 1 or more, not \"" + number + "\"";
+        } else if (in.option("--player", number)) {
+            if (!number) return "--player needs a player number";
+            const auto [end, ec] = std::from_chars(number->data(), number->data() + number->size(), request.player);
+            if (ec != std::errc() || end != number->data() + number->size() || request.player < 1) {
+                return "--player needs a player number of 1 or more, not \"" + *number + "\"";
             }
-        } else if (arg.starts_with("--") || !request.base_path.empty()) {
-            return "unexpected argument \"" + std::string(arg) + "\"";
+        } else if (std::string path; in.operand(path)) {
+            if (!request.base_path.empty()) return "unexpected argument \"" + path + "\"";
+            request.base_path = path;
         } else {
-            request.base_path = arg;
+            return "unexpected argument \"" + in.current() + "\"";
         }
     }
     return request.base_path.empty() ? "the base path of the data file set is missing" : "";
@@ -84,8 +102,15 @@ void load(platform::FileSystem& fs, database::ScoreDatabase& db) {
 int run_report_command(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     Request request;
     if (const std::string problem = parse(args, request); !problem.empty()) {
-        err << "teeward report: " << problem << " (" << usage << ")\n";
+        err << "teeward report: " << problem << "\n" << usage;
         return 2;
+    }
+    if (request.help) {
+        out << usage << options_help;
+        out.flush();
+        if (out) return 0;
+        err << "teeward report: the help could not be written\n";
+        return 1;
     }
 
     database::ScoreDatabase db;

@@ -74,20 +74,15 @@ TEST(ReportCommand, ErrorsAreOneLineAndAFailingStatus) {
         std::vector<std::string> args;
         const char* says;
     };
+    // Mistakes in the arguments, which add the usage, are in command_line_test.cpp.
     const std::vector<Case> cases = {
-        {{}, "base path"},
-        {{"--player"}, "--player"},
-        {{"--player", "x", data + "/CLUB"}, "\"x\""},
-        {{"--player", "0", data + "/CLUB"}, "\"0\""},
-        {{"--wide", data + "/CLUB"}, "--wide"},
-        {{data + "/CLUB", data + "/CLUB"}, "unexpected"},
         {{data + "/NOSUCH"}, "NOSUCH.NAM: file not found (error 53)"},
         {{"--player", "2", data + "/CLUB"}, "no player # 2"},   // a free slot
         {{"--player", "6", data + "/CLUB"}, "no player # 6"},   // beyond the capacity of 5
     };
     for (const auto& c : cases) {
         const auto result = report(c.args);
-        EXPECT_NE(result.status, 0) << c.says;
+        EXPECT_EQ(result.status, 1) << c.says;
         EXPECT_EQ(result.out, "") << c.says;
         EXPECT_NE(result.err.find(c.says), std::string::npos) << result.err;
         EXPECT_EQ(result.err.find('\n'), result.err.size() - 1) << result.err;

@@ -1,0 +1,119 @@
+#include "shell/command_line.hpp"
+
+#include <ostream>
+
+#include "reports/report_command.hpp"
+#include "shell/command_line_option.hpp"
+
+namespace teeward::shell {
+namespace {
+
+constexpr const char* usage =
+    "usage: teeward [--ui=desktop|terminal|script] [--script=FILE] [--transcript=FILE]\n"
+    "       teeward report [--short] [--sorted] [--player=N] BASEPATH\n"
+    "       teeward --help | --version\n";
+
+constexpr const char* options_help =
+    "\n"
+    "Keeps the scores of a group of golf players and works out their handicaps.\n"
+    "\n"
+    "  --ui=SERVICE       the dialog service: desktop (windows), terminal (text mode)\n"
+    "                     or script; without it the desktop when a display opens,\n"
+    "                     else the terminal\n"
+    "  --script=FILE      the script of --ui=script (default -, standard input)\n"
+    "  --transcript=FILE  the transcript of --ui=script (default -, standard output)\n"
+    "  --help             show this help and end\n"
+    "  --version          show the version and end\n"
+    "\n"
+    "teeward report --help describes the report command; teeward(1) tells more.\n";
+
+CommandLine wrong(std::string problem) {
+    CommandLine line;
+    line.action = CommandLine::Action::wrong;
+    line.problem = std::move(problem);
+    return line;
+}
+
+// An interactive service left out of this build is named as such, so that nobody
+// takes it for a mistyped option.
+std::optional<CommandLine> unbuilt(const std::string& ui, BuiltServices built) {
+    const bool desktop = ui == "desktop";
+    if (ui == "script" || (desktop ? built.desktop : built.terminal)) return std::nullopt;
+    const bool other_built = desktop ? built.terminal : built.desktop;
+    CommandLine line;
+    line.action = CommandLine::Action::not_built;
+    line.problem = "teeward: the " + ui + " dialog service is not built in: this build was configured with " +
+                   (desktop ? "TEEWARD_DESKTOP" : "TEEWARD_TERMINAL") + "=OFF; use " +
+                   (other_built ? (desktop ? "--ui=terminal or " : "--ui=desktop or ") : "") + "--ui=script";
+    return line;
+}
+
+// Stops at the first help, version or mistake, as getopt's callers do.
+CommandLine parse_options(const std::vector<std::string>& args, BuiltServices built) {
+    CommandLine line;
+    OptionReader in(args);
+    while (!in.done()) {
+        std::optional<std::string> value;
+        if (in.flag("--help")) {
+            line.action = CommandLine::Action::help;
+            return line;
+        } else if (in.flag("--version")) {
+            line.action = CommandLine::Action::version;
+            return line;
+        } else if (in.option("--ui", value)) {
+            if (!value) return wrong("teeward: --ui needs a service: desktop, terminal or script");
+            if (*value != "desktop" && *value != "terminal" && *value != "script") {
+                return wrong("teeward: --ui takes desktop, terminal or script, not \"" + *value + "\"");
+            }
+            if (auto refused = unbuilt(*value, built)) return *refused;
+            line.ui = *value;
+        } else if (in.option("--script", value)) {
+            if (!value) return wrong("teeward: --script needs a file name (- for standard input)");
+            line.script = *value;
+        } else if (in.option("--transcript", value)) {
+            if (!value) return wrong("teeward: --transcript needs a file name (- for standard output)");
+            line.transcript = *value;
+        } else if (std::string operand; in.operand(operand)) {
+            return wrong("teeward: unexpected argument \"" + operand + "\"");
+        } else {
+            return wrong("teeward: unknown option \"" + in.current() + "\"");
+        }
+    }
+    return line;
+}
+
+// The help and the version go to standard output, where a failed write is an error
+// as in any other output of the program.
+int write_text(std::string_view text, std::ostream& out, std::ostream& err) {
+    out << text;
+    out.flush();
+    if (out) return 0;
+    err << "teeward: standard output could not be written\n";
+    return 1;
+}
+
+}  // namespace
+
+CommandLine parse_command_line(const std::vector<std::string>& args, BuiltServices built) {
+    if (!args.empty() && args.front() == "report") {
+        CommandLine line;
+        line.action = CommandLine::Action::report;
+        line.report_args.assign(args.begin() + 1, args.end());
+        return line;
+    }
+    return parse_options(args, built);
+}
+
+std::optional<int> run_without_service(const CommandLine& line, std::ostream& out, std::ostream& err) {
+    switch (line.action) {
+        case CommandLine::Action::run: return std::nullopt;
+        case CommandLine::Action::report: return reports::run_report_command(line.report_args, out, err);
+        case CommandLine::Action::help: return write_text(std::string(usage) + options_help, out, err);
+        case CommandLine::Action::version: return write_text("teeward " TEEWARD_VERSION "\n", out, err);
+        case CommandLine::Action::wrong: err << line.problem << "\n" << usage; return 2;
+        case CommandLine::Action::not_built: err << line.problem << "\n"; return 2;
+    }
+    return 2;  // not reached: every action is handled above
+}
+
+}  // namespace teeward::shell

@@ -1,0 +1,42 @@
+#pragma once
+// The command line of teeward: which dialog service to run with which files, or
+// what to do at once without one (the report command, the help, the version, a
+// wrong command line).
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace teeward::shell {
+
+// The interactive services this program was built with; the scripted one always is.
+struct BuiltServices {
+    bool terminal = false;
+    bool desktop = false;
+};
+
+struct CommandLine {
+    enum class Action {
+        run,        // start the dialog service ui
+        report,     // teeward report with report_args
+        help,
+        version,
+        wrong,      // a mistake in the command line: problem, then the usage
+        not_built,  // a service this build does not have: problem alone
+    };
+    Action action = Action::run;
+    std::string ui;  // "desktop", "terminal", "script"; empty: the program chooses
+    std::string script = "-";
+    std::string transcript = "-";
+    std::vector<std::string> report_args;  // the arguments after "report"
+    std::string problem;                   // wrong and not_built: one line, without its end
+};
+
+// args are the arguments after the program name.
+CommandLine parse_command_line(const std::vector<std::string>& args, BuiltServices built);
+
+// Carries out what needs no dialog service, writing the texts meant for the user to
+// out and the errors to err, and returns the exit status; nothing for Action::run.
+std::optional<int> run_without_service(const CommandLine& line, std::ostream& out, std::ostream& err);
+
+}  // namespace teeward::shell
