@@ -7,16 +7,20 @@ ENTER." must come back as long as the disk is full, the old files must stay whol
 meanwhile, and once space is freed the save must complete with every file intact.
 Then the same with the disk remounted read-only ("Disk write protected").
 
-Needs root (mount); exits 77 (skipped) where mounting is not allowed.
+Needs root (mount); exits 77 (skipped) where mounting is not allowed. Each
+transcript line awaited, and the end of the program, may take up to WAIT_SECONDS.
 usage: disk_full_retry.py TEEWARD_BINARY WORK_DIR
 """
 import json
 import os
+import queue
 import shutil
 import subprocess
 import sys
+import threading
 
 CRLF = "\r\n"
+WAIT_SECONDS = 60
 
 
 def lines(*values):
@@ -37,13 +41,32 @@ class Run:
         self.proc = subprocess.Popen(
             [binary, "--ui=script", "--script", "-", "--transcript", "-"],
             cwd=cwd, env=env, stdin=subprocess.PIPE, stdout=subprocess.PIPE)
+        # The transcript's lines as they come, None at its end: read aside, so that
+        # every wait for one has a deadline.
+        self.lines = queue.Queue()
+        threading.Thread(target=self.read_transcript, daemon=True).start()
+
+    def read_transcript(self):
+        for raw in self.proc.stdout:
+            self.lines.put(raw)
+        self.lines.put(None)
 
     def act(self, line):
         self.proc.stdin.write((line + "\n").encode())
         self.proc.stdin.flush()
 
+    def next_line(self, what):
+        try:
+            return self.lines.get(timeout=WAIT_SECONDS)
+        except queue.Empty:
+            self.proc.kill()
+            fail("no transcript line within %d s while awaiting %s" % (WAIT_SECONDS, what))
+
     def until(self, predicate, what):
-        for raw in self.proc.stdout:
+        while True:
+            raw = self.next_line(what)
+            if raw is None:
+                break
             entry = json.loads(raw)
             if predicate(entry):
                 return entry
@@ -53,8 +76,17 @@ class Run:
 
     def finish(self):
         self.proc.stdin.close()
-        rest = self.proc.stdout.read()
-        return self.proc.wait(timeout=30), rest
+        rest = []
+        while True:
+            raw = self.next_line("the end of the transcript")
+            if raw is None:
+                break
+            rest.append(raw)
+        try:
+            return self.proc.wait(timeout=WAIT_SECONDS), b"".join(rest)
+        except subprocess.TimeoutExpired:
+            self.proc.kill()
+            fail("the program did not end within %d s" % WAIT_SECONDS)
 
 
 def fail(message):

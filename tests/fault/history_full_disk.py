@@ -11,7 +11,8 @@ copy or half-written file beside it; once space is freed, closing the "Disk full
 prompt repeats the update, which then files today's record.
 
 Needs root to mount the tmpfs: exit status 77 (skipped) when mounting is not
-allowed, 0 when every check passes, 1 when one fails.
+allowed, 0 when every check passes, 1 when one fails. Each transcript line awaited,
+and the end of the program, may take up to TIMEOUT_SECONDS.
 """
 import json
 import os
@@ -21,7 +22,8 @@ import sys
 import time
 from pathlib import Path
 
-TIMEOUT_SECONDS = 30
+TIMEOUT_SECONDS = 60
+POLL_SECONDS = 0.05
 PAGE = 4096
 CRLF = "\r\n"
 
@@ -99,21 +101,28 @@ class Program:
         self.process.stdin.flush()
 
     def lines(self):
+        """The transcript's whole lines: one the program is still writing is left for
+        the next look."""
+        running = self.process.poll() is None  # asked first: once ended, every line is whole
         if not self.transcript.is_file():
             return []
-        return [json.loads(line) for line in self.transcript.read_text().splitlines() if line]
+        text = self.transcript.read_text()
+        if running:
+            text = text[:text.rfind("\n") + 1]
+        return [json.loads(line) for line in text.splitlines() if line]
 
     def await_line(self, test, what):
         """Waits until a transcript line after the last script line sent passes the test."""
         deadline = time.monotonic() + TIMEOUT_SECONDS
         while time.monotonic() < deadline:
+            ended = self.process.poll() is not None  # before the look: its last lines count
             lines = self.lines()
             taken = [i for i, l in enumerate(lines) if l.get("script_line") == self.sent]
             if taken and any(test(l) for l in lines[taken[-1] + 1:]):
                 return
-            if self.process.poll() is not None:
+            if ended:
                 raise Failed(f"the program ended while {what} was awaited")
-            time.sleep(0.05)
+            time.sleep(POLL_SECONDS)
         raise Failed(f"no {what} within {TIMEOUT_SECONDS} s")
 
     def finish(self):
