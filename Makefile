@@ -39,8 +39,11 @@ fuzz:
 	cmake --build build-fuzz -j $(JOBS) --target fuzz_load
 	tests/fuzz/run build-fuzz $(FUZZ_SECONDS)
 
+# The in-process benchmarks, then whole runs of the program, each beside its floor.
+BENCH_RUNS ?= 15
 bench: build
 	./$(BUILD)/tests/teeward_bench
+	tests/bench/run-bench --runs $(BENCH_RUNS) $(BUILD)/teeward
 
 # `make test` in a brand-new Debian 12 root (mmdebstrap), on a clean clone of what is
 # committed: slow, and not part of `make test`. Needs root.

@@ -1,0 +1,40 @@
+// The report pages and the low-score recompute over the largest set, in memory:
+// the work of `teeward report` and of leaving the file modification menu without
+// the files and the process start.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <numeric>
+#include <vector>
+
+#include "largest_set.hpp"
+#include "maintenance/low_score_recompute.hpp"
+#include "reports/printed_run.hpp"
+
+namespace {
+
+using namespace teeward;
+
+void report_pages(benchmark::State& state, bool short_form) {
+    const database::ScoreDatabase db = bench::largest_set("\\TEEWRD\\GOLF");
+    std::vector<std::int16_t> slots(static_cast<std::size_t>(db.highest_player));
+    std::iota(slots.begin(), slots.end(), std::int16_t{1});
+    for (auto _ : state) benchmark::DoNotOptimize(reports::printed_run(db, slots, short_form));
+}
+
+void report_long_form(benchmark::State& state) { report_pages(state, false); }
+void report_short_form(benchmark::State& state) { report_pages(state, true); }
+
+void recompute_low_records(benchmark::State& state) {
+    database::ScoreDatabase db = bench::largest_set("\\TEEWRD\\GOLF");
+    for (auto _ : state) {
+        maintenance::recompute_low_records(db);
+        benchmark::DoNotOptimize(db.season_net);
+    }
+}
+
+}  // namespace
+
+BENCHMARK(report_long_form)->Unit(benchmark::kMillisecond);
+BENCHMARK(report_short_form)->Unit(benchmark::kMillisecond);
+BENCHMARK(recompute_low_records)->Unit(benchmark::kMillisecond);
