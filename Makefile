@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 BUILD ?= build
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: all deps test-deps build run test test-fast test-sanitize fuzz bench install screenshots test-fresh clean
+.PHONY: all deps test-deps build run test test-fast test-sanitize fuzz bench install deb screenshots test-fresh clean
 
 all: build
 
@@ -51,8 +51,15 @@ test-fresh:
 	@scripts/install-deps fresh
 	scripts/test-fresh
 
+# make install PREFIX=/usr DESTDIR=/tmp/stage: the files go to $(DESTDIR)$(PREFIX).
+PREFIX ?= /usr/local
 install: build
-	cmake --install $(BUILD)
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+
+# The Debian package $(BUILD)/teeward_<version>_<arch>.deb, its Depends worked out
+# by dpkg-shlibdeps.
+deb: build
+	cd $(BUILD) && cpack -G DEB
 
 # The pictures of docs/screenshots, taken from the desktop visit under Xvfb.
 screenshots: test-deps build
