@@ -88,6 +88,10 @@ public:
 
     virtual void set_text(Handle control, std::string_view text) = 0;
     virtual std::string get_text(Handle control) = 0;
+    // The first character typed into an edit field or combo box that has no byte
+    // in Latin-1 (dialogs/latin1.hpp; get_text gives "?" in its place). A service
+    // that takes its texts as bytes never has one.
+    virtual std::optional<char32_t> character_without_byte(Handle /*control*/) { return std::nullopt; }
     virtual void select_edit_text(Handle edit, int first, int last) = 0;
     virtual void set_focus(Handle control) = 0;
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "dialogs/storable_text.hpp"
+
 namespace teeward::dialogs {
 namespace {
 
@@ -94,6 +96,26 @@ int Dialogs::menu(const std::vector<std::string>& captions, std::string_view cap
 
 std::string Dialogs::input_box(std::string_view prompt, std::string_view default_answer,
                                int& outcome) {
+    return ask(prompt, default_answer, outcome).text;
+}
+
+std::string Dialogs::text_input_box(std::string_view prompt, std::string_view default_answer,
+                                    int& outcome, const AnswerCheck& check) {
+    const int on_entry = outcome;  // the same question again: the same buttons too
+    for (;;) {
+        outcome = on_entry;
+        Typed answer = ask(prompt, default_answer, outcome);
+        if (outcome == outcome_cancel) return answer.text;
+        std::optional<char32_t> unstorable = answer.without_byte;
+        if (!unstorable) unstorable = first_control_character(answer.text);
+        std::string refusal = unstorable ? unstorable_character_message(*unstorable) : "";
+        if (refusal.empty() && check) refusal = check(answer.text);
+        if (refusal.empty()) return answer.text;
+        error_box(refusal);
+    }
+}
+
+Dialogs::Typed Dialogs::ask(std::string_view prompt, std::string_view default_answer, int& outcome) {
     const bool cancel_offered = outcome != no_cancel;
     const Handle window = service_.create_window(FrameKind::caption_only, "Input Box", 150, 50, 400, 150);
     service_.add_static(window, input_prompt_id, 0, 8, 400, 70, Align::centred, prompt);
@@ -114,7 +136,8 @@ std::string Dialogs::input_box(std::string_view prompt, std::string_view default
             outcome = outcome_ok;
         }
     }
-    std::string answer = strip_trailing_blanks_and_nuls(service_.get_text(edit));
+    Typed answer{strip_trailing_blanks_and_nuls(service_.get_text(edit)),
+                 service_.character_without_byte(edit)};
     service_.destroy(window);
     return answer;
 }

@@ -2,6 +2,8 @@
 // The program's own dialog procedures, built on the dialog service. Each creates
 // its window, waits for the user, removes the window and returns; only the
 // please-wait notice stays up until it is closed.
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -14,6 +16,9 @@ namespace teeward::dialogs {
 inline constexpr int no_cancel = -1;  // outcome flag on entry: no Cancel button
 inline constexpr int outcome_ok = 1;
 inline constexpr int outcome_cancel = 2;
+
+// The message refusing an answer, or "" when the answer is accepted.
+using AnswerCheck = std::function<std::string(std::string_view answer)>;
 
 struct TitleLine {
     std::string text;
@@ -64,6 +69,12 @@ public:
     // outcome: no_cancel on entry shows no Cancel button; on return outcome_ok or
     // outcome_cancel. Trailing blanks and NULs are removed, leading blanks kept.
     std::string input_box(std::string_view prompt, std::string_view default_answer, int& outcome);
+    // The input box for a text that is stored (a name, the heading, a date, the
+    // data directory): an answer holding a character that cannot be stored
+    // (dialogs/storable_text.hpp), or one that check refuses, gets the error box
+    // with the reason and the same question again. Cancel is returned at once.
+    std::string text_input_box(std::string_view prompt, std::string_view default_answer, int& outcome,
+                               const AnswerCheck& check = {});
     void title_box(std::string_view caption, const std::vector<TitleLine>& lines);
     void error_box(std::string_view message);  // beeps first
     // Appends "?" to text and asks it; true for Yes.
@@ -80,6 +91,12 @@ public:
     DialogEvent wait_event_yielding();
 
 private:
+    struct Typed {
+        std::string text;
+        std::optional<char32_t> without_byte;
+    };
+    Typed ask(std::string_view prompt, std::string_view default_answer, int& outcome);
+
     DialogService& service_;
     Handle please_wait_ = 0;
 };

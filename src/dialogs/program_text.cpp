@@ -35,17 +35,7 @@ std::size_t sequence_length(std::string_view text, std::size_t at, char32_t& cod
     return length;
 }
 
-}  // namespace
-
-char32_t next_character(std::string_view text, std::size_t& at) {
-    char32_t code = 0;
-    if (const std::size_t length = sequence_length(text, at, code)) {
-        at += length;
-        return code;
-    }
-    return static_cast<unsigned char>(text[at++]);
-}
-
+// Appends the character at text[at] in UTF-8; at moves past it.
 void append_as_utf8(std::string& out, std::string_view text, std::size_t& at) {
     char32_t code = 0;
     if (const std::size_t length = sequence_length(text, at, code)) {
@@ -56,6 +46,17 @@ void append_as_utf8(std::string& out, std::string_view text, std::size_t& at) {
     const auto b = static_cast<unsigned char>(text[at++]);  // U+0080..U+00FF
     out.push_back(static_cast<char>(0xC0 | (b >> 6)));
     out.push_back(static_cast<char>(0x80 | (b & 0x3F)));
+}
+
+}  // namespace
+
+char32_t next_character(std::string_view text, std::size_t& at) {
+    char32_t code = 0;
+    if (const std::size_t length = sequence_length(text, at, code)) {
+        at += length;
+        return code;
+    }
+    return static_cast<unsigned char>(text[at++]);
 }
 
 std::string to_utf8(std::string_view text) {

@@ -61,7 +61,7 @@ std::optional<int> player_number_question(shell::Context& ctx, int free_slot) {
 std::optional<std::string> name_question(shell::Context& ctx) {
     for (;;) {
         int outcome = dialogs::outcome_ok;
-        std::string name = ctx.ui.input_box("Player's name?", "", outcome);
+        std::string name = ctx.ui.text_input_box("Player's name?", "", outcome);
         if (outcome == dialogs::outcome_cancel) return std::nullopt;
         if (name.empty()) {
             ctx.ui.beep();
@@ -117,7 +117,7 @@ std::string date_question(shell::Context& ctx, const std::string& name, int k) {
         "Date (in format MM/DD/YY) of game" + number_text(k) + " for " + name + "?";
     for (;;) {
         int outcome = dialogs::no_cancel;
-        const std::string answer = ctx.ui.input_box(prompt, "", outcome);
+        const std::string answer = ctx.ui.text_input_box(prompt, "", outcome, date_refusal);
         if (adding_date_accepted(answer)) return normalise_date(answer);
     }
 }

@@ -127,7 +127,7 @@ void correct_date(shell::Context& ctx, database::GameRecord& game, int number) {
     const std::string prompt = correction_prompt("date", number);
     for (;;) {
         int outcome = dialogs::outcome_ok;
-        const std::string answer = ctx.ui.input_box(prompt, game.date, outcome);
+        const std::string answer = ctx.ui.text_input_box(prompt, game.date, outcome, date_refusal);
         if (outcome == dialogs::outcome_cancel) return;
         if (!correction_date_accepted(answer)) continue;
         game.date = normalise_date(answer);

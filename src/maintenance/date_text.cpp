@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "database/item_text.hpp"
+
 namespace teeward::maintenance {
 
 std::string today_from_system_date(std::string_view system_date) {
@@ -27,5 +29,15 @@ bool adding_date_accepted(std::string_view answer) {
 bool score_entry_date_accepted(std::string_view answer) { return answer.size() >= 8; }
 
 bool correction_date_accepted(std::string_view answer) { return !answer.empty(); }
+
+std::string date_refusal(std::string_view answer) {
+    switch (database::item_text_fault(answer)) {
+        case database::ItemTextFault::leading_blank: return "A date cannot begin with a blank.";
+        case database::ItemTextFault::leading_quote: return "A date cannot begin with a quotation mark.";
+        case database::ItemTextFault::comma: return "A date cannot hold a comma.";
+        case database::ItemTextFault::none: break;
+    }
+    return "";
+}
 
 }  // namespace teeward::maintenance

@@ -14,5 +14,9 @@ std::string normalise_date(std::string_view typed);
 bool adding_date_accepted(std::string_view answer);      // >= 6 chars and a "/"
 bool score_entry_date_accepted(std::string_view answer); // >= 8 chars
 bool correction_date_accepted(std::string_view answer);  // >= 1 char
+// A game date is read back from the score file as an item text: one that begins
+// with a blank or a double quote, or holds a comma, would not come back as typed.
+// The message refusing such an answer at every date question, or "".
+std::string date_refusal(std::string_view answer);
 
 }  // namespace teeward::maintenance

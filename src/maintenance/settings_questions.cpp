@@ -42,10 +42,10 @@ void course_questions(shell::Context& ctx) {
 void page_heading_question(shell::Context& ctx) {
     auto& db = ctx.db;
     for (;;) {
-        db.page_heading = ask(ctx,
-                              "You need a page heading for the top of printed pages.\r"
-                              "Page Heading?",
-                              db.page_heading);
+        int outcome = dialogs::no_cancel;
+        db.page_heading = ctx.ui.text_input_box(
+            "You need a page heading for the top of printed pages.\rPage Heading?", db.page_heading,
+            outcome);
         if (!db.page_heading.empty()) return;
         ctx.ui.error_box("You must input a heading to be printed on the pages.");
     }

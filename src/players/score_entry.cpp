@@ -38,7 +38,7 @@ std::optional<std::int16_t> ask_score(dialogs::Dialogs& ui, const std::string& n
 std::string ask_date(dialogs::Dialogs& ui, const std::string& prompt, const std::string& today) {
     for (;;) {
         int outcome = dialogs::no_cancel;
-        std::string answer = ui.input_box(prompt, today, outcome);
+        std::string answer = ui.text_input_box(prompt, today, outcome, maintenance::date_refusal);
         if (answer.empty()) continue;
         if (maintenance::score_entry_date_accepted(answer)) return answer;
         ui.invalid_input();

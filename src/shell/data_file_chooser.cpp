@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "dialogs/storable_text.hpp"
+
 namespace teeward::shell {
 namespace {
 
@@ -71,10 +73,13 @@ std::optional<std::string> choose_data_file(dialogs::Dialogs& ui, std::string_vi
             }
         }
         std::string name = upper(service.get_text(combo));
+        // A typed character without a byte would reach the file name as "?".
+        const auto without_byte = service.character_without_byte(combo);
         service.destroy(window);
         strip_trailing(name, ' ');
         strip_trailing(name, '\0');
-        const std::string problem = set_name_problem(name);
+        const std::string problem =
+            without_byte ? dialogs::unstorable_character_message(*without_byte) : set_name_problem(name);
         if (problem.empty()) return name;
         ui.error_box(problem);
     }

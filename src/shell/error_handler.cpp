@@ -2,6 +2,8 @@
 
 #include "database/data_files.hpp"
 #include "database/number_text.hpp"
+#include "dialogs/storable_text.hpp"
+#include "shell/typed_path.hpp"
 
 namespace teeward::shell {
 namespace {
@@ -107,11 +109,25 @@ void ErrorHandler::console_prompt(std::string_view text, std::int16_t code,
     // other file (the settings file, a directory, the printer) the operation
     // could never succeed, so it is not offered.
     if (extension.empty()) unrecoverable(code);
-    console_.write(std::string(text) + "? ");
-    try {
-        db_.base_path = first_item(console_.read_line());
-    } catch (const platform::IoError& error) {
-        end_at_once(error.code());  // nobody is left to answer the prompt
+    const std::string prompt = std::string(text) + "? ";
+    console_.write(prompt);
+    for (;;) {
+        std::string answer;
+        try {
+            answer = first_item(console_.read_line());
+        } catch (const platform::IoError& error) {
+            end_at_once(error.code());  // nobody is left to answer the prompt
+        }
+        // The console has no message box: the reason is written, and the prompt again.
+        const auto control = dialogs::first_control_character(answer);
+        const std::string refusal =
+            control ? dialogs::unstorable_character_message(*control) : typed_path_refusal(answer);
+        if (refusal.empty()) {
+            db_.base_path = std::move(answer);
+            return;
+        }
+        console_.write(refusal + "\n");
+        console_.write(prompt);
     }
 }
 

@@ -1,6 +1,9 @@
 #include "shell/settings_file.hpp"
 
+#include "database/item_text.hpp"
+#include "platform/file_names.hpp"
 #include "platform/io_error.hpp"
+#include "shell/typed_path.hpp"
 
 namespace teeward::shell {
 namespace {
@@ -31,6 +34,42 @@ bool names_drive_root(std::string_view answer) {
     return answer.find_first_not_of("\\/") == std::string_view::npos;
 }
 
+std::string_view last_name(std::string_view path) {
+    const std::size_t cut = path.find_last_of("\\/:");
+    return cut == std::string_view::npos ? path : path.substr(cut + 1);
+}
+
+// A file that is there already cannot become the folder. When even asking fails,
+// creating the folder fails too, and the error handler says so.
+bool names_a_file(platform::FileSystem& fs, std::string_view folder) {
+    try {
+        return fs.exists(folder) && !fs.is_directory(folder);
+    } catch (const platform::IoError&) {
+        return false;
+    }
+}
+
+// The message refusing a directory answer, or "". The answer is kept in the
+// settings file as an item text, and the settings file itself must stay a file.
+std::string directory_refusal(platform::FileSystem& fs, std::string_view answer) {
+    switch (database::item_text_fault(answer)) {
+        case database::ItemTextFault::leading_blank:
+            return "A folder name cannot begin with a blank. Try another name.";
+        case database::ItemTextFault::leading_quote:
+            return "A folder name cannot begin with a quotation mark. Try another name.";
+        case database::ItemTextFault::comma: return "A folder name cannot hold a comma. Try another name.";
+        case database::ItemTextFault::none: break;
+    }
+    if (std::string refusal = typed_path_refusal(answer); !refusal.empty()) return refusal;
+    std::string_view folder = answer;
+    if (folder.ends_with('\\')) folder.remove_suffix(1);
+    if (platform::same_name(last_name(folder), settings_file_name)) {
+        return std::string(settings_file_name) + " is the name of the settings file. Try another name.";
+    }
+    if (names_a_file(fs, folder)) return std::string(folder) + " is a file, not a folder. Try another name.";
+    return "";
+}
+
 }  // namespace
 
 std::string read_settings_file(platform::FileSystem& fs, ErrorHandler& handler) {
@@ -45,7 +84,8 @@ std::optional<std::string> first_start(platform::FileSystem& fs, dialogs::Dialog
     std::string answer;
     for (;;) {
         int outcome = 0;
-        answer = ui.input_box("Specify subdirectory to create for data files.", "\\TEEWRD", outcome);
+        answer = ui.text_input_box("Specify subdirectory to create for data files.", "\\TEEWRD", outcome,
+                                   [&](std::string_view typed) { return directory_refusal(fs, typed); });
         if (outcome == dialogs::outcome_cancel) return std::nullopt;
         if (!answer.empty()) break;
     }

@@ -9,14 +9,12 @@
 namespace teeward::dialogs::terminal {
 namespace {
 
-TEST(DisplayText, ValidUtf8IsDecodedAndAnyOtherByteStandsForItself) {
-    EXPECT_EQ(decode("M\xC3\xBCller"), L"M\u00FCller");
-    EXPECT_EQ(decode("M\xFCller"), L"M\u00FCller");          // a single-byte text of an old file
-    EXPECT_EQ(decode("\xC3"), std::wstring(1, L'\u00C3'));    // a sequence cut short
-    EXPECT_EQ(decode("\xE0\x80\x80"), L"\u00E0\u0080\u0080");  // an overlong form is not UTF-8
-    EXPECT_EQ(decode("\xF0\x9F\x8F\x8C"), std::wstring(1, static_cast<wchar_t>(0x1F3CC)));
-    EXPECT_EQ(encode(decode("Ann \xC3\xA9t\xC3\xA9")), "Ann \xC3\xA9t\xC3\xA9");
-    EXPECT_EQ(encode(L"\u00FC"), "\xC3\xBC");
+TEST(DisplayText, EveryByteIsShownAsItsLatin1Character) {
+    EXPECT_EQ(one_line("M\xFCller"), L"M\u00FCller");
+    // Two bytes are two characters, even where they would spell a UTF-8 sequence.
+    EXPECT_EQ(one_line("M\xC3\xBCller"), L"M\u00C3\u00BCller");
+    // A control character of Latin-1 (C1) is drawn as a blank.
+    EXPECT_EQ(one_line("a\x85z\xA0"), L"a z\u00A0");
 }
 
 TEST(DisplayText, BlankRunsTakeHalfTheirWidth) {

@@ -14,10 +14,11 @@ public:
     ComboBox(Origin origin, int x, int y, int w, int h);
 
     Fl_Widget& widget() override { return *this; }
-    std::string text() const override { return text_.get(); }
+    std::string text() const override { return text_.get().bytes; }
     void set_text(std::string_view text) override { text_.set(text); }
     void take_focus() override;
     void select_text(int first, int last) override { text_.select(first, last); }
+    std::optional<char32_t> character_without_byte() const override { return text_.get().without_byte; }
 
     void add_entry(std::string_view text) override { list_->add_entry(text); }
     int count() const override { return list_->count(); }

@@ -1,5 +1,6 @@
 #pragma once
 // What the service asks of every control, whatever widget shows it.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -11,7 +12,7 @@ class Control {
 public:
     virtual ~Control() = default;
     virtual Fl_Widget& widget() = 0;
-    // The control's text exactly as the program set it, unless the user changed it.
+    // The control's text in the program's bytes.
     virtual std::string text() const = 0;
     virtual void set_text(std::string_view text) = 0;
     // Gives the keyboard focus to the control (the edit field of a combo box).
@@ -35,6 +36,8 @@ class EditText {
 public:
     virtual ~EditText() = default;
     virtual void select_text(int first, int last) = 0;
+    // The first typed character that has no byte in Latin-1, which text() gives as "?".
+    virtual std::optional<char32_t> character_without_byte() const = 0;
 };
 
 }  // namespace teeward::dialogs::desktop

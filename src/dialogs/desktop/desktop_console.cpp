@@ -18,7 +18,7 @@ std::string DesktopConsole::read_line() {
     if (terminal_) return standard_.read_line();
     Dialogs dialogs(service_);
     int outcome = no_cancel;
-    std::string line = dialogs.input_box(prompt_, "", outcome);
+    std::string line = dialogs.text_input_box(prompt_, "", outcome);
     prompt_.clear();
     return line;
 }

@@ -201,6 +201,11 @@ std::string DesktopDialogService::get_text(Handle control) {
     return target ? target->text() : "";
 }
 
+std::optional<char32_t> DesktopDialogService::character_without_byte(Handle control) {
+    const auto* text = find_as<EditText>(control);
+    return text ? text->character_without_byte() : std::nullopt;
+}
+
 void DesktopDialogService::select_edit_text(Handle edit, int first, int last) {
     if (auto* text = find_as<EditText>(edit)) text->select_text(first, last);
 }

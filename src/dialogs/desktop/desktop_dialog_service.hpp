@@ -45,6 +45,7 @@ public:
 
     void set_text(Handle control, std::string_view text) override;
     std::string get_text(Handle control) override;
+    std::optional<char32_t> character_without_byte(Handle control) override;
     void select_edit_text(Handle edit, int first, int last) override;
     void set_focus(Handle control) override;
 

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "dialogs/program_text.hpp"
+#include "dialogs/latin1.hpp"
 
 namespace teeward::dialogs::desktop {
 namespace {
 
-// to_utf8 with line breaks replaced by `line_break` and "@" doubled when asked.
+// latin1_to_utf8 with line breaks replaced by `line_break` and "@" doubled when asked.
 std::string convert(std::string_view text, std::string_view line_break, bool double_at) {
     std::string out;
     out.reserve(text.size() + 8);
@@ -21,7 +21,7 @@ std::string convert(std::string_view text, std::string_view line_break, bool dou
             out += "@@";
             ++i;
         } else {
-            append_as_utf8(out, text, i);
+            out += latin1_to_utf8(text.substr(i++, 1));
         }
     }
     return out;
@@ -35,7 +35,7 @@ std::string title_text(std::string_view text) { return convert(text, " ", false)
 
 int utf8_offset(std::string_view text, int offset) {
     const auto end = static_cast<std::size_t>(std::clamp(offset, 0, static_cast<int>(text.size())));
-    return static_cast<int>(to_utf8(text.substr(0, end)).size());
+    return static_cast<int>(latin1_to_utf8(text.substr(0, end)).size());
 }
 
 }  // namespace teeward::dialogs::desktop

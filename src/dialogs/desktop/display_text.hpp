@@ -1,11 +1,9 @@
 #pragma once
-// The program's texts as the desktop shows them. The program's texts are bytes:
-// valid UTF-8 is shown as such, any other byte as the character of the same code
-// (the single-byte texts of older data files). Line breaks are CR (13).
+// The program's texts as the desktop shows them: one byte a character, read as
+// Latin-1 and given to the toolkit in UTF-8 (dialogs/latin1.hpp). Line breaks are
+// CR (13).
 #include <string>
 #include <string_view>
-
-#include "dialogs/program_text.hpp"  // to_utf8
 
 namespace teeward::dialogs::desktop {
 
@@ -16,7 +14,7 @@ std::string label_text(std::string_view text);
 std::string caption_text(std::string_view text);
 // A window title: one line, nothing escaped.
 std::string title_text(std::string_view text);
-// Where the program's byte offset lands in to_utf8(text).
+// Where the program's byte offset lands in latin1_to_utf8(text).
 int utf8_offset(std::string_view text, int offset);
 
 }  // namespace teeward::dialogs::desktop

@@ -4,18 +4,18 @@
 
 namespace teeward::dialogs::desktop {
 
-std::string InputText::get() const {
+Latin1Text InputText::get() const {
     const char* value = input_.value();
-    return text_.get(value ? value : "");
+    return latin1_from_utf8(value ? value : "");
 }
 
 void InputText::set(std::string_view text) {
-    input_.value(text_.set(text).c_str());
+    input_.value(latin1_to_utf8(text).c_str());
     first_ = last_ = 0;
 }
 
 void InputText::select(int first, int last) {
-    const std::string current = get();
+    const std::string current = get().bytes;
     first_ = utf8_offset(current, first);
     last_ = utf8_offset(current, last);
     reselect();

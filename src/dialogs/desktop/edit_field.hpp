@@ -4,23 +4,23 @@
 #include <FL/Fl_Input.H>
 
 #include "dialogs/desktop/control.hpp"
-#include "dialogs/desktop/edited_text.hpp"
 #include "dialogs/desktop/event_queue.hpp"
+#include "dialogs/latin1.hpp"
 
 namespace teeward::dialogs::desktop {
 
 // The program's text in an Fl_Input, with the selection the program asked for.
+// The field holds UTF-8; the program's bytes are Latin-1 characters.
 class InputText {
 public:
     explicit InputText(Fl_Input& input) : input_(input) {}
-    std::string get() const;
+    Latin1Text get() const;
     void set(std::string_view text);
     void select(int first, int last);
     void reselect();  // the last selection asked for, after the focus moved in
 
 private:
     Fl_Input& input_;
-    EditedText text_;
     int first_ = 0;
     int last_ = 0;
 };
@@ -29,10 +29,11 @@ class EditField final : public Fl_Input, public Control, public EditText {
 public:
     EditField(Origin origin, int x, int y, int w, int h);
     Fl_Widget& widget() override { return *this; }
-    std::string text() const override { return text_.get(); }
+    std::string text() const override { return text_.get().bytes; }
     void set_text(std::string_view text) override { text_.set(text); }
     void take_focus() override;
     void select_text(int first, int last) override { text_.select(first, last); }
+    std::optional<char32_t> character_without_byte() const override { return text_.get().without_byte; }
 
 private:
     static void entered(Fl_Widget*, void* self);

@@ -2,8 +2,8 @@
 
 #include <FL/Fl.H>
 
-#include "dialogs/desktop/display_text.hpp"
 #include "dialogs/desktop/list_order.hpp"
+#include "dialogs/latin1.hpp"
 
 namespace teeward::dialogs::desktop {
 
@@ -18,7 +18,7 @@ ListBox::ListBox(Origin origin, int x, int y, int w, int h, bool sorted)
 void ListBox::add_entry(std::string_view text) {
     const std::size_t at = sorted_ ? sorted_position(entries_, text) : entries_.size();
     entries_.insert(entries_.begin() + static_cast<std::ptrdiff_t>(at), std::string(text));
-    insert(static_cast<int>(at) + 1, to_utf8(text).c_str());
+    insert(static_cast<int>(at) + 1, latin1_to_utf8(text).c_str());
     reported_ = selection();
 }
 

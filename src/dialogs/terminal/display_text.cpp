@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "dialogs/program_text.hpp"
+#include "dialogs/latin1.hpp"
 
 namespace teeward::dialogs::terminal {
 namespace {
@@ -10,38 +10,6 @@ namespace {
 bool is_line_end(char c) { return c == '\r' || c == '\n'; }
 
 }  // namespace
-
-std::wstring decode(std::string_view bytes) {
-    std::wstring out;
-    out.reserve(bytes.size());
-    for (std::size_t at = 0; at < bytes.size();) out.push_back(static_cast<wchar_t>(next_character(bytes, at)));
-    return out;
-}
-
-std::string encode(std::wstring_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (const wchar_t wc : text) {
-        auto code = static_cast<char32_t>(wc);
-        if (code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) code = 0xFFFD;
-        if (code < 0x80) {
-            out.push_back(static_cast<char>(code));
-        } else if (code < 0x800) {
-            out.push_back(static_cast<char>(0xC0 | (code >> 6)));
-            out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-        } else if (code < 0x10000) {
-            out.push_back(static_cast<char>(0xE0 | (code >> 12)));
-            out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-        } else {
-            out.push_back(static_cast<char>(0xF0 | (code >> 18)));
-            out.push_back(static_cast<char>(0x80 | ((code >> 12) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-        }
-    }
-    return out;
-}
 
 std::wstring printable(std::wstring_view text) {
     std::wstring out(text);
@@ -73,7 +41,7 @@ std::vector<std::wstring> display_lines(std::string_view text) {
     std::size_t start = 0;
     for (std::size_t i = 0; i <= text.size(); ++i) {
         if (i < text.size() && !is_line_end(text[i])) continue;
-        lines.push_back(half_width_blanks(printable(decode(text.substr(start, i - start)))));
+        lines.push_back(half_width_blanks(printable(latin1_to_wide(text.substr(start, i - start)))));
         if (i + 1 < text.size() && text[i] == '\r' && text[i + 1] == '\n') ++i;
         start = i + 1;
     }

@@ -1,16 +1,12 @@
 #pragma once
-// The program's texts as the terminal shows them. Texts are bytes: valid UTF-8 is
-// shown as such, any other byte as the character of the same code (the single-byte
-// texts of older data files). CR, LF or CR LF end a line.
+// The program's texts as the terminal shows them: one byte a character, read as
+// Latin-1 (dialogs/latin1.hpp). CR, LF or CR LF end a line.
 #include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace teeward::dialogs::terminal {
-
-std::wstring decode(std::string_view bytes);
-std::string encode(std::wstring_view text);
 
 // Control characters become blanks; what is left fits one cell a character.
 std::wstring printable(std::wstring_view text);

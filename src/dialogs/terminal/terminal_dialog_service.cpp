@@ -33,12 +33,6 @@ int list_content_cols(const std::vector<std::string>& entries) {
     return static_cast<int>(widest_entry) + 4;  // the borders and a blank either side of the text
 }
 
-// A byte offset in the program's text as a character offset.
-int character_offset(const std::string& text, int byte_offset) {
-    const auto bytes = static_cast<std::size_t>(std::clamp(byte_offset, 0, static_cast<int>(text.size())));
-    return static_cast<int>(decode(std::string_view(text).substr(0, bytes)).size());
-}
-
 }  // namespace
 
 TerminalDialogService::TerminalDialogService(platform::FileSystem& fs, const char* program)
@@ -249,8 +243,8 @@ void TerminalDialogService::select_entry(Control& c, int index) {
     c.selection = index >= 0 && index < static_cast<int>(c.entries.size()) ? index : -1;
     c.list->highlight(c.selection);
     if (c.kind == Kind::combo) {
-        c.field->set_content(c.selection < 0 ? std::wstring{}
-                                             : decode(c.entries[static_cast<std::size_t>(c.selection)]));
+        c.field->set_content(
+            c.field_text.show(c.selection < 0 ? "" : c.entries[static_cast<std::size_t>(c.selection)]));
     }
 }
 
@@ -271,7 +265,9 @@ void TerminalDialogService::user_selected(Handle handle, int index) {
     Control* c = control(handle);
     if (c == nullptr || index < 0 || index >= static_cast<int>(c->entries.size())) return;
     c->selection = index;
-    if (c->kind == Kind::combo) c->field->set_content(decode(c->entries[static_cast<std::size_t>(index)]));
+    if (c->kind == Kind::combo) {
+        c->field->set_content(c->field_text.show(c->entries[static_cast<std::size_t>(index)]));
+    }
     queue({c->window, command_event, c->id, selection_changed});
 }
 
@@ -293,7 +289,7 @@ void TerminalDialogService::set_text(Handle handle, std::string_view text) {
             if (shows_only_text(windows_.at(c->window))) draw_now();
             break;
         case Kind::edit:
-        case Kind::combo: c->field->set_content(printable(decode(text))); break;
+        case Kind::combo: c->field->set_content(c->field_text.show(text)); break;
         case Kind::list: break;
     }
 }
@@ -306,17 +302,20 @@ std::string TerminalDialogService::get_text(Handle handle) {
         case Kind::text:
         case Kind::button: return c->text;
         case Kind::edit:
-        case Kind::combo: return encode(c->field->content());
+        case Kind::combo: return c->field_text.take(c->field->content()).bytes;
         case Kind::list: return "";
     }
     return "";
 }
 
+std::optional<char32_t> TerminalDialogService::character_without_byte(Handle handle) {
+    const Control* c = control(handle, Kind::edit, Kind::combo);
+    return c != nullptr ? c->field_text.take(c->field->content()).without_byte : std::nullopt;
+}
+
+// One byte a character: the program's offsets are the field's.
 void TerminalDialogService::select_edit_text(Handle edit, int first, int last) {
-    Control* c = control(edit, Kind::edit, Kind::combo);
-    if (c == nullptr) return;
-    const std::string text = encode(c->field->content());
-    c->field->select(character_offset(text, first), character_offset(text, last));
+    if (Control* c = control(edit, Kind::edit, Kind::combo)) c->field->select(first, last);
 }
 
 void TerminalDialogService::set_focus(Handle handle) {

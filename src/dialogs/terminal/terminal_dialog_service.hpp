@@ -13,6 +13,7 @@
 
 #include "dialogs/dialog_service.hpp"
 #include "dialogs/terminal/cell_layout.hpp"
+#include "dialogs/terminal/field_text.hpp"
 #include "dialogs/terminal/terminal_console.hpp"
 #include "dialogs/terminal/terminal_screen.hpp"
 #include "platform/file_system.hpp"
@@ -58,6 +59,7 @@ public:
 
     void set_text(Handle control, std::string_view text) override;
     std::string get_text(Handle control) override;
+    std::optional<char32_t> character_without_byte(Handle control) override;
     void select_edit_text(Handle edit, int first, int last) override;
     void set_focus(Handle control) override;
 
@@ -82,6 +84,7 @@ private:
         bool is_default = false;
         bool sorted = false;
         std::string text;  // a static text or a caption; edit fields keep theirs in the widget
+        FieldText field_text;  // between an edit field's widget and the program's bytes
         std::vector<std::string> entries;
         int selection = -1;
         TextBlock* block = nullptr;
