@@ -19,6 +19,10 @@ std::string path_of(const ScoreDatabase& db, std::string_view ext) {
     return path;
 }
 
+std::string read(platform::FileSystem& fs, const ScoreDatabase& db, const std::string& path, Reading reading) {
+    return reading == Reading::as_is ? fs.read_file(path) : fs.read_recovered(db.base_path, path);
+}
+
 [[noreturn]] void damaged(const LineReader& in) {
     throw platform::IoError(platform::code::damaged_file, in.path());
 }
@@ -70,9 +74,9 @@ void add_trimmed_number(std::string& out, double value) {
 
 }  // namespace
 
-void load_name_file(platform::FileSystem& fs, ScoreDatabase& db) {
+void load_name_file(platform::FileSystem& fs, ScoreDatabase& db, Reading reading) {
     const std::string path = path_of(db, name_ext);
-    const std::string bytes = fs.read_file(path);
+    const std::string bytes = read(fs, db, path, reading);
     LineReader in(bytes, path);
 
     const std::int16_t players = read_in_range(in, 1, INT16_MAX);
@@ -88,9 +92,9 @@ void load_name_file(platform::FileSystem& fs, ScoreDatabase& db) {
     for (int slot = 1; slot <= db.highest_player; ++slot) db.name(slot) = in.whole_line();
 }
 
-void load_score_file(platform::FileSystem& fs, ScoreDatabase& db) {
+void load_score_file(platform::FileSystem& fs, ScoreDatabase& db, Reading reading) {
     const std::string path = path_of(db, score_ext);
-    const std::string bytes = fs.read_file(path);
+    const std::string bytes = read(fs, db, path, reading);
     LineReader in(bytes, path);
 
     read_record(in, db.season_gross, db);
@@ -108,9 +112,9 @@ void load_score_file(platform::FileSystem& fs, ScoreDatabase& db) {
     }
 }
 
-void load_day_file(platform::FileSystem& fs, ScoreDatabase& db) {
+void load_day_file(platform::FileSystem& fs, ScoreDatabase& db, Reading reading) {
     const std::string path = path_of(db, day_ext);
-    const std::string bytes = fs.read_file(path);
+    const std::string bytes = read(fs, db, path, reading);
     LineReader in(bytes, path);
 
     if (in.item_text() != db.today_date) return;  // another day's records
@@ -169,16 +173,21 @@ std::string day_file_text(const ScoreDatabase& db) {
     return out;
 }
 
-void save_name_file(platform::FileSystem& fs, const ScoreDatabase& db) {
-    fs.write_file(path_of(db, name_ext), name_file_text(db));
+std::vector<platform::NewFile> data_file_set_files(const ScoreDatabase& db) {
+    return {{path_of(db, name_ext), name_file_text(db)},
+            {path_of(db, score_ext), score_file_text(db)},
+            {path_of(db, day_ext), day_file_text(db)}};
 }
 
-void save_score_file(platform::FileSystem& fs, const ScoreDatabase& db) {
-    fs.write_file(path_of(db, score_ext), score_file_text(db));
+void save_data_file_set(platform::FileSystem& fs, const ScoreDatabase& db) {
+    fs.replace_files(db.base_path, data_file_set_files(db));
 }
 
-void save_day_file(platform::FileSystem& fs, const ScoreDatabase& db) {
-    fs.write_file(path_of(db, day_ext), day_file_text(db));
+void save_score_and_day_files(platform::FileSystem& fs, const ScoreDatabase& db) {
+    fs.replace_files(db.base_path, {{path_of(db, score_ext), score_file_text(db)},
+                                    {path_of(db, day_ext), day_file_text(db)}});
 }
+
+void recover_data_file_set(platform::FileSystem& fs, const ScoreDatabase& db) { fs.recover_files(db.base_path); }
 
 }  // namespace teeward::database

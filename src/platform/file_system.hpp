@@ -10,6 +10,12 @@
 
 namespace teeward::platform {
 
+// A file and the bytes that are to replace it.
+struct NewFile {
+    std::string path;
+    std::string bytes;
+};
+
 class FileSystem {
 public:
     virtual ~FileSystem() = default;
@@ -29,6 +35,19 @@ public:
     // The names (without directory) of the files matching a pattern such as
     // "\TEEWRD\*.SCR", sorted by name.
     virtual std::vector<std::string> list(std::string_view pattern) = 0;
+
+    // Replaces these files (one to 64, in the folder of base_path, which names the
+    // commit record) as one unit: a failure leaves every old file as it was, and
+    // after a crash at any instant recover_files(base_path) finds either all old
+    // files or all new ones (see file_set_commit.hpp).
+    virtual void replace_files(std::string_view base_path, const std::vector<NewFile>& files) = 0;
+    // Finishes a replacement of base_path that a crash interrupted, then removes the
+    // program's abandoned temporary files in its folder. Nothing to do in a folder
+    // that does not exist.
+    virtual void recover_files(std::string_view base_path) = 0;
+    // A file as recover_files(base_path) would leave it, changing nothing: for
+    // readers that must not write.
+    virtual std::string read_recovered(std::string_view base_path, std::string_view path) = 0;
 };
 
 }  // namespace teeward::platform

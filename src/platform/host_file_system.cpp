@@ -11,12 +11,21 @@
 // - A missing file is "file not found" when its folder exists and "path not found"
 //   when it does not.
 // - Listing a folder that does not exist gives no names, as an empty folder does.
+// - Every rename is followed by a flush of its folder, so that it is on the disk.
+// - Files replaced together (replace_files) are replaced in their own folder: a
+//   symbolic link among them becomes a file, where write_file writes through it.
+// - A temporary file is abandoned when its writer's process no longer runs (or is
+//   this one, which recovers only between its own commits), or when it is older
+//   than an hour, whose process id may have been given to another process since.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
+#include <ctime>
+#include <limits>
 #include <new>
 #include <optional>
 #include <string>
@@ -24,6 +33,8 @@
 
 #include "platform/descriptor.hpp"
 #include "platform/file_names.hpp"
+#include "platform/file_set_commit.hpp"
+#include "platform/hidden_names.hpp"
 #include "platform/host_file_system.hpp"
 #include "platform/io_error.hpp"
 
@@ -93,15 +104,22 @@ fs::path locate(std::string_view program_path) {
     return in_existing_case(host_path(program_path));
 }
 
+// The folder a program path lies in: the current directory for a name alone.
+fs::path folder_at(std::string_view program_path) {
+    const std::string_view folder = split_path(program_path).first;
+    return folder.empty() ? fs::path(".") : locate(folder);
+}
+
 // The new content of a file, written beside it under a hidden name and put in its
-// place only when it is complete and on the disk. Removed unless put in place.
+// place only when it is complete and on the disk. Removed unless put in place or
+// kept for a later rename.
 class Replacement {
 public:
     Replacement(const fs::path& target, std::string_view program_path) {
         static unsigned serial = 0;
         for (;;) {
-            path_ = folder_of(target) / ("." + target.filename().string() + "." + std::to_string(::getpid()) + "-" +
-                                         std::to_string(++serial) + ".tmp");
+            name_ = temporary_name(target.filename().string(), ::getpid(), ++serial);
+            path_ = folder_of(target) / name_;
             fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
             if (fd_ >= 0) return;
             if (errno != EEXIST) fail(errno, program_path, target);
@@ -111,32 +129,163 @@ public:
     Replacement& operator=(const Replacement&) = delete;
     ~Replacement() {
         if (fd_ >= 0) ::close(fd_);
-        if (!placed_) ::unlink(path_.c_str());
+        if (!kept_) ::unlink(path_.c_str());
     }
     int fd() const { return fd_; }
+    const std::string& name() const { return name_; }
     // Closes the new file, then renames it over the target; 0 or an errno value.
     int close_and_place(const fs::path& target) {
-        int result = ::close(fd_);
-        fd_ = -1;
-        if (result != 0) return errno;
+        if (int error = close()) return error;
         if (::rename(path_.c_str(), target.c_str()) != 0) return errno;
-        placed_ = true;
+        kept_ = true;
+        return 0;
+    }
+    // Closes the new file and keeps it under its hidden name; 0 or an errno value.
+    int close_and_keep() {
+        if (int error = close()) return error;
+        kept_ = true;
         return 0;
     }
 
 private:
+    int close() {
+        int result = ::close(fd_);
+        fd_ = -1;
+        return result == 0 ? 0 : errno;
+    }
+
+    std::string name_;
     fs::path path_;
     int fd_ = -1;
-    bool placed_ = false;
+    bool kept_ = false;
 };
 
+// What a replacement keeps of the file it replaces.
+struct OldFile {
+    bool exists = false;
+    mode_t mode = 0;
+};
+
+// Refuses a file that may not be replaced: a folder, or a file that may not be written.
+OldFile check_replaceable(const fs::path& target, std::string_view program_path) {
+    struct stat old {};
+    if (::stat(target.c_str(), &old) != 0) return {};
+    if (S_ISDIR(old.st_mode)) fail(EISDIR, program_path, target);
+    if (::access(target.c_str(), W_OK) != 0) fail(errno, program_path, target);
+    return {true, old.st_mode};
+}
+
+// The whole new content, with the old file's permissions, on the disk; 0 or an errno value.
+int fill(const Replacement& replacement, std::string_view bytes, const OldFile& old) {
+    int error = write_all(replacement.fd(), bytes);
+    if (error == 0 && old.exists && ::fchmod(replacement.fd(), old.mode & 07777) != 0) error = errno;
+    if (error == 0 && ::fsync(replacement.fd()) != 0) error = errno;
+    return error;
+}
+
 // The folder's entry for a renamed file reaches the disk.
-int sync_folder(const fs::path& folder) {
+int flush_folder(const fs::path& folder) {
     Descriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.get() < 0) return errno;
     if (::fsync(dir.get()) != 0 && errno != EINVAL) return errno;  // EINVAL: not supported here
     return dir.close();
 }
+
+std::string read_all(Descriptor& fd, std::string_view program_path, const fs::path& file) {
+    std::string bytes;
+    try {
+        struct stat info {};
+        if (::fstat(fd.get(), &info) == 0 && info.st_size > 0) bytes.reserve(static_cast<std::size_t>(info.st_size));
+        char buffer[65536];
+        for (;;) {
+            ssize_t got = ::read(fd.get(), buffer, sizeof buffer);
+            if (got == 0) break;
+            if (got < 0) {
+                if (errno == EINTR) continue;
+                fail(errno, program_path, file);
+            }
+            bytes.append(buffer, static_cast<std::size_t>(got));
+        }
+    } catch (const std::bad_alloc&) {
+        throw IoError(code::out_of_memory, std::string(program_path));
+    } catch (const std::length_error&) {
+        throw IoError(code::out_of_memory, std::string(program_path));
+    }
+    if (int error = fd.close()) fail(error, program_path, file);
+    return bytes;
+}
+
+// Renames without flushing the folder; the target's host path.
+fs::path move_entry(std::string_view from, std::string_view to) {
+    fs::path source = locate(from);
+    if (!entry_exists(source)) fail(ENOENT, from, source);
+    fs::path target = locate(to);
+    if (::rename(source.c_str(), target.c_str()) != 0) fail(errno, to, target);
+    return target;
+}
+
+void remove_entry(std::string_view path) {
+    fs::path file = locate(path);
+    if (::unlink(file.c_str()) != 0) fail(errno, path, file);
+}
+
+constexpr std::time_t abandoned_after_seconds = 60 * 60;
+
+// The steps of a commit of several files (file_set_commit.hpp) on this machine.
+class HostCommitSteps final : public CommitSteps {
+public:
+    std::string write_temporary(std::string_view path, std::string_view bytes) override {
+        const fs::path target = locate(path);
+        const OldFile old = check_replaceable(target, path);
+        Replacement replacement(target, path);
+        int error = fill(replacement, bytes, old);
+        if (error == 0) error = replacement.close_and_keep();
+        if (error != 0) fail(error, path, target);
+        return std::string(split_path(path).first) + replacement.name();
+    }
+
+    void move(std::string_view from, std::string_view to) override { move_entry(from, to); }
+
+    void sync_folder(std::string_view path) override {
+        const fs::path folder = folder_at(path);
+        if (int error = flush_folder(folder)) fail(error, path, folder);
+    }
+
+    void remove(std::string_view path) override { remove_entry(path); }
+
+    std::optional<std::string> read_if_exists(std::string_view path) override {
+        const fs::path file = locate(path);
+        Descriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+        if (fd.get() < 0) {
+            if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
+            fail(errno, path, file);
+        }
+        return read_all(fd, path, file);
+    }
+
+    std::vector<std::string> hidden_names(std::string_view path) override {
+        std::vector<std::string> names;
+        const fs::path folder = folder_at(path);
+        std::error_code error;
+        fs::directory_iterator it(folder, error);
+        if (error.value() == ENOENT || error.value() == ENOTDIR) return names;
+        for (fs::directory_iterator end; !error && it != end; it.increment(error)) {
+            std::string name = it->path().filename().string();
+            std::error_code kind_error;
+            if (name.starts_with('.') && it->is_regular_file(kind_error)) names.push_back(std::move(name));
+        }
+        if (error) fail(error.value(), path, folder);
+        return names;
+    }
+
+    bool abandoned(std::string_view path, long writer) override {
+        if (writer == ::getpid() || writer > std::numeric_limits<pid_t>::max()) return true;
+        if (::kill(static_cast<pid_t>(writer), 0) != 0 && errno == ESRCH) return true;
+        const fs::path file = locate(path);
+        struct stat info {};
+        return ::lstat(file.c_str(), &info) == 0 && std::time(nullptr) - info.st_mtime > abandoned_after_seconds;
+    }
+};
 
 class HostFileSystem final : public FileSystem {
 public:
@@ -144,36 +293,13 @@ public:
         fs::path file = locate(path);
         Descriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
         if (fd.get() < 0) fail(errno, path, file);
-        std::string bytes;
-        try {
-            struct stat info {};
-            if (::fstat(fd.get(), &info) == 0 && info.st_size > 0) bytes.reserve(static_cast<std::size_t>(info.st_size));
-            char buffer[65536];
-            for (;;) {
-                ssize_t got = ::read(fd.get(), buffer, sizeof buffer);
-                if (got == 0) break;
-                if (got < 0) {
-                    if (errno == EINTR) continue;
-                    fail(errno, path, file);
-                }
-                bytes.append(buffer, static_cast<std::size_t>(got));
-            }
-        } catch (const std::bad_alloc&) {
-            throw IoError(code::out_of_memory, std::string(path));
-        } catch (const std::length_error&) {
-            throw IoError(code::out_of_memory, std::string(path));
-        }
-        if (int error = fd.close()) fail(error, path, file);
-        return bytes;
+        return read_all(fd, path, file);
     }
 
     void write_file(std::string_view path, std::string_view bytes) override {
         fs::path target = locate(path);
-        struct stat old {};
-        bool replacing = ::stat(target.c_str(), &old) == 0;
-        if (replacing) {
-            if (S_ISDIR(old.st_mode)) fail(EISDIR, path, target);
-            if (::access(target.c_str(), W_OK) != 0) fail(errno, path, target);
+        const OldFile old = check_replaceable(target, path);
+        if (old.exists) {
             std::error_code error;
             if (fs::is_symlink(target, error)) {
                 fs::path linked = fs::canonical(target, error);  // replace the file, keep the link
@@ -181,11 +307,9 @@ public:
             }
         }
         Replacement replacement(target, path);
-        int error = write_all(replacement.fd(), bytes);
-        if (error == 0 && replacing && ::fchmod(replacement.fd(), old.st_mode & 07777) != 0) error = errno;
-        if (error == 0 && ::fsync(replacement.fd()) != 0) error = errno;
+        int error = fill(replacement, bytes, old);
         if (error == 0) error = replacement.close_and_place(target);
-        if (error == 0) error = sync_folder(folder_of(target));
+        if (error == 0) error = flush_folder(folder_of(target));
         if (error != 0) fail(error, path, target);
     }
 
@@ -220,16 +344,11 @@ public:
         if (::mkdir(folder.c_str(), 0777) != 0) fail(errno, path, folder);
     }
 
-    void remove_file(std::string_view path) override {
-        fs::path file = locate(path);
-        if (::unlink(file.c_str()) != 0) fail(errno, path, file);
-    }
+    void remove_file(std::string_view path) override { remove_entry(path); }
 
     void rename_file(std::string_view from, std::string_view to) override {
-        fs::path source = locate(from);
-        if (!entry_exists(source)) fail(ENOENT, from, source);
-        fs::path target = locate(to);
-        if (::rename(source.c_str(), target.c_str()) != 0) fail(errno, to, target);
+        const fs::path target = move_entry(from, to);
+        if (int error = flush_folder(folder_of(target))) fail(error, to, target);
     }
 
     std::vector<std::string> list(std::string_view pattern) override {
@@ -253,6 +372,20 @@ public:
         std::ranges::sort(names, name_before);
         return names;
     }
+
+    void replace_files(std::string_view base_path, const std::vector<NewFile>& files) override {
+        commit_files(steps_, base_path, files);
+    }
+
+    void recover_files(std::string_view base_path) override { platform::recover_files(steps_, base_path); }
+
+    std::string read_recovered(std::string_view base_path, std::string_view path) override {
+        if (auto pending = pending_content(steps_, base_path, path)) return std::move(*pending);
+        return read_file(path);
+    }
+
+private:
+    HostCommitSteps steps_;
 };
 
 }  // namespace

@@ -86,11 +86,16 @@ std::string_view condition(std::int16_t code) {
     }
 }
 
+// The report writes nothing, so that it also reads a set it may not write (a copy
+// on a read-only disk, another user's folder) and never moves a file under a
+// running program: a save that a crash interrupted is read as finished, and left
+// for the program's next load to finish.
 void load(platform::FileSystem& fs, database::ScoreDatabase& db) {
-    database::load_name_file(fs, db);
-    database::load_score_file(fs, db);
+    using database::Reading;
+    database::load_name_file(fs, db, Reading::as_recovered);
+    database::load_score_file(fs, db, Reading::as_recovered);
     try {
-        database::load_day_file(fs, db);
+        database::load_day_file(fs, db, Reading::as_recovered);
     } catch (const platform::IoError& error) {
         // Without a day file the today records stay empty; the report shows none of them.
         if (error.code() != platform::code::file_not_found) throw;

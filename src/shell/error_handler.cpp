@@ -148,18 +148,21 @@ void ErrorHandler::end_at_once(std::int16_t code) {
 
 // The partly loaded set replaces the three files; their previous versions are
 // kept beside them with ".BAK" added, so what the damaged set held can be
-// recovered by hand. Any failure here ends the program at once.
+// recovered by hand. The copies and the set are one commit, so that a crash leaves
+// either the old files and copies or all new ones. Any failure here ends the
+// program at once.
 void ErrorHandler::emergency_save() {
     try {
+        database::recover_data_file_set(fs_, db_);  // the copies are of a whole set
+        std::vector<platform::NewFile> files;
         for (std::string_view ext : {database::name_ext, database::score_ext, database::day_ext}) {
             const std::string path = db_.base_path + std::string(ext);
-            if (fs_.exists(path)) fs_.write_file(path + ".BAK", fs_.read_file(path));
+            if (fs_.exists(path)) files.push_back({path + ".BAK", fs_.read_file(path)});
         }
-        database::save_name_file(fs_, db_);
+        for (platform::NewFile& file : database::data_file_set_files(db_)) files.push_back(std::move(file));
         ui_.text = "Saving data to disk.";
         ui_.please_wait();
-        database::save_score_file(fs_, db_);
-        database::save_day_file(fs_, db_);
+        fs_.replace_files(db_.base_path, files);
         ui_.close_please_wait();
         database::update_history(fs_, db_);
     } catch (const platform::IoError& error) {

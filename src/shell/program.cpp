@@ -146,7 +146,11 @@ State Program::choosing() {
 State Program::loading() {
     ui_.text = "Loading data file";
     ui_.please_wait();
-    handler_.run(database::name_ext, [&] { database::load_name_file(fs_, db_); });
+    // A save that a crash interrupted is finished first, so the set is whole.
+    handler_.run(database::name_ext, [&] {
+        database::recover_data_file_set(fs_, db_);
+        database::load_name_file(fs_, db_);
+    });
     handler_.run(database::score_ext, [&] { database::load_score_file(fs_, db_); });
     ui_.close_please_wait();
     handler_.set_context(context::loaded);

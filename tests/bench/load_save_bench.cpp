@@ -16,11 +16,7 @@ namespace {
 using namespace teeward;
 using bench::largest_set;
 
-void save(platform::FileSystem& fs, const database::ScoreDatabase& db) {
-    database::save_name_file(fs, db);
-    database::save_score_file(fs, db);
-    database::save_day_file(fs, db);
-}
+void save(platform::FileSystem& fs, const database::ScoreDatabase& db) { database::save_data_file_set(fs, db); }
 
 void load(platform::FileSystem& fs, database::ScoreDatabase& db) {
     database::load_name_file(fs, db);

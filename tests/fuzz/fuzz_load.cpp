@@ -74,9 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     testing::MemoryFileSystem written;
     written.make_directory(folder);
-    database::save_name_file(written, db);
-    database::save_score_file(written, db);
-    database::save_day_file(written, db);
+    database::save_data_file_set(written, db);
     database::ScoreDatabase again = fresh();
     try {
         load(written, again);

@@ -8,7 +8,8 @@
 // other folders exist once make_directory made them. The codes are the host's: 53 a
 // missing file in an existing folder, 76 a missing folder, 75 a folder where a file
 // is expected or an existing entry for make_directory, 64 a name with a character no
-// name may contain.
+// name may contain. Files replaced together are all replaced at once, as nothing can
+// interrupt it; the recovery finishes what a FaultyFileSystem left interrupted.
 //
 //     teeward::testing::MemoryFileSystem fs;
 //     fs.make_directory("\\TEEWRD");
@@ -20,8 +21,10 @@
 #include <vector>
 
 #include "platform/file_names.hpp"
+#include "platform/file_set_commit.hpp"
 #include "platform/file_system.hpp"
 #include "platform/io_error.hpp"
+#include "file_system_steps.hpp"
 
 namespace teeward::testing {
 
@@ -87,6 +90,22 @@ public:
         }
         std::ranges::sort(names, platform::name_before);
         return names;
+    }
+
+    void replace_files(std::string_view, const std::vector<platform::NewFile>& files) override {
+        for (const platform::NewFile& file : files) require_writable(file.path);
+        for (const platform::NewFile& file : files) entry_for_writing(file.path).bytes = file.bytes;
+    }
+
+    void recover_files(std::string_view base_path) override {
+        FileSystemSteps steps(*this);
+        platform::recover_files(steps, base_path);
+    }
+
+    std::string read_recovered(std::string_view base_path, std::string_view path) override {
+        FileSystemSteps steps(*this);
+        if (auto pending = platform::pending_content(steps, base_path, path)) return std::move(*pending);
+        return read_file(path);
     }
 
 private:
@@ -155,6 +174,17 @@ private:
         }
         if (it->second.folder) fail(platform::code::path_file_access, path);
         return it->second;
+    }
+
+    // Fails as entry_for_writing would, without making the entry.
+    void require_writable(std::string_view path) const {
+        Key key = key_of(path);
+        if (key.empty()) fail(platform::code::path_file_access, path);
+        if (auto it = entries_.find(key); it != entries_.end()) {
+            if (it->second.folder) fail(platform::code::path_file_access, path);
+            return;
+        }
+        require_folder(parent_of(key), path);
     }
 
     Entry& entry_for_writing(std::string_view path) {

@@ -37,11 +37,7 @@ void load_all(MemoryFileSystem& fs, ScoreDatabase& db) {
     load_day_file(fs, db);
 }
 
-void save_all(MemoryFileSystem& fs, const ScoreDatabase& db) {
-    save_name_file(fs, db);
-    save_score_file(fs, db);
-    save_day_file(fs, db);
-}
+void save_all(MemoryFileSystem& fs, const ScoreDatabase& db) { save_data_file_set(fs, db); }
 
 
 // The files of a small set as this program writes them.
@@ -203,7 +199,7 @@ TEST(DataFiles, ADayFileOfAnotherDateIsIgnored) {
     load_all(fs, db);
     EXPECT_EQ(db.today_gross.value, no_score);
     EXPECT_EQ(db.today_net.value, no_score);
-    save_day_file(fs, db);
+    save_score_and_day_files(fs, db);
     EXPECT_EQ(file(fs, day_ext), "07/05/96\r\n 32000 \r\n 0 \r\n 32000 \r\n 0 \r\n");
 }
 

@@ -43,6 +43,9 @@ public:
     void make_directory(std::string_view path) override { fail(path); }
     void remove_file(std::string_view path) override { fail(path); }
     void rename_file(std::string_view from, std::string_view) override { fail(from); }
+    void replace_files(std::string_view base_path, const std::vector<platform::NewFile>&) override { fail(base_path); }
+    void recover_files(std::string_view base_path) override { fail(base_path); }
+    std::string read_recovered(std::string_view, std::string_view path) override { return fail(path); }
 
 private:
     static std::string fail(std::string_view path) {
