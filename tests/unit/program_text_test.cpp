@@ -8,8 +8,8 @@ namespace {
 
 using namespace teeward;
 
-// Every dialog service reads the program's bytes this way: well-formed UTF-8 as
-// it is, any other byte as the character of the same code.
+// The transcript writes the program's bytes this way: well-formed UTF-8 as it is,
+// any other byte as the character of the same code.
 TEST(ProgramText, KeepsValidUtf8AndReadsOtherBytesAsLatin1Characters) {
     const struct {
         std::string bytes, text;
