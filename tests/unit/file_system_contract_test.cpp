@@ -149,6 +149,37 @@ TEST_P(FileSystemContract, AFailureNamesTheProgramPath) {
     }
 }
 
+TEST_P(FileSystemContract, ReplacesFilesTogetherKeepingTheirNames) {
+    fs_->write_file("\\TEEWRD\\golf.scr", "old scores");
+    fs_->replace_files("\\TEEWRD\\GOLF", {{"\\TEEWRD\\GOLF.NAM", "names"}, {"\\TEEWRD\\GOLF.SCR", "scores"}});
+    EXPECT_EQ(fs_->read_file("\\TEEWRD\\GOLF.NAM"), "names");
+    EXPECT_EQ(fs_->read_file("\\TEEWRD\\GOLF.SCR"), "scores");
+    EXPECT_EQ(fs_->list("\\TEEWRD\\*.*"), (std::vector<std::string>{"GOLF.NAM", "golf.scr"}));
+    EXPECT_TRUE(fs_->list("\\TEEWRD\\.*").empty());
+}
+
+TEST_P(FileSystemContract, AReplacementThatCannotBeMadeChangesNothing) {
+    fs_->write_file("\\TEEWRD\\GOLF.NAM", "old names");
+    fs_->make_directory("\\TEEWRD\\GOLF.SCR");
+    EXPECT_EQ(code_of([&] {
+                  fs_->replace_files("\\TEEWRD\\GOLF", {{"\\TEEWRD\\GOLF.NAM", "new"}, {"\\TEEWRD\\GOLF.SCR", "x"}});
+              }),
+              code::path_file_access);
+    EXPECT_EQ(code_of([&] { fs_->replace_files("\\GONE\\GOLF", {{"\\GONE\\GOLF.NAM", "new"}}); }),
+              code::path_not_found);
+    EXPECT_EQ(fs_->read_file("\\TEEWRD\\GOLF.NAM"), "old names");
+    EXPECT_TRUE(fs_->list("\\TEEWRD\\.*").empty());
+}
+
+TEST_P(FileSystemContract, WithoutAnInterruptedSaveRecoveryChangesNothing) {
+    fs_->write_file("\\TEEWRD\\GOLF.NAM", "names");
+    fs_->recover_files("\\TEEWRD\\GOLF");
+    fs_->recover_files("\\GONE\\GOLF");  // a folder that does not exist has nothing to finish
+    EXPECT_EQ(fs_->read_recovered("\\TEEWRD\\GOLF", "\\TEEWRD\\GOLF.NAM"), "names");
+    EXPECT_EQ(code_of([&] { fs_->read_recovered("\\TEEWRD\\GOLF", "\\TEEWRD\\GOLF.SCR"); }), code::file_not_found);
+    EXPECT_EQ(fs_->list("\\TEEWRD\\*.*"), std::vector<std::string>{"GOLF.NAM"});
+}
+
 INSTANTIATE_TEST_SUITE_P(HostAndMemory, FileSystemContract, ::testing::Values("host", "memory"),
                          [](const auto& info) { return std::string(info.param); });
 

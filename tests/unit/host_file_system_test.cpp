@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstring>
 #include <fstream>
@@ -16,6 +17,8 @@
 #include <set>
 #include <sstream>
 
+#include "platform/commit_record.hpp"
+#include "platform/crc32.hpp"
 #include "platform/io_error.hpp"
 #include "support/scoped_env.hpp"
 #include "support/temp_folder.hpp"
@@ -195,6 +198,79 @@ TEST_F(HostFileSystemTest, ListsOnlyFilesAndNotTheHiddenCopiesOfAWrite) {
     EXPECT_EQ(fs_->list("*.SCR"), (std::vector<std::string>{"GOLF.SCR", "LINK.SCR"}));
 }
 
+TEST_F(HostFileSystemTest, ReplacingFilesTogetherKeepsPermissionsAndLeavesNothingBeside) {
+    put("GOLF.NAM", "old names");
+    fs::permissions("GOLF.NAM", fs::perms::owner_read | fs::perms::owner_write);
+    fs_->replace_files("GOLF", {{"GOLF.NAM", "names"}, {"GOLF.SCR", "scores"}, {"GOLF.HLD", "day"}});
+    EXPECT_EQ(content("GOLF.NAM"), "names");
+    EXPECT_EQ(content("GOLF.SCR"), "scores");
+    EXPECT_EQ(content("GOLF.HLD"), "day");
+    EXPECT_EQ(fs::status("GOLF.NAM").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(names_in("."), (std::vector<std::string>{"GOLF.HLD", "GOLF.NAM", "GOLF.SCR"}));
+}
+
+TEST_F(HostFileSystemTest, AFailedReplacementOfSeveralFilesLeavesTheOldOnesWhole) {
+    put("GOLF.NAM", "old names");
+    put("GOLF.SCR", "old scores");
+    rlimit old_limit{};
+    getrlimit(RLIMIT_FSIZE, &old_limit);
+    rlimit small = old_limit;
+    small.rlim_cur = 4096;
+    auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &small);
+    std::int16_t failed =
+        code_of([&] { fs_->replace_files("GOLF", {{"GOLF.NAM", "names"}, {"GOLF.SCR", std::string(20000, 'x')}}); });
+    setrlimit(RLIMIT_FSIZE, &old_limit);
+    std::signal(SIGXFSZ, old_handler);
+
+    EXPECT_EQ(failed, 1000 + EFBIG);
+    EXPECT_EQ(content("GOLF.NAM"), "old names");
+    EXPECT_EQ(content("GOLF.SCR"), "old scores");
+    EXPECT_EQ(names_in("."), (std::vector<std::string>{"GOLF.NAM", "GOLF.SCR"}));
+}
+
+// What a commit killed after its commit point leaves: the record, the name file
+// already renamed, the score file's new content still in its temporary file.
+TEST_F(HostFileSystemTest, ReadsThroughAndThenFinishesAReplacementACrashInterrupted) {
+    fs::create_directory("DATA");
+    put("DATA/GOLF.NAM", "new names");
+    put("DATA/GOLF.SCR", "old scores");
+    put("DATA/.GOLF.SCR.2147483647-2.tmp", "new scores");
+    using teeward::platform::crc32;
+    put("DATA/.GOLF.commit",
+        teeward::platform::record_text({{".GOLF.NAM.2147483647-1.tmp", "GOLF.NAM", 9, crc32("new names")},
+                                        {".GOLF.SCR.2147483647-2.tmp", "GOLF.SCR", 10, crc32("new scores")}}));
+    EXPECT_EQ(fs_->read_recovered("DATA\\GOLF", "DATA\\GOLF.SCR"), "new scores");
+    EXPECT_EQ(fs_->read_recovered("DATA\\GOLF", "DATA\\GOLF.NAM"), "new names");
+    EXPECT_EQ(names_in("DATA").size(), 4u);  // reading changed nothing
+
+    fs_->recover_files("DATA\\GOLF");
+    EXPECT_EQ(content("DATA/GOLF.SCR"), "new scores");
+    EXPECT_EQ(names_in("DATA"), (std::vector<std::string>{"GOLF.NAM", "GOLF.SCR"}));
+}
+
+TEST_F(HostFileSystemTest, RemovesTheTemporaryFilesOfProcessesThatEndedOrLongAgo) {
+    const std::string live = std::to_string(::getppid());
+    const std::string self = std::to_string(::getpid());
+    const std::vector<std::string> removed = {
+        ".GOLF.SCR.2147483647-1.tmp",  // no such process
+        ".GOLF.NAM." + self + "-2.tmp",  // this process, which is not saving while it recovers
+        ".GOLF.HLD." + live + "-3.tmp",  // a running process, but two hours ago
+    };
+    const std::vector<std::string> kept = {
+        ".GOLF.HLD." + live + "-4.tmp",  // a running process may be saving right now
+        ".profile",
+        "GOLF.SCR.2147483647-5.tmp",
+    };
+    for (const auto& name : removed) put(name, "x");
+    for (const auto& name : kept) put(name, "x");
+    fs::last_write_time(removed[2], fs::file_time_type::clock::now() - std::chrono::hours(2));
+    fs_->recover_files("GOLF");
+    std::vector<std::string> expected = kept;
+    std::ranges::sort(expected);
+    EXPECT_EQ(names_in("."), expected);
+}
+
 // A small disk of its own, to fill it and to make it read-only. Needs the right to
 // mount (root); skipped elsewhere.
 class SmallDiskTest : public HostFileSystemTest {
@@ -223,6 +299,18 @@ TEST_F(SmallDiskTest, AFullDiskKeepsTheOldFileAndTheNextWriteSucceeds) {
     EXPECT_EQ(content("disk/GOLF.SCR"), std::string(30000, 'n'));
 }
 
+TEST_F(SmallDiskTest, AFullDiskKeepsTheOldSetAndNothingBeside) {
+    fs_->replace_files("disk\\GOLF", {{"disk\\GOLF.NAM", "old names"}, {"disk\\GOLF.SCR", std::string(20000, 'o')}});
+    EXPECT_EQ(code_of([&] {
+                  fs_->replace_files("disk\\GOLF", {{"disk\\GOLF.NAM", "new names"},
+                                                     {"disk\\GOLF.SCR", std::string(100000, 'n')}});
+              }),
+              code::disk_full);
+    EXPECT_EQ(content("disk/GOLF.NAM"), "old names");
+    EXPECT_EQ(content("disk/GOLF.SCR"), std::string(20000, 'o'));
+    EXPECT_EQ(names_in("disk"), (std::vector<std::string>{"GOLF.NAM", "GOLF.SCR"}));
+}
+
 TEST_F(SmallDiskTest, AWriteProtectedDiskIsPermissionDenied) {
     fs_->write_file("disk\\GOLF.SCR", "old");
     ASSERT_EQ(::mount(nullptr, "disk", nullptr, MS_REMOUNT | MS_RDONLY, "size=64k"), 0) << std::strerror(errno);
@@ -230,6 +318,9 @@ TEST_F(SmallDiskTest, AWriteProtectedDiskIsPermissionDenied) {
     EXPECT_EQ(code_of([&] { fs_->size_creating("disk\\GOLF.LSD"); }), code::permission_denied);
     EXPECT_EQ(code_of([&] { fs_->make_directory("disk\\SUB"); }), code::permission_denied);
     EXPECT_EQ(code_of([&] { fs_->remove_file("disk\\GOLF.SCR"); }), code::permission_denied);
+    EXPECT_EQ(code_of([&] { fs_->replace_files("disk\\GOLF", {{"disk\\GOLF.SCR", "new"}}); }),
+              code::permission_denied);
+    fs_->recover_files("disk\\GOLF");  // nothing to finish: the set can still be loaded
     EXPECT_EQ(fs_->read_file("disk\\GOLF.SCR"), "old");
 }
 
