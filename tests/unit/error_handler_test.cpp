@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "database/data_files.hpp"
 #include "dialogs/procedures.hpp"
 #include "dialogs/script/script_service.hpp"
 #include "shell/error_handler.hpp"
@@ -168,6 +169,52 @@ TEST(ErrorHandler, ASecondErrorDuringTheEmergencySaveEndsAtOnce) {
     EXPECT_NE(out.find("\"console_out\",\"text\":\"Error #  61."), std::string::npos);
     EXPECT_EQ(out.find("Disk full. Replace"), std::string::npos);  // no retry prompt
     EXPECT_EQ(disk.read_file("DATA\\GOLF.NAM"), "old names");
+}
+
+// The .BAK copies of the old files and the new set are one commit: all of it is in
+// place, or, when its record cannot be written, none of it.
+TEST(ErrorHandler, TheEmergencySaveCommitsTheCopiesAndTheSetAsOne) {
+    for (const bool record_fails : {false, true}) {
+        SCOPED_TRACE(record_fails ? "the record cannot be written" : "saved");
+        teeward::testing::MemoryFileSystem disk;
+        disk.make_directory("DATA");
+        const std::vector<std::pair<std::string, std::string>> old = {
+            {"DATA\\GOLF.NAM", "old names"}, {"DATA\\GOLF.SCR", "old scores"}, {"DATA\\GOLF.HLD", "old day"}};
+        for (const auto& [path, bytes] : old) disk.write_file(path, bytes);
+        teeward::testing::FaultyFileSystem fs(disk);
+        if (record_fails) fs.fail_path(".commit", code::disk_full, teeward::testing::Operation::write);
+        std::istringstream script("click Ok\nclick Yes\n");
+        std::ostringstream transcript;
+        auto service = dialogs::make_script_service(fs, script, transcript);
+        dialogs::Dialogs ui(*service);
+        database::ScoreDatabase db;
+        db.create_tables(2, 2);
+        db.name(1) = "Ann";
+        db.highest_player = 1;
+        db.base_path = "DATA\\GOLF";
+        db.today_date = "12/21/96";
+        shell::ErrorHandler handler(db, ui, fs, service->console());
+        handler.set_context(context::loaded);
+
+        std::int16_t ended_with = 0;
+        try {
+            handler.run(".SCR", [] { throw platform::IoError(code::input_past_end, "DATA\\GOLF.SCR"); });
+        } catch (const shell::Abort& abort) {
+            ended_with = abort.code;
+        }
+        EXPECT_EQ(ended_with, record_fails ? code::disk_full : code::input_past_end);
+        const std::vector<platform::NewFile> set = database::data_file_set_files(db);
+        for (std::size_t i = 0; i < old.size(); ++i) {
+            const auto& [path, bytes] = old[i];
+            EXPECT_EQ(disk.read_file(path), record_fails ? bytes : set[i].bytes);
+            if (record_fails) {
+                EXPECT_FALSE(disk.exists(path + ".BAK"));
+            } else {
+                EXPECT_EQ(disk.read_file(path + ".BAK"), bytes);
+            }
+        }
+        EXPECT_TRUE(disk.list("DATA\\.*").empty());
+    }
 }
 
 }  // namespace

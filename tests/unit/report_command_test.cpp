@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -9,7 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "database/data_files.hpp"
+#include "platform/host_file_system.hpp"
 #include "reports/report_command.hpp"
+#include "support/faulty_file_system.hpp"
+#include "support/temp_folder.hpp"
 
 namespace {
 
@@ -67,6 +72,47 @@ TEST(ReportCommand, TakesTheBasePathAsTheSettingsFileGivesItAndNeedsNoDayFile) {
     fs::remove_all(dir);
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(result.out, file_bytes(data + "/club-long.prn"));
+}
+
+std::vector<std::string> names_in(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    std::ranges::sort(names);
+    return names;
+}
+
+// A save killed after its commit point: the report reads the new set through the
+// commit record and changes nothing, leaving the commit to the program's next load.
+TEST(ReportCommand, ReadsASaveACrashInterruptedAsFinishedAndWritesNothing) {
+    const teeward::testing::TempFolder interrupted, finished;
+    const auto host = teeward::platform::make_host_file_system();
+    teeward::database::ScoreDatabase db;
+    db.base_path = data + "/CLUB";
+    db.today_date = "12/21/96";
+    teeward::database::load_name_file(*host, db);
+    teeward::database::load_score_file(*host, db);
+    db.page_heading = "Changed by the save";
+    db.name(1) += " Jr.";
+    for (const auto* folder : {&interrupted, &finished}) {
+        for (const char* ext : {".NAM", ".SCR", ".HLD"}) {
+            fs::copy_file(data + "/CLUB" + ext, folder->path() / (std::string("CLUB") + ext));
+        }
+    }
+    db.base_path = (finished.path() / "CLUB").string();
+    teeward::database::save_data_file_set(*host, db);
+    db.base_path = (interrupted.path() / "CLUB").string();
+    teeward::testing::FaultyFileSystem killing(*host);
+    killing.crash_nth(3, teeward::testing::Operation::rename);  // the name file renamed, the others not
+    EXPECT_THROW(teeward::database::save_data_file_set(killing, db), teeward::testing::Crash);
+    const std::vector<std::string> left = names_in(interrupted.path());
+    ASSERT_EQ(left.size(), 6u);  // the three files, the record and two new contents
+
+    const auto read_through = report({(interrupted.path() / "CLUB").string()});
+    const auto saved = report({(finished.path() / "CLUB").string()});
+    EXPECT_EQ(read_through.status, 0) << read_through.err;
+    EXPECT_EQ(read_through.out, saved.out);
+    EXPECT_NE(read_through.out, file_bytes(data + "/club-long.prn"));
+    EXPECT_EQ(names_in(interrupted.path()), left);
 }
 
 TEST(ReportCommand, ErrorsAreOneLineAndAFailingStatus) {
