@@ -4,12 +4,29 @@
 #include <cstdint>
 
 #include "database/score_database.hpp"
+#include "handicap/recent_games.hpp"
 
 namespace teeward::handicap {
 
 struct Handicap {
     float index = 0.0f;                 // rounded to tenths; 0 with fewer than 5 prior games
     std::int16_t course_handicap = 0;   // -3..40
+};
+
+// The handicaps of one player's games in game order, from one pass over them: each
+// next() gives what compute gives for the next game number. Allocates nothing.
+class GameHandicaps {
+public:
+    // The first next() is for game k.
+    GameHandicaps(const database::ScoreDatabase& db, int slot, int k = 1);
+    // Game k's handicap; then k moves on. Games 1..k-1 must all hold games.
+    Handicap next();
+
+private:
+    const database::ScoreDatabase& db_;
+    int slot_;
+    int k_;
+    RecentGames recent_;
 };
 
 // k runs 1..G+1; games 1..k-1 must all hold games. Allocates nothing.

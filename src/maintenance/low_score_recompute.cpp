@@ -12,10 +12,11 @@ void recompute_low_records(database::ScoreDatabase& db) {
 
     for (int slot = 1; slot <= db.highest_player; ++slot) {
         const auto holder = static_cast<std::int16_t>(slot);
+        handicap::GameHandicaps handicaps(db, slot);
         for (int k = 1; k <= db.games_per_player; ++k) {
             const auto& game = db.game(slot, k);
             if (game.gross == 0) break;  // the first empty game ends the player's list
-            const auto course_handicap = handicap::compute(db, slot, k).course_handicap;
+            const auto course_handicap = handicaps.next().course_handicap;
             const auto net = handicap::net_score(game.gross, course_handicap, db.handicap_fraction);
             database::update_record(db.season_gross, game.gross, holder);
             database::update_record(db.season_net, net, holder);

@@ -1,0 +1,98 @@
+#include "handicap/recent_games.hpp"
+
+#include <bit>
+#include <cmath>
+#include <cstddef>
+#include <utility>
+
+#include "database/rounding.hpp"
+
+namespace teeward::handicap {
+namespace {
+
+constexpr int standard_slope = 113;
+constexpr float index_multiplier = 0.96f;  // the float just below 0.96, as the sheets use
+
+// A slope of 0 or below only comes from a damaged or hand-edited file: such a game
+// is rated at the default slope, in its differential as in its course handicap.
+float usable_slope(float slope, float default_slope) { return slope > 0.0f ? slope : default_slope; }
+
+std::size_t at(int i) { return static_cast<std::size_t>(i); }
+
+}  // namespace
+
+void RecentGames::add(const database::GameRecord& game) {
+    int place = (first_ + size_) % window;
+    if (size_ < window) {
+        ++size_;
+    } else {
+        first_ = (first_ + 1) % window;
+        for (int i = 0; i < ranked_size_; ++i) {
+            if (ranked_[at(i)].place != place) continue;
+            for (; i + 1 < ranked_size_; ++i) ranked_[at(i)] = ranked_[at(i + 1)];
+            --ranked_size_;
+            break;
+        }
+    }
+    const double key = static_cast<double>(game.gross) - game.rating;
+    const double differential = standard_slope * key / usable_slope(game.slope, default_slope_);
+    ring_[at(place)] = {key, differential};
+    // A key that is no number ranks nowhere: while it is here, only the exchange
+    // procedure orders the games.
+    if (std::isnan(key)) return;
+    int i = ranked_size_++;
+    for (; i > 0 && ranked_[at(i - 1)].key > key; --i) ranked_[at(i)] = ranked_[at(i - 1)];
+    ranked_[at(i)] = {key, differential, static_cast<std::uint8_t>(place)};
+}
+
+const RecentGames::Entry& RecentGames::entry(int position) const {
+    return ring_[at((first_ + position) % window)];
+}
+
+float RecentGames::exchange_sum(int counted) const {
+    // This exchange order, and no other, decides which of equal keys is counted. A
+    // pass fixes its own position only, so passes beyond the counted ones are skipped.
+    // The list holds positions into the entries, which stay where they are.
+    const int n = size_;
+    std::array<std::uint8_t, window> list;
+    for (int i = 0; i < n; ++i) list[at(i)] = static_cast<std::uint8_t>(i);
+    const auto key = [&](int position) { return entry(list[at(position)]).key; };
+    for (int i = 0; i < n - 1 && i < counted; ++i) {
+        for (int j = n - 1; j > i; --j) {
+            if (key(i) > key(j)) std::swap(list[at(i)], list[at(j)]);
+        }
+    }
+    // The running sum is a float, stored back after every addition.
+    float sum = 0.0f;
+    for (int i = 0; i < counted; ++i) sum = static_cast<float>(sum + entry(list[at(i)]).differential);
+    return sum;
+}
+
+bool RecentGames::ranked_sum(int counted, float& sum) const {
+    // The exchange procedure puts the counted lowest keys first, lowest first; of
+    // equal keys it alone decides which come first. Where equal keys up to the last
+    // counted one carry the same differential, any of its orders adds the same
+    // numbers in the same order: the key order's.
+    const double last = ranked_[at(counted - 1)].key;
+    for (int i = 1; i < ranked_size_ && ranked_[at(i)].key <= last; ++i) {
+        const Ranked& a = ranked_[at(i - 1)];
+        const Ranked& b = ranked_[at(i)];
+        if (a.key == b.key && std::bit_cast<std::uint64_t>(a.differential) !=
+                                  std::bit_cast<std::uint64_t>(b.differential)) {
+            return false;
+        }
+    }
+    sum = 0.0f;
+    for (int i = 0; i < counted; ++i) sum = static_cast<float>(sum + ranked_[at(i)].differential);
+    return true;
+}
+
+float RecentGames::index(int counted) const {
+    float sum = 0.0f;
+    if (ranked_size_ < size_ || !ranked_sum(counted, sum)) sum = exchange_sum(counted);
+    // Multiplied before it is divided, rounded once to tenths; + 0.0 turns -0 into 0.
+    const double unrounded = static_cast<double>(sum) * index_multiplier / counted;
+    return static_cast<float>(database::round_half_even(unrounded * 10.0) / 10.0 + 0.0);
+}
+
+}  // namespace teeward::handicap

@@ -1,0 +1,55 @@
+#pragma once
+// The games a handicap index is worked out from: the 20 most recent before the
+// wanted game, oldest first, each with its ranking key and its differential worked
+// out once when the game comes in. A player's games pass through it one after
+// another, so every game's index comes from one pass over the games.
+#include <array>
+#include <cstdint>
+
+#include "database/score_database.hpp"
+
+namespace teeward::handicap {
+
+class RecentGames {
+public:
+    static constexpr int window = 20;
+
+    explicit RecentGames(float default_slope) : default_slope_(default_slope) {}
+
+    // The next game in game order; past 20 the oldest one leaves.
+    void add(const database::GameRecord& game);
+    int size() const { return size_; }
+    // The index from the `counted` lowest keys, rounded to tenths; counted runs
+    // 1..size().
+    float index(int counted) const;
+
+private:
+    struct Entry {
+        double key;           // gross - rating: the ranking key, not the differential
+        double differential;  // 113 x key / slope
+    };
+    // Where the entries stand in key order (ties next to each other), by their
+    // places in the ring.
+    struct Ranked {
+        double key;
+        double differential;
+        std::uint8_t place;
+    };
+
+    const Entry& entry(int position) const;  // position 0 is the oldest
+    // The counted lowest keys of the exchange procedure, summed in its order.
+    float exchange_sum(int counted) const;
+    // The same sum straight from the key order, or false when equal keys that
+    // count differ in their differentials, so that only the exchange order can
+    // tell which of them count and in which order.
+    bool ranked_sum(int counted, float& sum) const;
+
+    float default_slope_;
+    std::array<Entry, window> ring_{};
+    std::array<Ranked, window> ranked_{};  // the entries whose key is a number
+    int first_ = 0;  // the ring place of the oldest entry
+    int size_ = 0;
+    int ranked_size_ = 0;
+};
+
+}  // namespace teeward::handicap
