@@ -1,5 +1,6 @@
 #include "database/number_text.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -36,66 +37,70 @@ Digits round_to_digits(double magnitude) {
     return d;
 }
 
+// The characters of text at out; the end of them.
+char* put(char* out, std::string_view text) { return std::copy(text.begin(), text.end(), out); }
+
 }  // namespace
 
-void append_number_text(std::string& text, double value) {
-    text += std::signbit(value) && value != 0.0 ? '-' : ' ';
+char* put_number_text(char* out, double value) {
+    *out++ = std::signbit(value) && value != 0.0 ? '-' : ' ';
     if (value == 0.0) {
-        text += '0';
-        return;
+        *out++ = '0';
+        return out;
     }
-    if (std::isnan(value)) {
-        text += "NAN";
-        return;
-    }
-    if (std::isinf(value)) {
-        text += "INF";
-        return;
-    }
+    if (std::isnan(value)) return put(out, "NAN");
+    if (std::isinf(value)) return put(out, "INF");
 
     const double magnitude = std::fabs(value);
     if (magnitude < 1e7 && magnitude == std::floor(magnitude)) {
         // A whole number of at most 7 digits, such as every 16-bit value, is its digits.
-        char buffer[8];
-        const auto result = std::to_chars(buffer, buffer + sizeof buffer, static_cast<long>(magnitude));
-        text.append(buffer, result.ptr);
-        return;
+        return std::to_chars(out, out + 7, static_cast<long>(magnitude)).ptr;
     }
     const Digits d = round_to_digits(magnitude);
     const std::string_view digits(d.digits, static_cast<std::size_t>(d.count));
     if (d.exponent >= significant_digits || d.exponent < -significant_digits) {
         // The classic exponent form: 1E+07, -1.5E-08, 1.234568E+12.
-        text += digits[0];
+        *out++ = digits[0];
         if (d.count > 1) {
-            text += '.';
-            text += digits.substr(1);
+            *out++ = '.';
+            out = put(out, digits.substr(1));
         }
-        text += d.exponent < 0 ? "E-" : "E+";
+        out = put(out, d.exponent < 0 ? "E-" : "E+");
         const int e = std::abs(d.exponent);
-        if (e < 10) text += '0';
-        text += std::to_string(e);
-    } else if (d.exponent >= 0) {
+        if (e < 10) *out++ = '0';
+        return std::to_chars(out, out + 3, e).ptr;
+    }
+    if (d.exponent >= 0) {
         const auto whole = static_cast<std::size_t>(d.exponent) + 1;
         if (digits.size() <= whole) {
-            text += digits;
-            text.append(whole - digits.size(), '0');
-        } else {
-            text += digits.substr(0, whole);
-            text += '.';
-            text += digits.substr(whole);
+            out = put(out, digits);
+            return std::fill_n(out, whole - digits.size(), '0');
         }
-    } else {
-        // Below 1: no zero before the point.
-        text += '.';
-        text.append(static_cast<std::size_t>(-d.exponent - 1), '0');
-        text += digits;
+        out = put(out, digits.substr(0, whole));
+        *out++ = '.';
+        return put(out, digits.substr(whole));
     }
+    // Below 1: no zero before the point.
+    *out++ = '.';
+    out = std::fill_n(out, -d.exponent - 1, '0');
+    return put(out, digits);
+}
+
+char* put_number_text(char* out, int value) {
+    // Beyond 7 digits a whole number takes the exponent form.
+    if (value <= -10'000'000 || value >= 10'000'000) return put_number_text(out, static_cast<double>(value));
+    *out++ = value < 0 ? '-' : ' ';
+    return std::to_chars(out, out + 7, value < 0 ? -value : value).ptr;
+}
+
+void append_number_text(std::string& text, double value) {
+    char buffer[number_text_room];
+    text.append(buffer, put_number_text(buffer, value));
 }
 
 std::string number_text(double value) {
-    std::string text;
-    append_number_text(text, value);
-    return text;
+    char buffer[number_text_room];
+    return std::string(buffer, put_number_text(buffer, value));
 }
 
 std::string trimmed_number_text(double value) {

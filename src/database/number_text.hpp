@@ -13,6 +13,13 @@ namespace teeward::database {
 std::string number_text(double value);
 // number_text appended to text, for writers of many numbers.
 void append_number_text(std::string& text, double value);
+
+// The most characters a number text takes: a sign, "." and six zeros, seven digits.
+inline constexpr int number_text_room = 15;
+// number_text written at out, which has room for number_text_room characters; the
+// end of what was written. The int form is the same text, without the double.
+char* put_number_text(char* out, double value);
+char* put_number_text(char* out, int value);
 // number_text without its leading blank: "30", ".8", "-2".
 std::string trimmed_number_text(double value);
 // number_text with one trailing blank: " 30 ", "-2 ".

@@ -1,29 +1,50 @@
 #include "reports/line_printer.hpp"
 
+#include <algorithm>
+#include <utility>
+
 namespace teeward::reports {
 
 void LinePrinter::print(std::string_view text) {
-    bytes_ += text;
-    position_ += static_cast<int>(text.size());
+    std::copy(text.begin(), text.end(), room(text.size()));
+    advance(text.size());
 }
 
-void LinePrinter::print_at(int column, std::string_view text) {
+void LinePrinter::tab(int column) {
     if (position_ > column) end_line();
     if (position_ < column) {
-        bytes_.append(static_cast<std::size_t>(column - position_), ' ');
-        position_ = column;
+        const auto blanks = static_cast<std::size_t>(column - position_);
+        std::fill_n(room(blanks), blanks, ' ');
+        advance(blanks);
     }
-    print(text);
 }
 
 void LinePrinter::end_line() {
-    bytes_ += "\r\n";
+    char* const at = room(2);
+    at[0] = '\r';
+    at[1] = '\n';
+    used_ += 2;
     position_ = 1;
 }
 
 void LinePrinter::form_feed() {
-    bytes_ += '\f';
+    *room(1) = '\f';
+    ++used_;
     end_line();
+}
+
+std::string LinePrinter::take_bytes() {
+    bytes_.resize(used_);
+    std::string taken = std::move(bytes_);
+    bytes_.clear();
+    used_ = 0;
+    position_ = 1;
+    return taken;
+}
+
+void LinePrinter::grow(std::size_t n) {
+    // Doubling keeps the copies of a growing report to about its own size.
+    bytes_.resize(std::max({bytes_.size() * 2, used_ + n, std::size_t{4096}}));
 }
 
 }  // namespace teeward::reports

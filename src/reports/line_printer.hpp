@@ -2,9 +2,10 @@
 // A line printer on paper, as a byte string: the print position counts columns
 // from 1; ending a line is a carriage return and line feed wherever the position
 // stands, and a form feed is byte 12 with its own line end.
+#include <algorithm>
+#include <cstddef>
 #include <string>
 #include <string_view>
-#include <utility>
 
 namespace teeward::reports {
 
@@ -15,14 +16,41 @@ public:
     void print(std::string_view text);
     // Like a line printer's tab: a line already beyond the column is ended first,
     // then blanks are printed until the next character stands at the column.
-    void print_at(int column, std::string_view text);
+    void tab(int column);
+    void print_at(int column, std::string_view text) {
+        tab(column);
+        print(text);
+    }
+    // What write puts at the print position, in at most `most` characters: write
+    // takes where to start and returns the end. Number forms go straight onto the
+    // page this way.
+    template <class Write>
+    void print_written(std::size_t most, Write write) {
+        char* const start = room(most);
+        advance(static_cast<std::size_t>(write(start) - start));
+    }
+    // Room for this many bytes in all, so that pages of about that size are printed
+    // without growing the buffer.
+    void reserve(std::size_t bytes) { room(bytes - std::min(bytes, used_)); }
     void end_line();  // also prints an empty line when nothing stands on it
     void form_feed();
-    const std::string& bytes() const { return bytes_; }
-    std::string take_bytes() { return std::move(bytes_); }  // the printer is then empty
+    std::string_view bytes() const { return {bytes_.data(), used_}; }
+    std::string take_bytes();  // the printer is then empty
 
 private:
-    std::string bytes_;
+    // At least n characters of room after what is printed.
+    char* room(std::size_t n) {
+        if (bytes_.size() - used_ < n) grow(n);
+        return bytes_.data() + used_;
+    }
+    void grow(std::size_t n);
+    void advance(std::size_t n) {
+        used_ += n;
+        position_ += static_cast<int>(n);
+    }
+
+    std::string bytes_;  // the first used_ are printed, the rest is room
+    std::size_t used_ = 0;
     int position_ = 1;
 };
 

@@ -1,6 +1,6 @@
 #include "reports/number_forms.hpp"
 
-#include <charconv>
+#include <algorithm>
 #include <cmath>
 
 #include "database/number_text.hpp"
@@ -9,32 +9,57 @@
 namespace teeward::reports {
 namespace {
 
-// The value in tenths, rounded half to even like every other rounding to tenths of
-// the program: whole tenths, then a point and the last digit.
-std::string tenths_text(double value, bool with_plus) {
-    const double tenths = database::round_half_even(value * 10.0);
-    if (!(std::fabs(tenths) < 1e18)) return database::trimmed_number_text(value);  // no such course
-    const auto magnitude = static_cast<long long>(std::fabs(tenths));
-    char buffer[24];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, magnitude / 10).ptr;
-    std::string text = tenths < 0 ? "-" : (with_plus ? "+" : "");
-    text.append(buffer, end);
-    text += '.';
-    text += static_cast<char>('0' + magnitude % 10);
-    return text;
+int digit_count(unsigned long long value) {
+    int count = 1;
+    for (; value >= 10; value /= 10) ++count;
+    return count;
 }
 
-std::string right_aligned(std::string text, std::string::size_type width) {
-    if (text.size() < width) text.insert(0, width - text.size(), ' ');
-    return text;
+// The value in tenths, rounded half to even like every other rounding to tenths of
+// the program: whole tenths, then a point and the last digit; blanks before it up
+// to the width.
+char* put_right_aligned(char* out, double value, bool with_plus, int width) {
+    const double tenths = database::round_half_even(value * 10.0);
+    if (!(std::fabs(tenths) < 1e18)) {  // no such course: the trimmed number text
+        char text[database::number_text_room];
+        const char* end = database::put_number_text(text, value);
+        const char* start = text[0] == ' ' ? text + 1 : text;
+        const auto length = static_cast<int>(end - start);
+        if (length < width) out = std::fill_n(out, width - length, ' ');
+        return std::copy(start, end, out);
+    }
+    const auto magnitude = static_cast<unsigned long long>(std::fabs(tenths));
+    const char sign = tenths < 0 ? '-' : (with_plus ? '+' : '\0');
+    const int digits = digit_count(magnitude / 10) + 2;  // and the point and the tenths
+    const int length = digits + (sign != '\0' ? 1 : 0);
+    if (length < width) out = std::fill_n(out, width - length, ' ');
+    if (sign != '\0') *out++ = sign;
+    char* const end = out + digits;
+    char* at = end;
+    *--at = static_cast<char>('0' + magnitude % 10);
+    *--at = '.';
+    unsigned long long whole = magnitude / 10;
+    do {
+        *--at = static_cast<char>('0' + whole % 10);
+        whole /= 10;
+    } while (whole != 0);
+    return end;
 }
 
 }  // namespace
 
-std::string five_character_form(double value) { return right_aligned(tenths_text(value, false), 5); }
+char* put_five_character_form(char* out, double value) { return put_right_aligned(out, value, false, 5); }
+
+char* put_signed_six_character_form(char* out, double value) { return put_right_aligned(out, value, true, 6); }
+
+std::string five_character_form(double value) {
+    char text[form_room];
+    return std::string(text, put_five_character_form(text, value));
+}
 
 std::string signed_six_character_form(double value) {
-    return right_aligned(tenths_text(value, true), 6);
+    char text[form_room];
+    return std::string(text, put_signed_six_character_form(text, value));
 }
 
 std::string printed_number(double value) { return database::number_text(value) + ' '; }

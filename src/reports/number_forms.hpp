@@ -13,4 +13,13 @@ std::string signed_six_character_form(double value);
 // Number text and one blank: 85 -> " 85 ".
 std::string printed_number(double value);
 
+// The most characters of a five-character or signed six-character form: a sign, 17
+// digits, the point and the tenths (a greater value takes its trimmed number text,
+// which is shorter).
+inline constexpr int form_room = 20;
+// The two forms written at out, which has room for form_room characters; the end of
+// what was written.
+char* put_five_character_form(char* out, double value);
+char* put_signed_six_character_form(char* out, double value);
+
 }  // namespace teeward::reports

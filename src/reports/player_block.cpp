@@ -1,5 +1,7 @@
 #include "reports/player_block.hpp"
 
+#include <algorithm>
+
 #include "database/number_text.hpp"
 #include "handicap/handicap.hpp"
 
@@ -23,9 +25,10 @@ PlayerBlock player_block(const database::ScoreDatabase& db, int slot) {
     block.has_games = true;
 
     std::int16_t lowest = lowest_start;
+    handicap::GameHandicaps handicaps(db, slot);
     for (int k = 1; k <= db.games_per_player && db.game(slot, k).gross != 0; ++k) {
         const auto& game = db.game(slot, k);
-        const auto handicap = handicap::compute(db, slot, k);
+        const auto handicap = handicaps.next();
         const auto net = handicap::net_score(game.gross, handicap.course_handicap, db.handicap_fraction);
         if (net < lowest) lowest = net;
         block.games.push_back({&game, handicap.course_handicap, net, handicap.index, false});
@@ -37,8 +40,7 @@ PlayerBlock player_block(const database::ScoreDatabase& db, int slot) {
         }
     }
 
-    const int n = static_cast<int>(block.games.size());
-    const auto current = handicap::compute(db, slot, n + 1);
+    const auto current = handicaps.next();  // the next game's
     block.header = "Player #" + number_text(slot) + ": " + db.name(slot) +
                    "  Current Index=" + trimmed_number_text(current.index) +
                    " Handicap (at slope" + number_text(db.default_slope) +
@@ -46,9 +48,18 @@ PlayerBlock player_block(const database::ScoreDatabase& db, int slot) {
     return block;
 }
 
+char* put_short_form_item(char* out, const GameLine& line) {
+    out = database::put_number_text(out, line.game->gross);
+    *out++ = ':';
+    char* const net = out;
+    out = database::put_number_text(out, line.net);
+    if (*net == ' ') out = std::copy(net + 1, out, net);  // trimmed
+    return std::copy_n(line.lowest ? "*   " : "    ", 4, out);
+}
+
 std::string short_form_item(const GameLine& line) {
-    return database::number_text(line.game->gross) + ":" + database::trimmed_number_text(line.net) +
-           (line.lowest ? "*   " : "    ");
+    char item[short_form_item_room];
+    return std::string(item, put_short_form_item(item, line));
 }
 
 }  // namespace teeward::reports

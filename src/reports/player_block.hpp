@@ -29,5 +29,9 @@ PlayerBlock player_block(const database::ScoreDatabase& db, int slot);
 
 // "85:72*   ": gross number text, ":", trimmed net, the mark or a blank, three blanks.
 std::string short_form_item(const GameLine& line);
+// The same item written at out, which has room for short_form_item_room characters;
+// the end of it.
+inline constexpr int short_form_item_room = 2 * 6 + 5;  // two 16-bit number texts
+char* put_short_form_item(char* out, const GameLine& line);
 
 }  // namespace teeward::reports

@@ -41,6 +41,15 @@ public:
         block(player_block(db_, slot));
     }
 
+    // About the size of the pages: a line per game and a few around each player.
+    void reserve(std::span<const std::int16_t> slots) {
+        std::size_t lines = 0;
+        for (const std::int16_t slot : slots) {
+            if (slot >= 1 && slot <= db_.player_capacity) lines += static_cast<std::size_t>(db_.stored_game_count(slot)) + 8;
+        }
+        printer_.reserve(page_width * (lines + heading_lines));
+    }
+
     std::string finish() {
         printer_.end_line();
         printer_.form_feed();
@@ -70,7 +79,7 @@ private:
     // and otherwise stays open for whatever is printed next.
     void short_form(const PlayerBlock& block) {
         for (const auto& line : block.games) {
-            printer_.print(short_form_item(line));
+            printer_.print_written(short_form_item_room, [&](char* out) { return put_short_form_item(out, line); });
             if (printer_.position() > short_form_width) {
                 printer_.end_line();
                 count_ += 1;
@@ -90,15 +99,34 @@ private:
         count_ += 2;  // the column header counts as two lines
         for (const auto& line : block.games) {
             printer_.print_at(1, line.game->date);
-            printer_.print_at(11, printed_number(line.game->gross));
-            printer_.print_at(21, printed_number(line.course_handicap));
-            printer_.print_at(31, database::number_text(line.net) + (line.lowest ? "*" : ""));
-            printer_.print_at(43, five_character_form(line.game->rating));
-            printer_.print_at(60, five_character_form(line.game->slope));
-            printer_.print_at(72, signed_six_character_form(line.index));
+            print_at(11, [&](char* out) { return printed_number(out, line.game->gross); });
+            print_at(21, [&](char* out) { return printed_number(out, line.course_handicap); });
+            print_at(31, [&](char* out) {
+                out = database::put_number_text(out, line.net);
+                if (line.lowest) *out++ = '*';
+                return out;
+            });
+            print_at(43, [&](char* out) { return put_five_character_form(out, line.game->rating); });
+            print_at(60, [&](char* out) { return put_five_character_form(out, line.game->slope); });
+            print_at(72, [&](char* out) { return put_signed_six_character_form(out, line.index); });
             printer_.end_line();
             count_ += 1;
         }
+    }
+
+    // Each column's text is written straight onto the page; none is longer than
+    // the room of a form.
+    template <class Write>
+    void print_at(int column, Write write) {
+        printer_.tab(column);
+        printer_.print_written(form_room, write);
+    }
+
+    // A printed number: number text and one blank.
+    static char* printed_number(char* out, int value) {
+        out = database::put_number_text(out, value);
+        *out++ = ' ';
+        return out;
     }
 
     const database::ScoreDatabase& db_;
@@ -112,6 +140,7 @@ private:
 std::string printed_run(const database::ScoreDatabase& db, std::span<const std::int16_t> slots,
                         bool short_form) {
     Pages pages(db, short_form);
+    pages.reserve(slots);
     pages.heading_block();
     for (const std::int16_t slot : slots) {
         if (slot < 1 || slot > db.player_capacity || db.name(slot).empty()) continue;
