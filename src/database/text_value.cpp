@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <iterator>
 #include <limits>
 #include <string>
 #include <system_error>
@@ -11,6 +13,12 @@ namespace teeward::database {
 namespace {
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+// Every power of ten up to 10^22 is exact in a double.
+constexpr double powers_of_ten[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                    1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                    1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr std::size_t exact_digits = 15;  // below 10^15, so below 2^53: exact
 
 }  // namespace
 
@@ -25,6 +33,8 @@ double text_value(std::string_view text) {
     const std::size_t start = i;
     std::size_t fraction_zeros = 0;  // zeros after the point before the first other digit
     std::size_t whole_digits = 0;   // significant digits before the point
+    std::size_t significant_digits = 0, fraction_digits = 0;
+    std::uint64_t digits = 0;  // the significant digits as a whole number, while exact
     bool seen_point = false, seen_significant = false, any_digit = false;
     for (; i < text.size(); ++i) {
         const char c = text[i];
@@ -35,6 +45,8 @@ double text_value(std::string_view text) {
             if (c != '0') seen_significant = true;
             if (!seen_significant && seen_point) ++fraction_zeros;
             if (seen_significant && !seen_point) ++whole_digits;
+            if (seen_significant && ++significant_digits <= exact_digits) digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+            if (seen_point) ++fraction_digits;
         } else {
             break;
         }
@@ -55,6 +67,14 @@ double text_value(std::string_view text) {
             if (exponent_negative) exponent = -exponent;
             end = j;
         }
+    }
+
+    // Digits without an exponent, few enough to be exact, and a point at most 22
+    // places from the end: one division of two exact doubles is rounded once, to
+    // the nearest, exactly as from_chars rounds the text.
+    if (end == i && significant_digits <= exact_digits && fraction_digits < std::size(powers_of_ten)) {
+        const double value = static_cast<double>(digits) / powers_of_ten[fraction_digits];
+        return negative ? -value : value;
     }
 
     // from_chars takes no leading sign and "e" as the exponent letter only.

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
+#include <cstring>
+#include <string>
 
 namespace teeward::database {
 namespace {
@@ -37,6 +40,23 @@ TEST(TextValue, ReadsTheNumberATextBeginsWith) {
         {"007", 7},
     };
     for (const Case& c : cases) EXPECT_DOUBLE_EQ(text_value(c.text), c.value) << c.text;
+}
+
+TEST(TextValue, EveryTextReadsAsTheNearestDoubleBitForBit) {
+    // Short decimals are read by one exact division, longer ones and exponents by
+    // from_chars: both round once, to the nearest.
+    for (const char* text : {"0.1", "70.3", "69.8", "113", "0.85", ".85", "71.2", "125.04",
+                             "123456789012345", "1234567890123456", "9007199254740993",
+                             "0.0000000000000000000001", "0.00000000000000000000001",
+                             "1.7976931348623157", "8.5000002", "0.000", "00070.50",
+                             "2.2250738585072014", "4.9406564584124654", "999999999999999.9"}) {
+        double expected = 0.0;
+        std::from_chars(text, text + std::strlen(text), expected);
+        const double value = text_value(text);
+        EXPECT_EQ(std::memcmp(&value, &expected, sizeof value), 0) << text;
+        const double negative = text_value(std::string("-") + text);
+        EXPECT_TRUE(negative == -expected && std::signbit(negative)) << text;
+    }
 }
 
 TEST(TextValue, NoNumberReadsAsZero) {
