@@ -17,7 +17,9 @@ constexpr int button_y = window_height - 17 - dialogs::list_window::button_heigh
 constexpr const char* column_heading =
     "    Date      Score    Handicap     Net score    Course Rating    Course Slope     Index";
 
-std::string blanks(int count) { return std::string(static_cast<std::size_t>(count < 1 ? 1 : count), ' '); }
+// A run comes to exactly its count, none when that is 0; a text too long for its
+// run, where the count would be negative, is still followed by one blank.
+std::string blanks(int count) { return std::string(static_cast<std::size_t>(count < 0 ? 1 : count), ' '); }
 
 int length(const std::string& text) { return static_cast<int>(text.size()); }
 

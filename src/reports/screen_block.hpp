@@ -12,7 +12,8 @@ namespace teeward::reports {
 bool show_block(dialogs::Dialogs& ui, const PlayerBlock& block, bool short_form);
 
 // One line of the long-form list: the columns are spaced by blank runs in which
-// each character of a number counts as two blanks; at least one blank remains.
+// each character of a number counts as two blanks; a run that would be negative
+// is one blank.
 std::string long_form_line(const GameLine& line);
 
 }  // namespace teeward::reports
