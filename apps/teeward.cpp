@@ -5,27 +5,16 @@
 #include <string>
 
 #include "dialogs/script/script_service.hpp"
+#include "dialogs/service_module.hpp"
 #include "platform/host_file_system.hpp"
 #include "platform/printer.hpp"
 #include "shell/command_line.hpp"
 #include "shell/program.hpp"
-#ifdef TEEWARD_HAVE_TERMINAL
-#include "dialogs/terminal/terminal_service.hpp"
-#endif
-#ifdef TEEWARD_HAVE_DESKTOP
-#include "dialogs/desktop/desktop_service.hpp"
-#endif
 
 namespace {
 
-constexpr teeward::shell::BuiltServices built_services{
-#ifdef TEEWARD_HAVE_TERMINAL
-    .terminal = true,
-#endif
-#ifdef TEEWARD_HAVE_DESKTOP
-    .desktop = true,
-#endif
-};
+constexpr teeward::shell::BuiltServices built_services{.terminal = TEEWARD_HAVE_TERMINAL != 0,
+                                                       .desktop = TEEWARD_HAVE_DESKTOP != 0};
 
 int run_with(teeward::dialogs::DialogService& service, teeward::platform::FileSystem& fs) {
     auto printer = teeward::platform::make_system_printer();
@@ -81,29 +70,11 @@ int main(int argc, char** argv) {
     auto fs = teeward::platform::make_host_file_system();
     if (options.ui == "script") return run_script(options, *fs);
 
-#ifdef TEEWARD_HAVE_DESKTOP
-    if (options.ui == "desktop" || (options.ui.empty() && teeward::dialogs::desktop_available())) {
-        if (!teeward::dialogs::desktop_available()) {
-            std::cerr << "teeward: no display can be opened for the desktop (is DISPLAY set?)\n";
-            return 2;
-        }
-        auto service = teeward::dialogs::make_desktop_service(*fs, argv[0]);
-        return run_with(*service, *fs);
+    std::string problem;
+    auto service = teeward::dialogs::open_interactive_service(options.ui, *fs, argv[0], problem);
+    if (!service) {
+        std::cerr << "teeward: " << problem << "\n";
+        return 2;
     }
-#endif
-#ifdef TEEWARD_HAVE_TERMINAL
-    if (options.ui == "terminal" || options.ui.empty()) {
-        if (!teeward::dialogs::terminal_available()) {
-            std::cerr << "teeward: standard input and output are not a terminal;"
-                         " use --ui=script for scripted runs\n";
-            return 2;
-        }
-        auto service = teeward::dialogs::make_terminal_service(*fs, argv[0]);
-        return run_with(*service, *fs);
-    }
-#endif
-    // Only a build without either interactive service comes here: a named one that is
-    // not built in was refused with the command line.
-    std::cerr << "teeward: the interactive dialog service is not built in; use --ui=script for scripted runs\n";
-    return 2;
+    return run_with(*service, *fs);
 }
