@@ -39,6 +39,13 @@ fuzz:
 	cmake --build build-fuzz -j $(JOBS) --target fuzz_load
 	tests/fuzz/run build-fuzz $(FUZZ_SECONDS)
 
+# Saves killed at random moments, CRASH_KILLS of them, with the counts of what the
+# next start found; `make test` runs a few hundred (ctest crash.save_crash).
+CRASH_KILLS ?= 3000
+.PHONY: test-crash
+test-crash: build
+	python3 tests/crash/save_crash.py $(BUILD)/teeward $(BUILD)/crash-work $(CRASH_KILLS)
+
 # The in-process benchmarks, then whole runs of the program, each beside its floor.
 BENCH_RUNS ?= 15
 bench: build
