@@ -43,8 +43,12 @@ std::string LinePrinter::take_bytes() {
 }
 
 void LinePrinter::grow(std::size_t n) {
-    // Doubling keeps the copies of a growing report to about its own size.
-    bytes_.resize(std::max({bytes_.size() * 2, used_ + n, std::size_t{4096}}));
+    // A step at a time within the capacity, so that the room is cleared just before
+    // the pages fill it; beyond it the capacity doubles, which keeps the copies of a
+    // growing report to about its own size.
+    std::size_t size = used_ + std::max(n, step);
+    if (size > bytes_.capacity()) size = std::max(size, 2 * bytes_.capacity());
+    bytes_.resize(size);
 }
 
 }  // namespace teeward::reports

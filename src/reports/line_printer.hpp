@@ -2,7 +2,6 @@
 // A line printer on paper, as a byte string: the print position counts columns
 // from 1; ending a line is a carriage return and line feed wherever the position
 // stands, and a form feed is byte 12 with its own line end.
-#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -29,9 +28,9 @@ public:
         char* const start = room(most);
         advance(static_cast<std::size_t>(write(start) - start));
     }
-    // Room for this many bytes in all, so that pages of about that size are printed
-    // without growing the buffer.
-    void reserve(std::size_t bytes) { room(bytes - std::min(bytes, used_)); }
+    // Room for this many bytes in all, so that pages of up to that size are printed
+    // without moving the buffer; memory is only touched as the pages fill it.
+    void reserve(std::size_t bytes) { bytes_.reserve(bytes); }
     void end_line();  // also prints an empty line when nothing stands on it
     void form_feed();
     std::string_view bytes() const { return {bytes_.data(), used_}; }
@@ -50,6 +49,7 @@ private:
     }
 
     std::string bytes_;  // the first used_ are printed, the rest is room
+    static constexpr std::size_t step = 65536;  // room added at a time within the capacity
     std::size_t used_ = 0;
     int position_ = 1;
 };

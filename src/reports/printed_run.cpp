@@ -10,6 +10,7 @@ namespace teeward::reports {
 namespace {
 
 constexpr int page_width = 80;
+constexpr std::size_t line_room = 96;  // a printed line and its line end, with room to spare
 constexpr int heading_lines = 3;       // the heading and two empty lines
 constexpr int long_form_page = 56;     // games + lines counted on the page
 constexpr int short_form_page = 51;    // lines counted on the page
@@ -41,13 +42,13 @@ public:
         block(player_block(db_, slot));
     }
 
-    // About the size of the pages: a line per game and a few around each player.
+    // Enough for the pages as a rule: a line per game and a few around each player.
     void reserve(std::span<const std::int16_t> slots) {
         std::size_t lines = 0;
         for (const std::int16_t slot : slots) {
             if (slot >= 1 && slot <= db_.player_capacity) lines += static_cast<std::size_t>(db_.stored_game_count(slot)) + 8;
         }
-        printer_.reserve(page_width * (lines + heading_lines));
+        printer_.reserve(line_room * (lines + heading_lines));
     }
 
     std::string finish() {
