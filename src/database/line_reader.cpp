@@ -37,7 +37,7 @@ void LineReader::end_line() {
 }
 
 void LineReader::skip_rest_of_line() {
-    pos_ = std::min(data_.find('\r', pos_), data_.size());
+    if (!at('\r')) pos_ = std::min(data_.find('\r', pos_), data_.size());
     if (at('\r')) end_line();
 }
 
@@ -87,8 +87,9 @@ std::string LineReader::item_text() {
     skip_rest_of_line();
     // No tab or line break is kept (a quoted text may run across lines): written
     // back, the text must stay on its own line.
+    const auto dropped = [](char c) { return c == '\t' || c == '\n' || c == '\r'; };
     std::string kept(text);
-    std::erase_if(kept, [](char c) { return c == '\t' || c == '\n' || c == '\r'; });
+    if (std::any_of(text.begin(), text.end(), dropped)) std::erase_if(kept, dropped);
     return kept;
 }
 

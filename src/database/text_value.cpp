@@ -35,20 +35,24 @@ double text_value(std::string_view text) {
     std::size_t whole_digits = 0;   // significant digits before the point
     std::size_t significant_digits = 0, fraction_digits = 0;
     std::uint64_t digits = 0;  // the significant digits as a whole number, while exact
-    bool seen_point = false, seen_significant = false, any_digit = false;
-    for (; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '.' && !seen_point) {
-            seen_point = true;
-        } else if (is_digit(c)) {
+    const auto take = [&](char c) {
+        if (++significant_digits <= exact_digits) digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+    };
+    for (; i < text.size() && is_digit(text[i]); ++i) {
+        if (text[i] == '0' && whole_digits == 0) continue;
+        ++whole_digits;
+        take(text[i]);
+    }
+    bool any_digit = i > start;
+    if (i < text.size() && text[i] == '.') {
+        for (++i; i < text.size() && is_digit(text[i]); ++i) {
             any_digit = true;
-            if (c != '0') seen_significant = true;
-            if (!seen_significant && seen_point) ++fraction_zeros;
-            if (seen_significant && !seen_point) ++whole_digits;
-            if (seen_significant && ++significant_digits <= exact_digits) digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
-            if (seen_point) ++fraction_digits;
-        } else {
-            break;
+            ++fraction_digits;
+            if (text[i] == '0' && significant_digits == 0) {
+                ++fraction_zeros;
+                continue;
+            }
+            take(text[i]);
         }
     }
     if (!any_digit) return 0.0;
