@@ -1,8 +1,10 @@
 #include "database/number_text.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <string_view>
 
@@ -21,7 +23,35 @@ struct Digits {
     int exponent;
 };
 
+// The exact binary value from 1 up to 10^7, scaled to 7 digits before the point, is
+// a 53-bit significand times a power of ten up to 10^6 over a power of two: whole
+// 128-bit numbers, so the rounding, ties to even, is exact.
+Digits round_to_digits_exactly(double magnitude) {
+    const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+    const std::uint64_t significand = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
+    const int shift = 1075 - static_cast<int>(bits >> 52);  // magnitude = significand / 2^shift
+    Digits d{};
+    d.exponent = 0;
+    for (auto whole = static_cast<std::uint64_t>(magnitude); whole >= 10; whole /= 10) ++d.exponent;
+    static constexpr std::uint32_t powers_of_ten[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
+    const unsigned __int128 scaled =
+        static_cast<unsigned __int128>(significand) * powers_of_ten[significant_digits - 1 - d.exponent];
+    auto digits = static_cast<std::uint64_t>(scaled >> shift);
+    const unsigned __int128 rest = scaled & ((static_cast<unsigned __int128>(1) << shift) - 1);
+    const unsigned __int128 half = static_cast<unsigned __int128>(1) << (shift - 1);
+    if (rest > half || (rest == half && digits % 2 != 0)) ++digits;
+    if (digits == 10'000'000) {  // rounded up to the next power of ten
+        digits = 1'000'000;
+        ++d.exponent;
+    }
+    for (int i = significant_digits - 1; i >= 0; --i, digits /= 10) d.digits[i] = static_cast<char>('0' + digits % 10);
+    d.count = significant_digits;
+    while (d.count > 1 && d.digits[d.count - 1] == '0') --d.count;
+    return d;
+}
+
 Digits round_to_digits(double magnitude) {
+    if (magnitude >= 1.0 && magnitude < 1e7) return round_to_digits_exactly(magnitude);
     char buffer[32];
     // d.dddddde+XX: one digit, the point, six digits, then the exponent.
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
@@ -52,9 +82,10 @@ char* put_number_text(char* out, double value) {
     if (std::isinf(value)) return put(out, "INF");
 
     const double magnitude = std::fabs(value);
-    if (magnitude < 1e7 && magnitude == std::floor(magnitude)) {
+    if (magnitude < 1e7) {
         // A whole number of at most 7 digits, such as every 16-bit value, is its digits.
-        return std::to_chars(out, out + 7, static_cast<long>(magnitude)).ptr;
+        const auto whole = static_cast<long>(magnitude);
+        if (static_cast<double>(whole) == magnitude) return std::to_chars(out, out + 7, whole).ptr;
     }
     const Digits d = round_to_digits(magnitude);
     const std::string_view digits(d.digits, static_cast<std::size_t>(d.count));

@@ -40,6 +40,23 @@ TEST(NumberText, SignPositionSevenDigitsNoTrailingZerosNoLeadingZero) {
     for (const Case& c : cases) EXPECT_EQ(number_text(c.value), c.text) << c.value;
 }
 
+TEST(NumberText, SevenDigitsRoundTheExactBinaryValueTiesToEven) {
+    const Case cases[] = {
+        {1234567.5, " 1234568"},   // an exact tie: to the even 8
+        {1234568.5, " 1234568"},
+        {9999998.5, " 9999998"},
+        {9999999.5, " 1E+07"},     // up to the even 10000000
+        {9999999.499999999, " 9999999"},
+        {1.00000049999999, " 1"},
+        {1.0000005, " 1.000001"},  // the double lies just above the half
+        {69.8f, " 69.8"},          // float 69.80000305...
+        {125.04f, " 125.04"},
+        {8.5000002f, " 8.5"},
+        {-3.0000004, "-3"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(number_text(c.value), c.text) << c.value;
+}
+
 TEST(NumberText, ExponentFormBeyondSevenDigitsAndBelowOneTenMillionth) {
     const Case cases[] = {
         {1e7, " 1E+07"},
