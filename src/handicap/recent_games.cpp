@@ -28,7 +28,7 @@ void RecentGames::add(const database::GameRecord& game) {
     } else {
         first_ = (first_ + 1) % window;
         for (int i = 0; i < ranked_size_; ++i) {
-            if (ranked_[at(i)].place != place) continue;
+            if (ranked_[at(i)] != place) continue;
             for (; i + 1 < ranked_size_; ++i) ranked_[at(i)] = ranked_[at(i + 1)];
             --ranked_size_;
             break;
@@ -41,8 +41,8 @@ void RecentGames::add(const database::GameRecord& game) {
     // procedure orders the games.
     if (std::isnan(key)) return;
     int i = ranked_size_++;
-    for (; i > 0 && ranked_[at(i - 1)].key > key; --i) ranked_[at(i)] = ranked_[at(i - 1)];
-    ranked_[at(i)] = {key, differential, static_cast<std::uint8_t>(place)};
+    for (; i > 0 && ring_[ranked_[at(i - 1)]].key > key; --i) ranked_[at(i)] = ranked_[at(i - 1)];
+    ranked_[at(i)] = static_cast<std::uint8_t>(place);
 }
 
 const RecentGames::Entry& RecentGames::entry(int position) const {
@@ -73,17 +73,18 @@ bool RecentGames::ranked_sum(int counted, float& sum) const {
     // equal keys it alone decides which come first. Where equal keys up to the last
     // counted one carry the same differential, any of its orders adds the same
     // numbers in the same order: the key order's.
-    const double last = ranked_[at(counted - 1)].key;
-    for (int i = 1; i < ranked_size_ && ranked_[at(i)].key <= last; ++i) {
-        const Ranked& a = ranked_[at(i - 1)];
-        const Ranked& b = ranked_[at(i)];
+    const auto ranked = [&](int i) -> const Entry& { return ring_[ranked_[at(i)]]; };
+    const double last = ranked(counted - 1).key;
+    for (int i = 1; i < ranked_size_ && ranked(i).key <= last; ++i) {
+        const Entry& a = ranked(i - 1);
+        const Entry& b = ranked(i);
         if (a.key == b.key && std::bit_cast<std::uint64_t>(a.differential) !=
                                   std::bit_cast<std::uint64_t>(b.differential)) {
             return false;
         }
     }
     sum = 0.0f;
-    for (int i = 0; i < counted; ++i) sum = static_cast<float>(sum + ranked_[at(i)].differential);
+    for (int i = 0; i < counted; ++i) sum = static_cast<float>(sum + ranked(i).differential);
     return true;
 }
 

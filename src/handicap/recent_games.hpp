@@ -28,13 +28,6 @@ private:
         double key;           // gross - rating: the ranking key, not the differential
         double differential;  // 113 x key / slope
     };
-    // Where the entries stand in key order (ties next to each other), by their
-    // places in the ring.
-    struct Ranked {
-        double key;
-        double differential;
-        std::uint8_t place;
-    };
 
     const Entry& entry(int position) const;  // position 0 is the oldest
     // The counted lowest keys of the exchange procedure, summed in its order.
@@ -46,7 +39,9 @@ private:
 
     float default_slope_;
     std::array<Entry, window> ring_{};
-    std::array<Ranked, window> ranked_{};  // the entries whose key is a number
+    // The ring places of the entries whose key is a number, in key order (equal
+    // keys next to each other).
+    std::array<std::uint8_t, window> ranked_{};
     int first_ = 0;  // the ring place of the oldest entry
     int size_ = 0;
     int ranked_size_ = 0;
