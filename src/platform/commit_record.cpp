@@ -1,5 +1,6 @@
 #include "platform/commit_record.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 
@@ -90,6 +91,10 @@ std::optional<std::vector<RecordEntry>> parse_record(std::string_view bytes) {
         const auto size = number<std::uint64_t>(check->substr(0, blank), 10);
         const auto crc = number<std::uint32_t>(check->substr(blank + 1), 16);
         if (!size || !crc) return std::nullopt;
+        const bool seen = std::ranges::any_of(entries, [&](const RecordEntry& earlier) {
+            return same_name(earlier.temporary, *temporary) || same_name(earlier.target, *target);
+        });
+        if (seen) return std::nullopt;
         entry = RecordEntry{std::string(*temporary), std::string(*target), *size, *crc};
     }
     const std::size_t checked = bytes.size() - in.left();

@@ -32,7 +32,8 @@ inline constexpr std::size_t most_record_entries = 64;
 std::string record_text(const std::vector<RecordEntry>& entries);
 // The entries of a whole, undamaged record; nothing for any other bytes, and for a
 // record naming a temporary file that is not of the temporary pattern, a file that
-// is, or a name with a folder in it (a record must never move other files).
+// is or that is a record, a name with a folder in it (a record must never move
+// other files), or one name twice.
 std::optional<std::vector<RecordEntry>> parse_record(std::string_view bytes);
 
 // True when the bytes are the new content an entry names.

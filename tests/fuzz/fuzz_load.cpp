@@ -1,7 +1,14 @@
-// Loading a data file set from any bytes. The input is split at its first two NUL
-// bytes into the name, score and day files (a missing part is a missing file).
-// Every input must end in a loaded set or an IoError; a set that loaded must load
-// again, with the same players and games, from the files this program writes.
+// Loading a data file set from any bytes. The input is split at its NUL bytes into
+// the name, score and day files, then the commit record of a save a crash
+// interrupted (.SET.commit) and the three temporary files such a record names
+// (.SET.NAM.1-1.tmp, .SET.SCR.1-2.tmp, .SET.HLD.1-3.tmp); a missing part is a
+// missing file. Every input must end in a loaded set or an IoError:
+// - the recovery of the load either refuses the record as a damaged file, or
+//   leaves no hidden file behind;
+// - reading the set through the record, as teeward report does, finds what the
+//   load after the recovery finds: the same error, or the same players and games;
+// - a set that loaded must load again, with the same players and games, from the
+//   files this program writes.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -9,6 +16,7 @@
 
 #include "../support/memory_file_system.hpp"
 #include "database/data_files.hpp"
+#include "platform/hidden_names.hpp"
 #include "platform/io_error.hpp"
 
 namespace {
@@ -25,10 +33,21 @@ database::ScoreDatabase fresh() {
     return db;
 }
 
-void load(platform::FileSystem& fs, database::ScoreDatabase& db) {
-    database::load_name_file(fs, db);
-    database::load_score_file(fs, db);
-    database::load_day_file(fs, db);
+void load(platform::FileSystem& fs, database::ScoreDatabase& db,
+          database::Reading reading = database::Reading::as_is) {
+    database::load_name_file(fs, db, reading);
+    database::load_score_file(fs, db, reading);
+    database::load_day_file(fs, db, reading);
+}
+
+// The code a load fails with, 0 when it succeeds.
+int load_code(platform::FileSystem& fs, database::ScoreDatabase& db, database::Reading reading) {
+    try {
+        load(fs, db, reading);
+    } catch (const platform::IoError& error) {
+        return error.code();
+    }
+    return 0;
 }
 
 bool same_record(const database::LowRecord& a, const database::LowRecord& b) {
@@ -58,19 +77,31 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string_view input(reinterpret_cast<const char*>(data), size);
     testing::MemoryFileSystem fs;
     fs.make_directory(folder);
-    for (const std::string_view ext : {database::name_ext, database::score_ext, database::day_ext}) {
+    for (const char* name : {"SET.NAM", "SET.SCR", "SET.HLD", ".SET.commit", ".SET.NAM.1-1.tmp", ".SET.SCR.1-2.tmp",
+                             ".SET.HLD.1-3.tmp"}) {
         const std::size_t cut = input.find('\0');
-        fs.write_file(std::string(base) + std::string(ext), input.substr(0, cut));
+        fs.write_file(std::string(folder) + "\\" + name, input.substr(0, cut));
         if (cut == std::string_view::npos) break;
         input.remove_prefix(cut + 1);
     }
 
-    database::ScoreDatabase db = fresh();
+    database::ScoreDatabase read_through = fresh();
+    const int read_through_code = load_code(fs, read_through, database::Reading::as_recovered);
     try {
-        load(fs, db);
-    } catch (const platform::IoError&) {
+        fs.recover_files(base);
+    } catch (const platform::IoError& error) {
+        if (error.code() != platform::code::damaged_file || read_through_code != error.code()) __builtin_trap();
         return 0;
     }
+    for (const std::string& name : fs.list(std::string(folder) + "\\.*")) {
+        if (platform::parse_temporary_name(name) || platform::record_base(name)) __builtin_trap();  // left behind
+    }
+
+    database::ScoreDatabase db = fresh();
+    const int code = load_code(fs, db, database::Reading::as_is);
+    if (code != read_through_code) __builtin_trap();
+    if (code != 0) return 0;
+    if (!same_players_and_games(db, read_through)) __builtin_trap();
 
     testing::MemoryFileSystem written;
     written.make_directory(folder);

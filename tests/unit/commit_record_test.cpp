@@ -82,6 +82,10 @@ TEST(CommitRecord, RefusesRecordsThatCouldMoveOtherFiles) {
         {"a signed size", "TEEWARD COMMIT 1\r\n1\r\n.A.1-1.tmp\r\nA\r\n-1 00000000\r\n"},
         {"a size too large", "TEEWARD COMMIT 1\r\n1\r\n.A.1-1.tmp\r\nA\r\n18446744073709551616 00000000\r\n"},
         {"a line without CR", "TEEWARD COMMIT 1\r\n1\r\n.A.1-1.tmp\nA\r\n0 00000000\r\n"},
+        {"one file twice",
+         "TEEWARD COMMIT 1\r\n2\r\n.A.1-1.tmp\r\nA\r\n0 00000000\r\n.A.1-2.tmp\r\na\r\n0 00000000\r\n"},
+        {"one temporary file twice",
+         "TEEWARD COMMIT 1\r\n2\r\n.A.1-1.tmp\r\nA\r\n0 00000000\r\n.a.1-1.TMP\r\nB\r\n0 00000000\r\n"},
     };
     for (const Case& c : cases) EXPECT_FALSE(parse_record(with_sum(c.body))) << c.what;
     EXPECT_TRUE(parse_record(with_sum("TEEWARD COMMIT 1\r\n1\r\n.A.1-1.tmp\r\nA\r\n0 00000000\r\n")));
