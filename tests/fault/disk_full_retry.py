@@ -5,7 +5,11 @@ The data folder is a 64 KiB tmpfs filled to the last byte. Leaving the file
 modification menu saves the set: the retry prompt "Disk full. Replace and press
 ENTER." must come back as long as the disk is full, the old files must stay whole
 meanwhile, and once space is freed the save must complete with every file intact.
-Then the same with the disk remounted read-only ("Disk write protected").
+Then the same with the disk remounted read-only ("Disk write protected"). Last,
+for each of the two, a save whose script ends at the retry prompt (the user gives
+up): the program ends there, and the set on the disk is the whole old one, with
+nothing left beside it. The disk is then full but for one page: room for the new
+name file, not for the new score file of a larger set.
 
 Needs root (mount); exits 77 (skipped) where mounting is not allowed. Each
 transcript line awaited, and the end of the program, may take up to WAIT_SECONDS.
@@ -32,6 +36,16 @@ SCR = lines("32000", "0", "32000", "0", "1", "85", "12/01/96", " 113 ", "70.5")
 HLD = lines("12/21/96", " 32000 ", " 0 ", " 32000 ", " 0 ")
 # What leaving the menu writes: the season records recomputed from Ann's game.
 SCR_AFTER = lines("85", "1", "85", "1", "1", "85", "12/01/96", " 113 ", "70.5")
+# The set of the give-up runs: nine players of 30 games, some 7 KB of scores.
+PAGE = 4096
+LARGER = {"GOLF.NAM": lines(" 10 ", " 30 ", " 0 ", " 9 ", " 70.5 ", " 113 ", "Club", " .8 ",
+                            *["Player %d" % slot for slot in range(1, 10)]),
+          "GOLF.SCR": lines("72", "1", "72", "1",
+                            *[line for slot in range(1, 10) for line in
+                              ["30"] + [v for game in range(1, 31)
+                                        for v in (str(72 + (slot + game) % 20), "11/%02d/96" % game,
+                                                  " 113 ", "70.5")]]),
+          "GOLF.HLD": HLD}
 
 
 class Run:
@@ -94,10 +108,11 @@ def fail(message):
     sys.exit(1)
 
 
-def check_files(data, expect_scr):
-    got = {n: open(os.path.join(data, n), "rb").read() for n in ("GOLF.NAM", "GOLF.SCR", "GOLF.HLD")}
-    if got["GOLF.NAM"] != NAM or got["GOLF.SCR"] != expect_scr or got["GOLF.HLD"] != HLD:
-        fail("the data files are not whole: %r" % got)
+def check_files(data, expect_scr, expect=None):
+    expect = expect or {"GOLF.NAM": NAM, "GOLF.SCR": expect_scr, "GOLF.HLD": HLD}
+    got = {n: open(os.path.join(data, n), "rb").read() for n in expect}
+    if got != expect:
+        fail("the data files are not whole: %r" % [n for n in expect if got[n] != expect[n]])
     leftovers = [n for n in os.listdir(data) if n not in ("GOLF.NAM", "GOLF.SCR", "GOLF.HLD", "FILLER")]
     if leftovers:
         fail("files left behind: %r" % leftovers)
@@ -121,6 +136,38 @@ def prompt_loop(run, data, message, make_room, old_scr):
     run.until(lambda e: e["op"] == "window" and e["caption"] == "Main Menu", "the main menu after the save")
 
 
+def fill_disk(data, leave=0):
+    """Fills every byte that is left but `leave` pages; the filler file's path."""
+    filler = os.path.join(data, "FILLER")
+    f = open(filler, "wb", buffering=0)
+    try:
+        while True:
+            f.write(b"x" * PAGE)
+    except OSError:
+        pass
+    f.close()
+    os.truncate(filler, max(0, os.path.getsize(filler) - leave * PAGE))
+    return filler
+
+
+def give_up(binary, work, data, message, refuse, allow):
+    """A new player makes the save change the name and the score file; the disk
+    refuses the save, and the script ends at the retry prompt."""
+    for name, content in LARGER.items():
+        open(os.path.join(data, name), "wb").write(content)
+    refuse()
+    run = Run(binary, work)
+    for action in ("click Ok", "click Ok", "click File &Modification Menu", "click &Add player", "click Ok",
+                   "answer Cy", "answer", "click E&xit to main menu"):
+        run.act(action)
+    run.until(lambda e: e["op"] == "beep", "the retry prompt")
+    status, rest = run.finish()
+    allow()
+    if status != 3 or ('the message box \\"%s\\"' % message).encode() not in rest:
+        fail("expected the end of the script at %r, got status %d: %r" % (message, status, rest[-300:]))
+    check_files(data, None, LARGER)
+
+
 def main():
     binary, work = os.path.abspath(sys.argv[1]), sys.argv[2]
     shutil.rmtree(work, ignore_errors=True)
@@ -136,14 +183,7 @@ def main():
             open(os.path.join(data, name), "wb").write(content)
 
         # Disk full: fill every byte that is left.
-        filler = os.path.join(data, "FILLER")
-        f = open(filler, "wb", buffering=0)
-        try:
-            while True:
-                f.write(b"x" * 512)
-        except OSError:
-            pass
-        f.close()
+        filler = fill_disk(data)
         run = Run(binary, work)
         for action in ("click Ok", "click Ok", "click File &Modification Menu"):
             run.act(action)
@@ -162,7 +202,14 @@ def main():
         status, _ = run.finish()
         if status != 0:
             fail("exit status %d" % status)
-        print("PASS: disk full and write-protected saves retry until they succeed")
+
+        give_up(binary, work, data, "Disk full. Replace and press ENTER.", lambda: fill_disk(data, leave=1),
+                lambda: os.remove(filler))
+        give_up(binary, work, data, "Disk write protected. Change disk and press ENTER.",
+                lambda: subprocess.check_call(["mount", "-o", "remount,ro", data]),
+                lambda: subprocess.check_call(["mount", "-o", "remount,rw", data]))
+        print("PASS: disk full and write-protected saves retry until they succeed, and leave the old set "
+              "when the user gives up")
     finally:
         subprocess.call(["umount", "-l", data])
 
