@@ -27,7 +27,8 @@ enum class Align : std::int16_t { left = 0, centred = 1 };
 inline constexpr std::int16_t command_event = 273;  // a control was used
 inline constexpr std::int16_t key_event = 256;
 inline constexpr std::int16_t enter_key = 13;
-inline constexpr std::int16_t double_click = 2;  // notification of a list or combo entry
+inline constexpr std::int16_t selection_changed = 1;  // notification: the user moved the selection
+inline constexpr std::int16_t double_click = 2;       // notification of a list or combo entry
 
 struct DialogEvent {
     Handle window = 0;

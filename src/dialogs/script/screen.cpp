@@ -8,12 +8,6 @@
 
 namespace teeward::dialogs {
 
-std::string without_ampersands(std::string_view caption) {
-    std::string out(caption);
-    std::erase(out, '&');
-    return out;
-}
-
 void Element::add_entry(std::string entry) {
     auto at = entries.end();
     if (sorted) at = std::upper_bound(entries.begin(), entries.end(), entry, list_sorts_before);

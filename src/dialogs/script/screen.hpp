@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "dialogs/dialog_service.hpp"
+#include "dialogs/mnemonic.hpp"
 
 namespace teeward::dialogs {
 
@@ -31,9 +32,6 @@ struct Element {
     std::string entry(int index) const;  // "" outside the entries
     std::optional<int> find_entry(std::string_view entry) const;
 };
-
-// A caption as it is compared with a clicked one: without its "&" mnemonic marks.
-std::string without_ampersands(std::string_view caption);
 
 class Screen {
 public:

@@ -1,0 +1,273 @@
+// What the user's keys and clicks do in the top window: the rules every service
+// shares (src/dialogs/README.md lists them).
+#include <algorithm>
+
+#include "dialogs/dialog_model.hpp"
+#include "dialogs/mnemonic.hpp"
+
+namespace teeward::dialogs {
+namespace {
+
+template <class... Ts>
+struct Overloaded : Ts... {
+    using Ts::operator()...;
+};
+template <class... Ts>
+Overloaded(Ts...) -> Overloaded<Ts...>;
+
+bool captioned(const Element& button, std::string_view caption) {
+    return button.kind == ElementKind::button && without_ampersands(button.text) == caption;
+}
+
+}  // namespace
+
+void DialogModel::apply(const UserInput& input, Element& window) {
+    const Handle w = window.handle;
+    std::visit(Overloaded{
+                   [&](const Key& key) { apply_key(key, window); },
+                   [&](const ClickButton& click) {
+                       Element* b = control_in(w, click.button);
+                       if (b == nullptr || b->kind != ElementKind::button) return;
+                       focus_on(window, *b, false);
+                       press(window, *b);
+                   },
+                   [&](const ClickEntry& click) {
+                       Element* list = control_in(w, click.list);
+                       if (list == nullptr || !list->has_entries()) return;
+                       focus_on(window, *list, false);
+                       select_by_user(window, *list, click.index, click.twice ? double_click : selection_changed);
+                   },
+                   [&](const ClickField& click) {
+                       Element* field = control_in(w, click.field);
+                       if (field == nullptr || !field->has_field()) return;
+                       focus_on(window, *field, false);
+                       change(*field).field.place_cursor(click.at);
+                   },
+                   [&](const CloseWindow& close) {
+                       if (close.window != w) return;
+                       if (Element* b = close_button(window)) press(window, *b);
+                   },
+               },
+               input);
+}
+
+void DialogModel::apply_key(const Key& typed, Element& window) {
+    Key key = typed;
+    if (key.name == KeyName::interrupt) key = Key::named(KeyName::escape);
+    if (key.name != KeyName::character) window.frame.find_prefix.clear();
+    Element* focused = find(focus(window.handle));
+
+    switch (key.name) {
+        case KeyName::escape:
+            if (Element* b = escape_button(window)) press(window, *b);
+            return;
+        case KeyName::tab: move_focus(window, 1); return;
+        case KeyName::back_tab: move_focus(window, -1); return;
+        case KeyName::enter: press_enter(window, focused); return;
+        case KeyName::character: {
+            const char32_t c = key.character;
+            if (key.alt) {
+                press_mnemonic(window, c);
+                return;
+            }
+            if (focused != nullptr && focused->has_field()) {
+                type_into(window, *focused, c);
+                return;
+            }
+            // In a window with a field, typing never presses a button: it goes to the field.
+            for (const Handle h : window.frame.controls) {
+                Element& field = *find(h);
+                if (!field.has_field()) continue;
+                focus_on(window, field, true);
+                type_into(window, field, c);
+                return;
+            }
+            if (focused != nullptr && focused->kind == ElementKind::list) {
+                find_in_list(window, *focused, c);
+            } else if (c == U' ' && focused != nullptr && focused->kind == ElementKind::button) {
+                press(window, *focused);
+            } else {
+                press_mnemonic(window, c);
+            }
+            return;
+        }
+        default: break;
+    }
+    if (focused == nullptr) return;
+    if (focused->has_field() && edit_key(key, *focused)) return;
+    if (focused->has_entries()) {
+        const int page = page_rows(focused->handle);
+        switch (key.name) {
+            case KeyName::up: move_in_list(window, *focused, -1); return;
+            case KeyName::down: move_in_list(window, *focused, 1); return;
+            case KeyName::page_up: move_in_list(window, *focused, -page); return;
+            case KeyName::page_down: move_in_list(window, *focused, page); return;
+            case KeyName::home: move_in_list(window, *focused, -focused->list.count()); return;
+            case KeyName::end: move_in_list(window, *focused, focused->list.count()); return;
+            default: return;
+        }
+    }
+    if (focused->kind == ElementKind::button) {
+        if (key.name == KeyName::left || key.name == KeyName::up) move_focus(window, -1);
+        if (key.name == KeyName::right || key.name == KeyName::down) move_focus(window, 1);
+    }
+}
+
+bool DialogModel::edit_key(const Key& key, Element& field) {
+    EditText& text = field.field;
+    switch (key.name) {
+        case KeyName::left: text.left(key.shift); break;
+        case KeyName::right: text.right(key.shift); break;
+        case KeyName::home: text.home(key.shift); break;
+        case KeyName::end: text.end(key.shift); break;
+        case KeyName::backspace: text.backspace(); break;
+        case KeyName::del: text.delete_forward(); break;
+        default: return false;
+    }
+    change(field);
+    return true;
+}
+
+void DialogModel::press(Element& window, Element& button) {
+    if (window.frame.message_box) {
+        change(window).frame.answer = button.id;
+        return;
+    }
+    events_.push_back({window.handle, command_event, button.id, 0});
+}
+
+void DialogModel::press_enter(Element& window, Element* focused) {
+    if (focused != nullptr && focused->kind == ElementKind::button) {
+        press(window, *focused);
+        return;
+    }
+    // Enter in an edit field is the key event the input box waits for.
+    if (focused == nullptr || focused->kind != ElementKind::edit) {
+        for (const Handle h : window.frame.controls) {
+            Element& b = *find(h);
+            if (b.kind == ElementKind::button && b.is_default) {
+                press(window, b);
+                return;
+            }
+        }
+    }
+    events_.push_back({window.handle, key_event, enter_key, 0});
+}
+
+void DialogModel::focus_on(Element& window, Element& control, bool by_keyboard) {
+    if (window.frame.focus != control.handle) {
+        change(window).frame.focus = control.handle;
+        window.frame.find_prefix.clear();
+    }
+    // Moving into a field by keys selects its text, so that typing replaces it.
+    if (by_keyboard && control.has_field()) change(control).field.select_all();
+}
+
+void DialogModel::move_focus(Element& window, int step) {
+    std::vector<Element*> order;
+    for (const Handle h : window.frame.controls) {
+        if (Element* c = find(h); c->takes_focus()) order.push_back(c);
+    }
+    if (order.empty()) return;
+    const Handle now = focus(window.handle);
+    const auto at = std::find_if(order.begin(), order.end(), [&](const Element* c) { return c->handle == now; });
+    const int count = static_cast<int>(order.size());
+    const int from = at == order.end() ? 0 : static_cast<int>(at - order.begin());
+    focus_on(window, *order[static_cast<std::size_t>(((from + step) % count + count) % count)], true);
+}
+
+void DialogModel::type_into(Element& window, Element& field, char32_t c) {
+    focus_on(window, field, false);
+    change(field).field.type(c);
+}
+
+void DialogModel::press_mnemonic(Element& window, char32_t c) {
+    const char32_t wanted = mnemonic_key(c);
+    std::vector<Element*> sharing;
+    for (const Handle h : window.frame.controls) {
+        Element& b = *find(h);
+        if (b.kind == ElementKind::button && mnemonic_of(b.text) == wanted) sharing.push_back(&b);
+    }
+    if (sharing.empty()) return;
+    if (sharing.size() == 1) {
+        focus_on(window, *sharing.front(), false);
+        press(window, *sharing.front());
+        return;
+    }
+    // Shared by several: the focus goes to the next of them, and Enter or Space presses it.
+    const auto& controls = window.frame.controls;
+    const auto position = [&](Handle h) { return std::find(controls.begin(), controls.end(), h) - controls.begin(); };
+    const auto now = position(focus(window.handle));
+    Element* next = sharing.front();
+    for (Element* b : sharing) {
+        if (position(b->handle) > now) {
+            next = b;
+            break;
+        }
+    }
+    focus_on(window, *next, true);
+}
+
+void DialogModel::select_by_user(Element& window, Element& list, int index, std::int16_t notification) {
+    if (index < 0 || index >= list.list.count()) return;
+    const bool moved = index != list.list.selection();
+    if (moved) {
+        change(list).list.select(index);
+        if (list.kind == ElementKind::combo) {
+            list.field.set(list.list.entry(index));
+            list.field.select_all();
+        }
+    }
+    if (moved) events_.push_back({window.handle, command_event, list.id, selection_changed});
+    if (notification == double_click) events_.push_back({window.handle, command_event, list.id, double_click});
+}
+
+void DialogModel::move_in_list(Element& window, Element& list, int rows) {
+    select_by_user(window, list, list.list.moved_by(rows), selection_changed);
+}
+
+void DialogModel::find_in_list(Element& window, Element& list, char32_t c) {
+    std::string& prefix = window.frame.find_prefix;
+    if (c > 0xFF || (c == U' ' && prefix.empty())) return;
+    prefix.push_back(static_cast<char>(c));
+    auto found = list.list.starting_with(prefix);
+    if (!found) {
+        // Nothing begins so: the letter starts a new search.
+        prefix.assign(1, static_cast<char>(c));
+        found = list.list.starting_with(prefix);
+    }
+    if (!found) {
+        prefix.clear();
+        return;
+    }
+    select_by_user(window, list, *found, selection_changed);
+}
+
+Element* DialogModel::escape_button(Element& window) {
+    std::vector<Element*> buttons;
+    for (const Handle h : window.frame.controls) {
+        if (Element* b = find(h); b->kind == ElementKind::button) buttons.push_back(b);
+    }
+    if (window.frame.message_box) {
+        for (Element* b : buttons) {
+            if (b->id == button::cancel) return b;
+        }
+        return buttons.size() == 1 && buttons.front()->id == button::ok ? buttons.front() : nullptr;
+    }
+    for (Element* b : buttons) {
+        if (captioned(*b, "Cancel") || captioned(*b, "Quit")) return b;
+    }
+    return nullptr;
+}
+
+Element* DialogModel::close_button(Element& window) {
+    if (Element* b = escape_button(window)) return b;
+    if (window.frame.message_box) return nullptr;
+    for (const Handle h : window.frame.controls) {
+        Element& b = *find(h);
+        if (b.kind == ElementKind::button && without_ampersands(b.text).starts_with("Exit")) return &b;
+    }
+    return nullptr;
+}
+
+}  // namespace teeward::dialogs

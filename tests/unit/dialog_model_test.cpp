@@ -1,0 +1,494 @@
+// The dialog model every service works on: handles, stacking, focus, mnemonics, the
+// queue of input and events, sorted lists, message boxes, and what each key does.
+#include "dialogs/dialog_model.hpp"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/io_error.hpp"
+
+namespace {
+
+using namespace teeward::dialogs;
+
+// Keys as a test writes them: "club" is four letters, "<Enter>" a named key,
+// "<Alt+c>" a mnemonic, "<Shift+End>" a selecting move.
+std::vector<Key> keys(std::string_view text) {
+    static const std::pair<std::string_view, KeyName> names[] = {
+        {"Enter", KeyName::enter},     {"Esc", KeyName::escape},         {"Ctrl+C", KeyName::interrupt},
+        {"Tab", KeyName::tab},         {"Shift+Tab", KeyName::back_tab}, {"Up", KeyName::up},
+        {"Down", KeyName::down},       {"Left", KeyName::left},          {"Right", KeyName::right},
+        {"Home", KeyName::home},       {"End", KeyName::end},            {"PageUp", KeyName::page_up},
+        {"PageDown", KeyName::page_down}, {"Backspace", KeyName::backspace}, {"Delete", KeyName::del},
+    };
+    std::vector<Key> out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '<') {
+            out.push_back(Key::typed(static_cast<unsigned char>(text[i])));
+            continue;
+        }
+        const std::size_t close = text.find('>', i);
+        std::string_view name = text.substr(i + 1, close - i - 1);
+        i = close;
+        if (name.starts_with("Alt+")) {
+            out.push_back(Key::typed(static_cast<unsigned char>(name[4]), true));
+            continue;
+        }
+        const bool shift = name.starts_with("Shift+") && name != "Shift+Tab";
+        if (shift) name.remove_prefix(6);
+        bool known = false;
+        for (const auto& [n, k] : names) {
+            if (n == name) {
+                out.push_back(Key::named(k, shift));
+                known = true;
+            }
+        }
+        EXPECT_TRUE(known) << name;
+    }
+    return out;
+}
+
+// Every event the input makes, in order.
+std::vector<DialogEvent> drain(DialogModel& model) {
+    std::vector<DialogEvent> out;
+    while (auto e = model.next_event()) out.push_back(*e);
+    return out;
+}
+
+std::string describe(const std::vector<DialogEvent>& events) {
+    std::string out;
+    for (const auto& e : events) {
+        out += e.kind == command_event ? "command " : "key ";
+        out += std::to_string(e.id);
+        if (e.notification != 0) out += "/" + std::to_string(e.notification);
+        out += "; ";
+    }
+    return out;
+}
+
+// The windows of the program, built as it builds them.
+struct Chooser {
+    Handle window, ok, cancel, combo;
+};
+Chooser chooser(DialogModel& m, std::vector<std::string> names = {"CLUB2", "GOLF"}) {
+    Chooser c;
+    c.window = m.create_window(FrameKind::caption_only, "Golf Data File to Load", {150, 100, 320, 200});
+    c.ok = m.add_control(c.window, {.kind = ElementKind::button, .id = 1000, .rect = {240, 8, 64, 24},
+                                    .text = "&Ok", .is_default = true});
+    c.cancel = m.add_control(c.window, {.kind = ElementKind::button, .id = 2000, .rect = {240, 32, 64, 24},
+                                        .text = "&Cancel"});
+    c.combo = m.add_control(c.window, {.kind = ElementKind::combo, .id = 3001, .rect = {8, 8, 224, 184}});
+    for (const auto& n : names) m.add_entry(c.combo, n);
+    m.select_entry(c.combo, 0);
+    m.set_focus(c.ok);
+    return c;
+}
+
+struct InputBox {
+    Handle window, edit, ok, cancel;
+};
+InputBox input_box(DialogModel& m, std::string_view answer, bool cancel = true) {
+    InputBox b;
+    b.window = m.create_window(FrameKind::caption_only, "Input Box", {150, 50, 400, 150});
+    m.add_control(b.window, {.kind = ElementKind::static_text, .id = 100, .rect = {0, 8, 400, 70},
+                             .text = "Prompt", .align = Align::centred});
+    b.edit = m.add_control(b.window, {.kind = ElementKind::edit, .id = 101, .rect = {10, 86, 380, 24}});
+    m.set_text(b.edit, answer);
+    m.select_text(b.edit, 0, static_cast<int>(answer.size()));
+    b.ok = m.add_control(b.window, {.kind = ElementKind::button, .id = 1001, .rect = {100, 120, 50, 24},
+                                    .text = "Ok", .is_default = true});
+    b.cancel = cancel ? m.add_control(b.window, {.kind = ElementKind::button, .id = 2001,
+                                                  .rect = {250, 120, 50, 24}, .text = "Cancel"})
+                      : 0;
+    m.set_focus(b.edit);
+    return b;
+}
+
+// The game list once it asks which data to change: two "&C" buttons.
+struct DataType {
+    Handle window, list, date, score, specs, cancel;
+};
+DataType data_type(DialogModel& m) {
+    DataType d;
+    d.window = m.create_window(FrameKind::caption_only, "Game data for Ann", {20, 5, 600, 300});
+    d.list = m.add_control(d.window, {.kind = ElementKind::list, .id = 15001, .rect = {15, 30, 570, 220}});
+    m.add_entry(d.list, "1  11/02/96  92");
+    d.date = m.add_control(d.window, {.kind = ElementKind::button, .id = 14600, .text = "&Date"});
+    d.score = m.add_control(d.window, {.kind = ElementKind::button, .id = 14601, .text = "&Score"});
+    d.specs = m.add_control(d.window, {.kind = ElementKind::button, .id = 14602, .text = "&Course Specs"});
+    d.cancel = m.add_control(d.window, {.kind = ElementKind::button, .id = 14603, .text = "&Cancel"});
+    m.set_focus(d.date);
+    return d;
+}
+
+struct Menu {
+    Handle window;
+    std::vector<Handle> buttons;
+};
+Menu menu(DialogModel& m, const std::vector<std::string>& captions) {
+    Menu menu{m.create_window(FrameKind::caption_system_menu, "Main Menu", {200, 60, 300, 335}), {}};
+    for (std::size_t i = 0; i < captions.size(); ++i) {
+        menu.buttons.push_back(m.add_control(menu.window, {.kind = ElementKind::button,
+                                                           .id = static_cast<ControlId>(291 + i),
+                                                           .text = captions[i]}));
+    }
+    m.set_focus(menu.buttons.front());
+    return menu;
+}
+const std::vector<std::string> main_menu = {"&Load new file", "File &Modification Menu", "&Player's Menu",
+                                            "&Display player data", "&See/reset lowest score", "E&xit program"};
+
+struct Selection {
+    Handle window, list, ok, cancel;
+};
+Selection selection(DialogModel& m, const std::vector<std::string>& names) {
+    Selection s;
+    s.window = m.create_window(FrameKind::no_caption, "", {70, 5, 400, 440});
+    m.add_control(s.window, {.kind = ElementKind::static_text, .id = 4000, .text = "Select name"});
+    s.list = m.add_control(s.window, {.kind = ElementKind::list, .id = 3000, .rect = {40, 91, 320, 299},
+                                      .sorted = true});
+    for (const auto& n : names) m.add_entry(s.list, n);
+    s.ok = m.add_control(s.window, {.kind = ElementKind::button, .id = 1000, .text = "&Ok", .is_default = true});
+    s.cancel = m.add_control(s.window, {.kind = ElementKind::button, .id = 2000, .text = "&Cancel"});
+    m.select_entry(s.list, 0);
+    m.set_focus(s.list);
+    return s;
+}
+
+void press(DialogModel& m, std::string_view typed) {
+    for (const Key& k : keys(typed)) m.feed(k);
+}
+
+// ---------------------------------------------------------------- keys, window by window
+
+TEST(DialogModelKeys, EachKeyDoesWhatTheWindowOffers) {
+    struct Case {
+        const char* name;
+        std::function<Handle(DialogModel&)> window;  // returns the control to look at
+        std::string typed;
+        std::string events;
+        std::string text;     // of the control looked at, when it has one
+        std::string focused;  // the caption or text of the control with the focus
+    };
+    const Case cases[] = {
+        // The chooser: the focus on Ok, yet letters go to the field and replace the offer.
+        {"chooser Enter takes the offer", [](DialogModel& m) { return chooser(m).combo; }, "<Enter>",
+         "command 1000; ", "CLUB2", "&Ok"},
+        {"chooser typing replaces the offer", [](DialogModel& m) { return chooser(m).combo; }, "club<Enter>",
+         "command 1000; ", "club", "club"},
+        {"chooser blank is typed, not Ok", [](DialogModel& m) { return chooser(m).combo; }, "my golf",
+         "", "my golf", "my golf"},
+        {"chooser Alt+C is Cancel", [](DialogModel& m) { return chooser(m).combo; }, "<Alt+c>",
+         "command 2000; ", "CLUB2", "&Cancel"},
+        {"chooser Esc is Cancel", [](DialogModel& m) { return chooser(m).combo; }, "<Esc>", "command 2000; ",
+         "CLUB2", "&Ok"},
+        {"chooser Down picks the next file", [](DialogModel& m) { return chooser(m).combo; }, "<Tab><Tab><Down>",
+         "command 3001/1; ", "GOLF", "GOLF"},
+        {"chooser Down then typing", [](DialogModel& m) { return chooser(m).combo; }, "<Tab><Tab><Down>X",
+         "command 3001/1; ", "X", "X"},
+        // The input box: Enter is the key event it waits for; Esc its Cancel.
+        {"input Enter", [](DialogModel& m) { return input_box(m, "30").edit; }, "<Enter>", "key 13; ", "30", "30"},
+        {"input typing replaces", [](DialogModel& m) { return input_box(m, "30").edit; }, "8<Enter>", "key 13; ",
+         "8", "8"},
+        {"input End keeps and appends", [](DialogModel& m) { return input_box(m, "30").edit; }, "<End>5", "",
+         "305", "305"},
+        {"input editing keys", [](DialogModel& m) { return input_box(m, "70.5").edit; },
+         "<Right><Backspace><Backspace>1<Home><Delete>8<Shift+End>2", "", "82", "82"},
+        {"input Esc is Cancel", [](DialogModel& m) { return input_box(m, "").edit; }, "<Esc>", "command 2001; ",
+         "", ""},
+        {"input Ctrl+C is Esc and types nothing", [](DialogModel& m) { return input_box(m, "8").edit; },
+         "<Ctrl+C>", "command 2001; ", "8", "8"},
+        {"input without Cancel: Esc does nothing", [](DialogModel& m) { return input_box(m, "30", false).edit; },
+         "<Esc><Ctrl+C>", "", "30", "30"},
+        {"input Tab to Ok then a letter goes back", [](DialogModel& m) { return input_box(m, "Ann").edit; },
+         "<Tab>x", "", "x", "x"},
+        {"input Tab to Ok then Enter presses it", [](DialogModel& m) { return input_box(m, "Ann").edit; },
+         "<Tab><Enter>", "command 1001; ", "Ann", "Ok"},
+        {"input Tab to Ok then Space is typed", [](DialogModel& m) { return input_box(m, "Ann").edit; },
+         "<Tab> ", "", " ", " "},
+        // Menus: a letter alone or with Alt presses; Esc does nothing without Cancel.
+        {"menu mnemonic", [](DialogModel& m) { return menu(m, main_menu).buttons[0]; }, "x", "command 296; ",
+         "", "E&xit program"},
+        {"menu Alt mnemonic", [](DialogModel& m) { return menu(m, main_menu).buttons[0]; }, "<Alt+P>",
+         "command 293; ", "", "&Player's Menu"},
+        {"menu Esc does nothing", [](DialogModel& m) { return menu(m, main_menu).buttons[0]; }, "<Esc>", "", "",
+         "&Load new file"},
+        {"menu arrows and Space", [](DialogModel& m) { return menu(m, main_menu).buttons[0]; },
+         "<Down><Down><Up> ", "command 292; ", "", "File &Modification Menu"},
+        {"menu Shift+Tab wraps", [](DialogModel& m) { return menu(m, main_menu).buttons[0]; }, "<Shift+Tab><Enter>",
+         "command 296; ", "", "E&xit program"},
+        {"player's menu Esc is Quit",
+         [](DialogModel& m) { return menu(m, {"&See Scores", "&Add Score", "&Quit"}).buttons[0]; }, "<Esc>",
+         "command 293; ", "", "&See Scores"},
+        // Two buttons share C: the key moves the focus between them; Enter presses.
+        {"duplicate mnemonic moves the focus", [](DialogModel& m) { return data_type(m).specs; }, "<Alt+c>", "",
+         "", "&Course Specs"},
+        {"duplicate mnemonic twice", [](DialogModel& m) { return data_type(m).specs; }, "cc", "", "", "&Cancel"},
+        {"duplicate mnemonic wraps", [](DialogModel& m) { return data_type(m).specs; }, "ccc<Enter>",
+         "command 14602; ", "", "&Course Specs"},
+        {"duplicate mnemonic then Space", [](DialogModel& m) { return data_type(m).specs; }, "<Alt+C><Alt+C> ",
+         "command 14603; ", "", "&Cancel"},
+        {"single mnemonic presses", [](DialogModel& m) { return data_type(m).score; }, "s", "command 14601; ", "",
+         "&Score"},
+        {"data type Esc is Cancel", [](DialogModel& m) { return data_type(m).specs; }, "<Esc>", "command 14603; ",
+         "", "&Date"},
+        // A list: moves, type-to-find, Enter for the default button.
+        {"list End", [](DialogModel& m) { return selection(m, {"Cy", "Ann", "Bob"}).list; }, "<End>",
+         "command 3000/1; ", "", "Cy"},
+        {"list Home after End", [](DialogModel& m) { return selection(m, {"Cy", "Ann", "Bob"}).list; },
+         "<End><Home><Enter>", "command 3000/1; command 3000/1; command 1000; ", "", "Ann"},
+        {"list type-to-find", [](DialogModel& m) { return selection(m, {"Bea", "Ann", "Bob", "Bo"}).list; }, "bob",
+         "command 3000/1; command 3000/1; command 3000/1; ", "", "Bob"},
+        {"list letter starts again", [](DialogModel& m) { return selection(m, {"Ann", "Abe", "Cy"}).list; }, "ac",
+         "command 3000/1; ", "", "Cy"},
+        {"list letters are no mnemonics", [](DialogModel& m) { return selection(m, {"Ann", "Otto"}).list; }, "o",
+         "command 3000/1; ", "", "Otto"},
+        {"list Alt mnemonic", [](DialogModel& m) { return selection(m, {"Ann", "Otto"}).list; }, "<Alt+o>",
+         "command 1000; ", "", "&Ok"},
+        {"list Esc", [](DialogModel& m) { return selection(m, {"Ann"}).list; }, "<Esc>", "command 2000; ", "",
+         "Ann"},
+        {"list Up at the top stays", [](DialogModel& m) { return selection(m, {"Ann", "Bob"}).list; }, "<Up>", "",
+         "", "Ann"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DialogModel m;
+        const Handle looked_at = c.window(m);
+        const Handle window = m.top_window();
+        press(m, c.typed);
+        const auto events = drain(m);
+        EXPECT_EQ(describe(events), c.events);
+        for (const auto& e : events) EXPECT_EQ(e.window, window);
+        const Element* control = m.find(looked_at);
+        if (control->has_field()) {
+            EXPECT_EQ(m.text(looked_at), c.text);
+        }
+        const Element* focused = m.find(m.focus(window));
+        ASSERT_NE(focused, nullptr);
+        const std::string focus_text =
+            focused->has_field() ? m.text(focused->handle)
+            : focused->kind == ElementKind::list ? focused->list.entry(focused->list.selection())
+                                                 : focused->text;
+        EXPECT_EQ(focus_text, c.focused);
+    }
+}
+
+TEST(DialogModelKeys, AMessageBoxAnswersByItsButtons) {
+    const struct {
+        std::int16_t style;
+        std::string typed;
+        std::optional<std::int16_t> answer;
+    } cases[] = {
+        {style::exclamation + style::ok, "<Enter>", button::ok},
+        {style::exclamation + style::ok, "<Esc>", button::ok},
+        {style::ok_cancel, "<Esc>", button::cancel},
+        {style::ok_cancel, "<Ctrl+C>", button::cancel},
+        {style::ok_cancel, "<Tab><Enter>", button::cancel},
+        {style::ok_cancel, "c", button::cancel},
+        {style::question + style::yes_no, "<Esc>", std::nullopt},
+        {style::question + style::yes_no, "<Enter>", button::yes},
+        {style::question + style::yes_no, "n", button::no},
+        {style::question + style::yes_no, "<Alt+N>", button::no},
+        {style::question + style::yes_no, "<Right> ", button::no},
+        {style::question + style::yes_no, "q", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.style) + " " + c.typed);
+        DialogModel m;
+        const auto below = input_box(m, "x");
+        m.open_message_box("Sure?", "", c.style);
+        press(m, c.typed);
+        EXPECT_FALSE(m.next_event().has_value());  // the answer is no event
+        EXPECT_EQ(m.message_answer(), c.answer);
+        m.close_message_box();
+        EXPECT_EQ(m.top_window(), below.window);
+    }
+}
+
+// ---------------------------------------------------------------- the queue
+
+TEST(DialogModelQueue, KeysTypedAheadReachTheNextWindowInOrder) {
+    DialogModel m;
+    const auto first = input_box(m, "");
+    press(m, "10<Enter>8<Enter>");
+    const auto event = m.next_event();
+    ASSERT_TRUE(event.has_value());
+    EXPECT_EQ(event->window, first.window);
+    EXPECT_EQ(event->kind, key_event);
+    EXPECT_EQ(m.text(first.edit), "10");
+    EXPECT_TRUE(m.input_waiting());  // the rest waits for the next window
+    m.destroy(first.window);
+    EXPECT_FALSE(m.next_event().has_value());  // no window: the keys wait
+    const Handle notice = m.create_window(FrameKind::caption_only, "", {150, 50, 200, 100});
+    m.add_control(notice, {.kind = ElementKind::static_text, .text = "Please Wait."});
+    EXPECT_FALSE(m.next_event().has_value());  // a notice takes no keys either
+    m.destroy(notice);
+    const auto second = input_box(m, "30", false);
+    const auto next = m.next_event();
+    ASSERT_TRUE(next.has_value());
+    EXPECT_EQ(next->window, second.window);
+    EXPECT_EQ(m.text(second.edit), "8");
+    EXPECT_FALSE(m.input_waiting());
+}
+
+TEST(DialogModelQueue, AMessageBoxTakesTheKeysTypedAheadAndLeavesTheRest) {
+    DialogModel m;
+    const auto box = input_box(m, "");
+    press(m, "<Enter>y<Enter>5");
+    ASSERT_TRUE(m.next_event().has_value());
+    m.open_message_box("Sure?", "", style::question + style::yes_no);
+    EXPECT_FALSE(m.next_event().has_value());
+    EXPECT_EQ(m.message_answer(), button::yes);
+    m.close_message_box();
+    EXPECT_EQ(describe(drain(m)), "key 13; ");
+    EXPECT_EQ(m.text(box.edit), "5");
+}
+
+TEST(DialogModelQueue, ADestroyedWindowsEventsAreNeverDelivered) {
+    DialogModel m;
+    const auto list = selection(m, {"Ann", "Bob"});
+    m.feed(ClickEntry{list.list, 1, true});  // a double click: two events
+    m.feed(ClickButton{list.ok});
+    const auto first = m.next_event();
+    ASSERT_TRUE(first.has_value());
+    EXPECT_EQ(first->notification, selection_changed);
+    m.destroy(list.window);
+    const auto other = input_box(m, "");
+    // The double click's event went with its window; the click finds no button here.
+    EXPECT_FALSE(m.next_event().has_value());
+    EXPECT_FALSE(m.input_waiting());
+    EXPECT_EQ(m.focus(other.window), other.edit);
+}
+
+TEST(DialogModelQueue, ClicksPressSelectAndPlaceTheCursor) {
+    DialogModel m;
+    const auto c = chooser(m);
+    m.feed(ClickEntry{c.combo, 1, false});
+    m.feed(ClickEntry{c.combo, 1, true});
+    m.feed(ClickField{c.combo, 2});
+    m.feed(Key::typed('X'));
+    m.feed(ClickButton{c.cancel});
+    m.feed(CloseWindow{c.window});
+    EXPECT_EQ(describe(drain(m)), "command 3001/1; command 3001/2; command 2000; command 2000; ");
+    EXPECT_EQ(m.text(c.combo), "GOXLF");
+    EXPECT_EQ(m.focus(c.window), c.cancel);
+}
+
+TEST(DialogModelQueue, TheCloseBoxIsEscOrTheWayOut) {
+    const struct {
+        std::vector<std::string> captions;
+        std::string events;
+    } cases[] = {
+        {main_menu, "command 296; "},
+        {{"Change course &rating and slope", "E&xit to main menu"}, "command 292; "},
+        {{"&See Scores", "&Quit"}, "command 292; "},
+        {{"&Yes", "&No"}, ""},
+    };
+    for (const auto& c : cases) {
+        DialogModel m;
+        const Menu w = menu(m, c.captions);
+        m.feed(CloseWindow{w.window});
+        EXPECT_EQ(describe(drain(m)), c.events);
+    }
+}
+
+// ---------------------------------------------------------------- the program's side
+
+TEST(DialogModelProgram, HandlesRunFromOneAndAreNotReusedUntilTheyRunOut) {
+    DialogModel m;
+    const auto box = input_box(m, "");
+    EXPECT_EQ(box.window, 1);
+    EXPECT_EQ(box.edit, 3);
+    m.destroy(box.window);
+    EXPECT_EQ(m.create_window(FrameKind::no_caption, "", {}), 6);
+    m.open_message_box("Hello", "", 0);  // its handles are its own
+    m.close_message_box();
+    EXPECT_EQ(m.create_window(FrameKind::no_caption, "", {}), 7);
+    m.destroy(7);
+    for (int i = 8; i <= 32767; ++i) m.create_window(FrameKind::no_caption, "", {});
+    EXPECT_EQ(m.create_window(FrameKind::no_caption, "", {}), 1);  // the lowest free one
+    EXPECT_EQ(m.create_window(FrameKind::no_caption, "", {}), 2);
+    for (int h = 3; h <= 5; ++h) m.create_window(FrameKind::no_caption, "", {});
+    EXPECT_EQ(m.create_window(FrameKind::no_caption, "", {}), 7);
+    EXPECT_THROW(m.create_window(FrameKind::no_caption, "", {}), teeward::platform::IoError);
+}
+
+TEST(DialogModelProgram, TheTopWindowIsTheNewestAndTheFocusComesBack) {
+    DialogModel m;
+    const Menu below = menu(m, main_menu);
+    m.set_focus(below.buttons[2]);
+    const auto box = input_box(m, "");
+    EXPECT_EQ(m.top_window(), box.window);
+    m.destroy(box.window);
+    EXPECT_EQ(m.top_window(), below.window);
+    EXPECT_EQ(m.focus(below.window), below.buttons[2]);
+    m.destroy(below.buttons[2]);
+    EXPECT_EQ(m.focus(below.window), below.buttons[0]);  // the first that takes it
+    EXPECT_EQ(m.windows(), std::vector<Handle>{below.window});
+}
+
+TEST(DialogModelProgram, SortedListsInsertInOrderAndKeepTheSelection) {
+    DialogModel m;
+    const Handle w = m.create_window(FrameKind::caption_only, "", {});
+    const Handle sorted = m.add_control(w, {.kind = ElementKind::list, .sorted = true});
+    const Handle plain = m.add_control(w, {.kind = ElementKind::list});
+    const Handle combo = m.add_control(w, {.kind = ElementKind::combo});
+    const std::vector<std::string> added = {"Zed", "adam", "*** ALL ***", "Bob", "7 iron", "bob", "Bob"};
+    for (const auto& name : added) {
+        m.add_entry(sorted, name);
+        m.add_entry(plain, name);
+        m.add_entry(combo, name);
+    }
+    EXPECT_EQ(m.find(sorted)->list.all(),
+              (std::vector<std::string>{"*** ALL ***", "7 iron", "adam", "Bob", "Bob", "bob", "Zed"}));
+    EXPECT_EQ(m.find(plain)->list.all(), added);
+    EXPECT_EQ(m.find(combo)->list.all(), added);
+    m.select_entry(sorted, 6);
+    m.add_entry(sorted, "Al");
+    EXPECT_EQ(m.entry(sorted, m.selection(sorted)), "Zed");
+    m.select_entry(sorted, 99);
+    EXPECT_EQ(m.selection(sorted), -1);
+    EXPECT_EQ(m.entry(sorted, -1), "");
+    m.select_entry(combo, 3);
+    EXPECT_EQ(m.text(combo), "Bob");
+    m.clear_entries(combo);
+    EXPECT_EQ(m.entry_count(combo), 0);
+    EXPECT_EQ(m.text(combo), "");
+}
+
+TEST(DialogModelProgram, FieldsGiveBackTheirBytesAndNameACharacterWithoutOne) {
+    DialogModel m;
+    const auto box = input_box(m, "Caf\xE9\x01");
+    EXPECT_EQ(m.text(box.edit), "Caf\xE9\x01");
+    m.feed(Key::named(KeyName::end));
+    m.feed(Key::typed(U'\u20AC'));
+    drain(m);
+    EXPECT_EQ(m.text(box.edit), "Caf\xE9\x01?");
+    EXPECT_EQ(m.character_without_byte(box.edit), U'\u20AC');
+    m.feed(Key::named(KeyName::backspace));
+    drain(m);
+    EXPECT_FALSE(m.character_without_byte(box.edit).has_value());
+}
+
+TEST(DialogModelProgram, AnOfferedAnswerIsSelectedWithTheCursorAtItsStart) {
+    DialogModel m;
+    const auto box = input_box(m, "A long default answer");
+    const EditText& field = m.find(box.edit)->field;
+    EXPECT_EQ(field.cursor(), 0);
+    EXPECT_EQ(field.selection_end(), 21);
+}
+
+TEST(DialogModelProgram, EveryChangeRaisesTheRevision) {
+    DialogModel m;
+    const auto box = input_box(m, "");
+    const auto before = m.find(box.edit)->revision;
+    m.feed(Key::typed('a'));
+    drain(m);
+    EXPECT_GT(m.find(box.edit)->revision, before);
+    EXPECT_EQ(m.revision(), m.find(box.edit)->revision);
+}
+
+}  // namespace
