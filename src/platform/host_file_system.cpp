@@ -11,7 +11,9 @@
 // - A missing file is "file not found" when its folder exists and "path not found"
 //   when it does not.
 // - Listing a folder that does not exist gives no names, as an empty folder does.
-// - Every rename is followed by a flush of its folder, so that it is on the disk.
+// - A rename (rename_file, the history's .TEM to .LSD) is followed by a flush of its
+//   folder, so that it is on the disk; a commit of several files flushes once after
+//   all its renames.
 // - Files replaced together (replace_files) are replaced in their own folder: a
 //   symbolic link among them becomes a file, where write_file writes through it.
 // - A temporary file is abandoned when its writer's process no longer runs (or is
