@@ -80,4 +80,26 @@ TEST(FaultyFileSystem, EveryMatchingFaultCountsTheOperation) {
     EXPECT_EQ(code_of([&] { fs.exists("A"); }), 0);
 }
 
+// Each step of a commit is one operation; a crash stops it there with no clean-up.
+TEST(FaultyFileSystem, ACrashEndsACommitAtItsStepAndCleansNothingUp) {
+    MemoryFileSystem disk;
+    disk.make_directory("\\D");
+    FaultyFileSystem fs(disk);
+    fs.crash_nth(1, Operation::write, ".SCR");
+    EXPECT_THROW(fs.replace_files("\\D\\GOLF", {{"\\D\\GOLF.NAM", "names"}, {"\\D\\GOLF.SCR", "scores"}}),
+                 teeward::testing::Crash);
+    const auto left = disk.list("\\D\\*.*");
+    ASSERT_EQ(left.size(), 1u);  // the name file's new content, never removed
+    EXPECT_TRUE(left[0].starts_with(".GOLF.NAM."));
+
+    fs.heal();
+    fs.fail_nth(2, code::disk_full, Operation::sync);
+    EXPECT_EQ(code_of([&] {
+                  fs.replace_files("\\D\\GOLF", {{"\\D\\GOLF.NAM", "names"}, {"\\D\\GOLF.SCR", "scores"}});
+              }),
+              code::disk_full);
+    EXPECT_EQ(disk.read_file("\\D\\GOLF.SCR"), "scores");  // the flush after the renames failed
+    EXPECT_TRUE(disk.exists("\\D\\.GOLF.commit"));
+}
+
 }  // namespace
