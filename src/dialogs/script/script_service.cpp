@@ -1,13 +1,13 @@
 #include "dialogs/script/script_service.hpp"
 
-#include <array>
 #include <istream>
 #include <limits>
 #include <ostream>
-#include <span>
 #include <string>
 
-#include "dialogs/script/screen.hpp"
+#include "dialogs/dialog_model.hpp"
+#include "dialogs/message_buttons.hpp"
+#include "dialogs/mnemonic.hpp"
 #include "dialogs/script/script.hpp"
 #include "dialogs/script/script_console.hpp"
 #include "dialogs/script/transcript.hpp"
@@ -15,25 +15,6 @@
 namespace teeward::dialogs {
 
 namespace {
-
-struct MessageButton {
-    std::string_view caption;
-    std::int16_t number;
-};
-
-constexpr std::array<MessageButton, 1> ok_only{{{"Ok", button::ok}}};
-constexpr std::array<MessageButton, 2> ok_cancel{{{"Ok", button::ok}, {"Cancel", button::cancel}}};
-constexpr std::array<MessageButton, 2> yes_no{{{"Yes", button::yes}, {"No", button::no}}};
-
-// The buttons of a message box style; a button code other than the three the
-// program uses shows Ok alone.
-std::span<const MessageButton> message_buttons(std::int16_t message_style) {
-    switch (message_style & 0x0F) {
-        case style::ok_cancel: return ok_cancel;
-        case style::yes_no: return yes_no;
-        default: return ok_only;
-    }
-}
 
 std::string in_quotes(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
@@ -51,7 +32,7 @@ public:
 
     Handle create_window(FrameKind frame, std::string_view caption, int x, int y, int w,
                          int h) override {
-        const Handle handle = screen_.add({.kind = Kind::window, .text = std::string(caption)});
+        const Handle handle = model_.create_window(frame, caption, {x, y, w, h});
         transcript_.write({{"op", "window"},
                            {"handle", handle},
                            {"frame", static_cast<int>(frame)},
@@ -65,7 +46,9 @@ public:
 
     Handle add_static(Handle window, ControlId id, int x, int y, int w, int h, Align align,
                       std::string_view static_text) override {
-        const Handle handle = add_control(Kind::static_text, window, id, static_text);
+        const Handle handle = model_.add_control(
+            window, {.kind = ElementKind::static_text, .id = id, .rect = {x, y, w, h}, .text = static_text,
+                     .align = align});
         auto line = control_line("static", handle, window, id, x, y, w, h);
         line["align"] = static_cast<int>(align);
         line["text"] = text(static_text);
@@ -75,7 +58,9 @@ public:
 
     Handle add_button(Handle window, ControlId id, int x, int y, int w, int h, bool is_default,
                       std::string_view caption) override {
-        const Handle handle = add_control(Kind::button, window, id, caption);
+        const Handle handle = model_.add_control(
+            window, {.kind = ElementKind::button, .id = id, .rect = {x, y, w, h}, .text = caption,
+                     .is_default = is_default});
         auto line = control_line("button", handle, window, id, x, y, w, h);
         line["default"] = is_default ? 1 : 0;
         line["caption"] = text(caption);
@@ -84,13 +69,14 @@ public:
     }
 
     Handle add_edit(Handle window, ControlId id, int x, int y, int w, int h) override {
-        const Handle handle = add_control(Kind::edit, window, id);
+        const Handle handle = model_.add_control(window, {.kind = ElementKind::edit, .id = id, .rect = {x, y, w, h}});
         transcript_.write(control_line("edit", handle, window, id, x, y, w, h));
         return handle;
     }
 
     Handle add_list(Handle window, ControlId id, int x, int y, int w, int h, bool sorted) override {
-        const Handle handle = add_control(Kind::list, window, id, {}, sorted);
+        const Handle handle = model_.add_control(
+            window, {.kind = ElementKind::list, .id = id, .rect = {x, y, w, h}, .sorted = sorted});
         auto line = control_line("list", handle, window, id, x, y, w, h);
         line["sorted"] = sorted ? 1 : 0;
         transcript_.write(line);
@@ -98,7 +84,7 @@ public:
     }
 
     Handle add_combo(Handle window, ControlId id, int x, int y, int w, int h) override {
-        const Handle handle = add_control(Kind::combo, window, id);
+        const Handle handle = model_.add_control(window, {.kind = ElementKind::combo, .id = id, .rect = {x, y, w, h}});
         transcript_.write(control_line("combo", handle, window, id, x, y, w, h));
         return handle;
     }
@@ -111,58 +97,46 @@ public:
         TranscriptLine entries = TranscriptLine::array();
         for (const auto& name : names) {
             entries.push_back(text(name));
-            if (Element* e = screen_.find(combo)) e->add_entry(name);
+            model_.add_entry(combo, name);
         }
         transcript_.write(
             {{"op", "fill"}, {"control", combo}, {"pattern", text(pattern)}, {"entries", entries}});
     }
 
-    int count_combo(Handle combo) override {
-        const Element* e = screen_.find(combo);
-        return e ? static_cast<int>(e->entries.size()) : 0;
-    }
-
-    std::string read_combo_entry(Handle combo, int index) override { return entry(combo, index); }
-    std::string read_list_entry(Handle list, int index) override { return entry(list, index); }
+    int count_combo(Handle combo) override { return model_.entry_count(combo); }
+    std::string read_combo_entry(Handle combo, int index) override { return model_.entry(combo, index); }
+    std::string read_list_entry(Handle list, int index) override { return model_.entry(list, index); }
 
     void clear_combo(Handle combo) override {
         transcript_.write({{"op", "clear"}, {"control", combo}});
-        if (Element* e = screen_.find(combo)) {
-            e->entries.clear();
-            e->select(-1);
-        }
+        model_.clear_entries(combo);
     }
 
     void select_combo(Handle combo, int index) override { select(combo, index); }
     void select_list(Handle list, int index) override { select(list, index); }
-
-    int list_selection(Handle list) override {
-        const Element* e = screen_.find(list);
-        return e ? e->selection : -1;
-    }
+    int list_selection(Handle list) override { return model_.selection(list); }
 
     void set_text(Handle control, std::string_view new_text) override {
         transcript_.write({{"op", "set_text"}, {"control", control}, {"text", text(new_text)}});
-        if (Element* e = screen_.find(control)) e->text = new_text;
+        model_.set_text(control, new_text);
     }
 
-    std::string get_text(Handle control) override {
-        const Element* e = screen_.find(control);
-        return e ? e->text : std::string();
-    }
+    std::string get_text(Handle control) override { return model_.text(control); }
 
     void select_edit_text(Handle edit, int first, int last) override {
         transcript_.write({{"op", "select_text"}, {"control", edit}, {"first", first}, {"last", last}});
+        model_.select_text(edit, first, last);
     }
 
     void set_focus(Handle control) override {
         transcript_.write({{"op", "focus"}, {"control", control}});
+        model_.set_focus(control);
     }
 
     // Every poll takes one action: the event it makes is returned at once, so no
     // event ever waits for a later poll and a spinning program uses up the script.
     std::optional<DialogEvent> poll_event() override {
-        const Handle window = screen_.current_window();
+        const Handle window = model_.top_window();
         const ScriptAction action = script_.take(waiting_in(window));
         transcript_.write({{"op", "wait"}, {"window", window}, {"script_line", action.line}});
         return apply(window, action);
@@ -172,7 +146,7 @@ public:
 
     void destroy(Handle handle) override {
         transcript_.write({{"op", "destroy"}, {"handle", handle}});
-        screen_.destroy(handle);
+        model_.destroy(handle);
     }
 
     std::int16_t message_box(std::string_view message, std::string_view caption,
@@ -183,7 +157,7 @@ public:
         std::int16_t pressed = 0;
         const std::string wanted = without_ampersands(action.text);
         for (const auto& b : message_buttons(message_style)) {
-            if (wanted == b.caption) pressed = b.number;
+            if (wanted == without_ampersands(b.caption)) pressed = b.number;
         }
         if (pressed == 0)
             script_.refuse(action, "the message box " + in_quotes(message) + " has no button " +
@@ -204,15 +178,6 @@ public:
     void finish(int status, std::string_view reason) override { transcript_.end(status, reason); }
 
 private:
-    Handle add_control(Kind kind, Handle window, ControlId id, std::string_view initial = {},
-                       bool sorted = false) {
-        return screen_.add({.kind = kind,
-                            .window = window,
-                            .id = id,
-                            .text = std::string(initial),
-                            .sorted = sorted});
-    }
-
     static TranscriptLine control_line(std::string_view op, Handle handle, Handle window,
                                        ControlId id, int x, int y, int w, int h) {
         return {{"op", op}, {"handle", handle}, {"window", window}, {"id", id},
@@ -221,23 +186,17 @@ private:
 
     void add_entry(Handle control, std::string_view entry) {
         transcript_.write({{"op", "entry"}, {"control", control}, {"text", text(entry)}});
-        if (Element* e = screen_.find(control)) e->add_entry(std::string(entry));
-    }
-
-    std::string entry(Handle control, int index) {
-        const Element* e = screen_.find(control);
-        return e ? e->entry(index) : std::string();
+        model_.add_entry(control, entry);
     }
 
     void select(Handle control, int index) {
         transcript_.write({{"op", "select"}, {"control", control}, {"index", index}});
-        if (Element* e = screen_.find(control)) e->select(index);
+        model_.select_entry(control, index);
     }
 
     std::string waiting_in(Handle window) {
         if (window == 0) return "an action while no window is shown";
-        return "an action in window " + std::to_string(window) + " " +
-               in_quotes(screen_.find(window)->text);
+        return "an action in window " + std::to_string(window) + " " + in_quotes(model_.text(window));
     }
 
     std::optional<DialogEvent> apply(Handle window, const ScriptAction& action) {
@@ -246,11 +205,11 @@ private:
             case Verb::click:
                 return DialogEvent{window, command_event, clicked(window, action).id, 0};
             case Verb::type:
-                edit_field(window, action).text = action.text;
+                model_.set_text(edit_field(window, action).handle, action.text);
                 return std::nullopt;
             case Verb::enter: return DialogEvent{window, key_event, enter_key, 0};
             case Verb::answer:
-                edit_field(window, action).text = action.text;
+                model_.set_text(edit_field(window, action).handle, action.text);
                 return DialogEvent{window, key_event, enter_key, 0};
             case Verb::pick: picked(window, action); return std::nullopt;
             case Verb::double_click:
@@ -263,13 +222,26 @@ private:
         script_.refuse(action, "not an action");
     }
 
-    Element& clicked(Handle window, const ScriptAction& action) {
-        Element* target = nullptr;
+    // The controls of the window in creation order.
+    template <typename Fits>
+    const Element* first_control(Handle window, Fits fits) const {
+        for (const Handle h : model_.find(window)->frame.controls) {
+            const Element* c = model_.find(h);
+            if (fits(*c)) return c;
+        }
+        return nullptr;
+    }
+
+    const Element& clicked(Handle window, const ScriptAction& action) {
+        const Element* target = nullptr;
         if (const auto id = number_reference(action.text)) {
             if (*id <= std::numeric_limits<ControlId>::max())
-                target = screen_.control_with_id(window, static_cast<ControlId>(*id));
+                target = first_control(window, [&](const Element& c) { return c.id == *id; });
         } else {
-            target = screen_.button(window, action.text);
+            const std::string wanted = without_ampersands(action.text);
+            target = first_control(window, [&](const Element& c) {
+                return c.kind == ElementKind::button && without_ampersands(c.text) == wanted;
+            });
         }
         if (!target)
             script_.refuse(action, "window " + std::to_string(window) + " has no control " +
@@ -277,33 +249,33 @@ private:
         return *target;
     }
 
-    Element& edit_field(Handle window, const ScriptAction& action) {
-        Element* edit = screen_.first_of(window, Kind::edit, Kind::combo);
+    const Element& edit_field(Handle window, const ScriptAction& action) {
+        const Element* edit = first_control(window, [](const Element& c) { return c.has_field(); });
         if (!edit)
             script_.refuse(action, "window " + std::to_string(window) + " has no edit field");
         return *edit;
     }
 
     // Selects the entry the action names in the list or combo box of the window.
-    Element& picked(Handle window, const ScriptAction& action) {
-        Element* list = screen_.first_of(window, Kind::list, Kind::combo);
+    const Element& picked(Handle window, const ScriptAction& action) {
+        const Element* list = first_control(window, [](const Element& c) { return c.has_entries(); });
         if (!list)
             script_.refuse(action, "window " + std::to_string(window) + " has no list");
         std::optional<int> index;
         if (const auto n = number_reference(action.text)) {
-            if (*n < static_cast<int>(list->entries.size())) index = *n;
+            if (*n < list->list.count()) index = *n;
         } else {
-            index = list->find_entry(action.text);
+            index = list->list.find(action.text);
         }
         if (!index) script_.refuse(action, "the list has no entry " + in_quotes(action.text));
-        list->select(*index);
+        model_.select_entry(list->handle, *index);
         return *list;
     }
 
     platform::FileSystem& fs_;
     Script script_;
     Transcript transcript_;
-    Screen screen_;
+    DialogModel model_;
     ScriptConsole console_;
 };
 
