@@ -77,7 +77,8 @@ double text_value(std::string_view text) {
     // places from the end: one division of two exact doubles is rounded once, to
     // the nearest, exactly as from_chars rounds the text.
     if (end == i && significant_digits <= exact_digits && fraction_digits < std::size(powers_of_ten)) {
-        const double value = static_cast<double>(digits) / powers_of_ten[fraction_digits];
+        double value = static_cast<double>(digits);
+        if (fraction_digits > 0) value /= powers_of_ten[fraction_digits];  // whole numbers need none
         return negative ? -value : value;
     }
 
