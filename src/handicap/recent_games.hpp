@@ -18,9 +18,8 @@ public:
 
     // The next game in game order; past 20 the oldest one leaves.
     void add(const database::GameRecord& game);
-    int size() const { return size_; }
-    // The index from the `counted` lowest keys, rounded to tenths; counted runs
-    // 1..size().
+    // The index from the `counted` lowest keys, rounded to tenths; counted is at
+    // least 1 and below the number of games held.
     float index(int counted) const;
 
 private:

@@ -64,4 +64,10 @@ std::string signed_six_character_form(double value) {
 
 std::string printed_number(double value) { return database::number_text(value) + ' '; }
 
+char* put_printed_number(char* out, int value) {
+    out = database::put_number_text(out, value);
+    *out++ = ' ';
+    return out;
+}
+
 }  // namespace teeward::reports

@@ -21,5 +21,7 @@ inline constexpr int form_room = 20;
 // what was written.
 char* put_five_character_form(char* out, double value);
 char* put_signed_six_character_form(char* out, double value);
+// The printed number of a whole number, written the same way.
+char* put_printed_number(char* out, int value);
 
 }  // namespace teeward::reports

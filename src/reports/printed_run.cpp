@@ -100,8 +100,8 @@ private:
         count_ += 2;  // the column header counts as two lines
         for (const auto& line : block.games) {
             printer_.print_at(1, line.game->date);
-            print_at(11, [&](char* out) { return printed_number(out, line.game->gross); });
-            print_at(21, [&](char* out) { return printed_number(out, line.course_handicap); });
+            print_at(11, [&](char* out) { return put_printed_number(out, line.game->gross); });
+            print_at(21, [&](char* out) { return put_printed_number(out, line.course_handicap); });
             print_at(31, [&](char* out) {
                 out = database::put_number_text(out, line.net);
                 if (line.lowest) *out++ = '*';
@@ -121,13 +121,6 @@ private:
     void print_at(int column, Write write) {
         printer_.tab(column);
         printer_.print_written(form_room, write);
-    }
-
-    // A printed number: number text and one blank.
-    static char* printed_number(char* out, int value) {
-        out = database::put_number_text(out, value);
-        *out++ = ' ';
-        return out;
     }
 
     const database::ScoreDatabase& db_;
