@@ -225,7 +225,8 @@ bool DialogModel::takes_input(const Element& window) const { return focus(window
 
 std::optional<DialogEvent> DialogModel::next_event() {
     for (;;) {
-        if (!events_.empty()) {
+        // While a message box is shown, the program's events wait for it to go.
+        if (!events_.empty() && message_box_ == 0) {
             const DialogEvent event = events_.front();
             events_.pop_front();
             return event;

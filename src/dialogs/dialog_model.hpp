@@ -87,7 +87,8 @@ public:
     // The next event for the program: one already made, else what the input waiting
     // makes, applied in order to the top window until an event comes of it or a
     // message box is answered. Input stays queued while the top window takes none
-    // (a notice that only shows text) or no window is shown.
+    // (a notice that only shows text) or no window is shown; events stay queued while
+    // a message box is shown, which the program learns of by message_answer.
     std::optional<DialogEvent> next_event();
 
     // Buttons pressed by the scripted service's actions, which name them.

@@ -15,6 +15,7 @@ inline constexpr int pixel_screen_height = 480;
 
 struct PixelRect {
     int x = 0, y = 0, w = 0, h = 0;
+    friend bool operator==(const PixelRect&, const PixelRect&) = default;
 };
 
 // 0-based cells.
@@ -25,6 +26,7 @@ struct CellRect {
 
 struct ScreenSize {
     int cols = 80, rows = 24;
+    friend bool operator==(const ScreenSize&, const ScreenSize&) = default;
 };
 
 enum class Shape {
@@ -40,12 +42,14 @@ struct ControlShape {
     Shape shape = Shape::text;
     int content_cols = 0;             // cells across the content needs (caption, widest entry)
     std::vector<std::wstring> lines;  // a text's lines before wrapping
+    friend bool operator==(const ControlShape&, const ControlShape&) = default;
 };
 
 struct WindowShape {
     PixelRect pixels;  // the window's client area, on the program's screen
     bool title_bar = true;
     std::vector<ControlShape> controls;
+    friend bool operator==(const WindowShape&, const WindowShape&) = default;
 };
 
 struct WindowCells {
@@ -67,6 +71,7 @@ struct MessageShape {
     std::size_t caption_cols = 0;
     bool icon = false;
     std::vector<int> button_cols;  // each button's width
+    friend bool operator==(const MessageShape&, const MessageShape&) = default;
 };
 
 struct MessageCells {

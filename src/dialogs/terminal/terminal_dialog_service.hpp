@@ -1,33 +1,23 @@
 #pragma once
-// The dialog service on the terminal. The program's windows and controls are kept
-// with their pixel geometry; each window is laid out in cells when the program
+// The dialog service on the terminal. The program's windows and controls live in the
+// dialog model; each window is drawn in cells (window_view.hpp) when the program
 // waits in it (or at once when it only shows text, like the please-wait notice),
-// again when the terminal changes size. The newest window is the one the user
-// works in; those below it take no input until it is gone.
-#include <deque>
+// and again when it changes or the terminal changes size. Keys and clicks go to the
+// model, which turns them into the program's events.
+#include <cstdint>
 #include <map>
 #include <memory>
-#include <optional>
-#include <string>
-#include <vector>
 
+#include "dialogs/dialog_model.hpp"
 #include "dialogs/dialog_service.hpp"
 #include "dialogs/terminal/cell_layout.hpp"
-#include "dialogs/terminal/field_text.hpp"
 #include "dialogs/terminal/terminal_console.hpp"
 #include "dialogs/terminal/terminal_screen.hpp"
 #include "platform/file_system.hpp"
 
-namespace finalcut {
-class FButton;
-}
-
 namespace teeward::dialogs::terminal {
 
-class WindowFrame;
-class TextBlock;
-class TextField;
-class EntryList;
+class WindowView;
 
 class TerminalDialogService final : public DialogService {
 public:
@@ -73,69 +63,23 @@ public:
     void finish(int status, std::string_view reason) override;
 
 private:
-    enum class Kind { text, button, edit, list, combo };
-
-    struct Control {
-        Handle window = 0;
-        ControlId id = 0;
-        Kind kind = Kind::text;
-        PixelRect pixels;
-        bool centred = false;
-        bool is_default = false;
-        bool sorted = false;
-        std::string text;  // a static text or a caption; edit fields keep theirs in the widget
-        FieldText field_text;  // between an edit field's widget and the program's bytes
-        std::vector<std::string> entries;
-        int selection = -1;
-        TextBlock* block = nullptr;
-        finalcut::FButton* button = nullptr;
-        TextField* field = nullptr;
-        EntryList* list = nullptr;
-    };
-
-    struct Window {
-        FrameKind frame = FrameKind::caption_only;
-        std::string caption;
-        PixelRect pixels;
-        std::vector<Handle> controls;  // in the order they were added
-        WindowFrame* widget = nullptr;
-        bool laid_out = false;
-        bool dirty = true;
-        Handle focus = 0;  // the control the program last gave the focus
-        bool focus_pending = false;
-    };
-
-    Handle new_handle();
-    Window* window(Handle handle);
-    Control* control(Handle handle);
-    Control* control(Handle handle, Kind kind, Kind other);
-    Handle add_control(Handle window, ControlId id, Kind kind, PixelRect pixels);
-    Handle top_window() const;
-    bool shows_only_text(const Window& w) const;
-
-    void queue(DialogEvent event);
-    void press_default(Handle window);
-    void add_entry(Control& c, std::string_view text);
-    void select_entry(Control& c, int index);
-    void user_selected(Handle control, int index);
-
-    WindowShape shape_of(const Window& w) const;
-    void lay_out(Handle handle, Window& w);
-    void draw_now();           // lays out what changed and draws it
-    void follow_screen_size();
+    void start();
+    void take_key(std::uint32_t key);
+    // Brings every window's widgets up to the model and draws what changed.
+    void draw();
+    // The program does not wait in a window that only shows text: it is drawn now.
+    void draw_if_only_text(Handle window);
     void make_top_modal();
-    void remove_window(Handle handle);
     void close_all();
 
     platform::FileSystem& fs_;
+    DialogModel model_;
     TerminalScreen screen_;
     TerminalConsole console_;
-    ScreenSize laid_out_for_;
-    std::map<Handle, Window> windows_;
-    std::map<Handle, Control> controls_;
-    std::vector<Handle> stack_;  // windows, oldest first
-    std::deque<DialogEvent> events_;
-    int next_handle_ = 1;
+    std::map<Handle, std::unique_ptr<WindowView>> views_;
+    std::uint64_t drawn_revision_ = 0;
+    ScreenSize drawn_for_{};
+    Handle modal_ = 0;
 };
 
 }  // namespace teeward::dialogs::terminal

@@ -20,6 +20,7 @@ int kept_flags = -1;
 std::array<char, 512> leave{};
 std::size_t leave_length = 0;
 volatile std::sig_atomic_t guarded = 0;
+volatile std::sig_atomic_t continued = 0;
 bool exit_handler_installed = false;
 
 constexpr std::array<int, 9> ending_signals = {SIGTERM, SIGINT, SIGHUP,  SIGQUIT, SIGSEGV,
@@ -33,6 +34,34 @@ void on_ending_signal(int signal_number) {
 }
 
 void on_exit() { restore_terminal(); }
+
+void on_stop(int);
+
+void catch_stop() {
+    struct sigaction action {};
+    action.sa_handler = on_stop;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGTSTP, &action, nullptr);
+}
+
+void on_stop(int) {
+    restore_terminal();
+    // Stopped by the default action, with the signal let through at once; the line
+    // after it runs when the program continues.
+    struct sigaction action {};
+    action.sa_handler = SIG_DFL;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGTSTP, &action, nullptr);
+    sigset_t stop;
+    sigemptyset(&stop);
+    sigaddset(&stop, SIGTSTP);
+    sigprocmask(SIG_UNBLOCK, &stop, nullptr);
+    raise(SIGTSTP);
+    catch_stop();
+    continued = 1;
+}
+
+void on_continue(int) { continued = 1; }
 
 }  // namespace
 
@@ -53,6 +82,11 @@ void guard_terminal() {
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESETHAND | SA_NODEFER;
     for (const int s : ending_signals) sigaction(s, &action, nullptr);
+    catch_stop();
+    struct sigaction resume {};
+    resume.sa_handler = on_continue;
+    sigemptyset(&resume.sa_mask);
+    sigaction(SIGCONT, &resume, nullptr);
     guarded = 1;
 }
 
@@ -75,6 +109,16 @@ void release_terminal() {
     action.sa_handler = SIG_DFL;
     sigemptyset(&action.sa_mask);
     for (const int s : ending_signals) sigaction(s, &action, nullptr);
+    sigaction(SIGTSTP, &action, nullptr);
+    sigaction(SIGCONT, &action, nullptr);
+}
+
+void stop_program() { raise(SIGTSTP); }
+
+bool take_continued() {
+    if (!continued) return false;
+    continued = 0;
+    return true;
 }
 
 }  // namespace teeward::dialogs::terminal

@@ -2,7 +2,9 @@
 // Giving the terminal back in the state the program found it, whatever ends the
 // program: a normal end, SIGTERM, SIGINT, SIGHUP or SIGQUIT, or a crash (SIGSEGV,
 // SIGBUS, SIGFPE, SIGILL, SIGABRT). A signal restores the terminal and then takes
-// its default action, so the exit status still tells what happened.
+// its default action, so the exit status still tells what happened. A stop
+// (SIGTSTP: Ctrl-Z, or kill) gives the terminal back before the program stops; once
+// it continues, the full screen is to be taken again.
 #include <string>
 
 namespace teeward::dialogs::terminal {
@@ -19,5 +21,9 @@ void guard_terminal();
 void restore_terminal();
 // The full screen is down again: the handlers no longer restore anything.
 void release_terminal();
+// Stops the program as SIGTSTP does, the terminal given back first.
+void stop_program();
+// The program was stopped and has continued since the last call.
+bool take_continued();
 
 }  // namespace teeward::dialogs::terminal

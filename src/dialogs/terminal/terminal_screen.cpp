@@ -154,8 +154,22 @@ void TerminalScreen::start() {
     }
     set_leave_sequence(toolkit_->leave);
     guard_terminal();
+    take_keys();
     started_ = true;
     suspended_ = false;
+}
+
+void TerminalScreen::take_keys() {
+    // The toolkit would send keys to its focused widget; the dialog model has them
+    // all instead, Esc included (which the toolkit reports once it stands alone).
+    auto& keyboard = finalcut::FKeyboard::getInstance();
+    keyboard.setPressCommand(finalcut::FKeyboardCommand([this] {
+        if (on_key) on_key(static_cast<std::uint32_t>(finalcut::FKeyboard::getInstance().getKey()));
+    }));
+    keyboard.setEscPressedCommand(finalcut::FKeyboardCommand([this] {
+        if (on_key) on_key(static_cast<std::uint32_t>(finalcut::FKey::Escape));
+    }));
+    keyboard.setReleaseCommand(finalcut::FKeyboardCommand([] {}));
 }
 
 void TerminalScreen::stop() {
@@ -190,6 +204,7 @@ void TerminalScreen::update() {
 void TerminalScreen::handle_input(int wait_ms) {
     if (!started_) return;
     if (suspended_) resume();
+    come_back_if_continued();
     auto& keyboard = finalcut::FKeyboard::getInstance();
     const bool pending = keyboard.hasPendingInput() || keyboard.hasDataInQueue() ||
                          keyboard.hasUnprocessedInput() || finalcut::FMouseControl::getInstance().hasData();
@@ -198,6 +213,26 @@ void TerminalScreen::handle_input(int wait_ms) {
         poll(&input, 1, wait_ms);  // a signal (a new terminal size) ends it early
     }
     toolkit_->application->one_round();
+    come_back_if_continued();
+}
+
+void TerminalScreen::come_back_if_continued() {
+    if (!take_continued() || suspended_) return;
+    enter_full_screen();
+    redraw_all();
+}
+
+void TerminalScreen::stop_for_shell() {
+    update();
+    stop_program();
+}
+
+void TerminalScreen::redraw_all() {
+    if (!started_ || suspended_) return;
+    finalcut::FVTerm::getFOutput()->clearTerm();
+    toolkit_->root->redraw();
+    toolkit_->root->putVTerm();
+    finalcut::FVTerm::getFOutput()->flush();
 }
 
 void TerminalScreen::suspend() {
@@ -224,10 +259,7 @@ void TerminalScreen::resume() {
     if (!started_ || !suspended_) return;
     enter_full_screen();
     toolkit_->root->setTerminalUpdates(finalcut::FVTerm::TerminalUpdate::Start);
-    finalcut::FVTerm::getFOutput()->clearTerm();
-    toolkit_->root->redraw();
-    toolkit_->root->putVTerm();
-    finalcut::FVTerm::getFOutput()->flush();
+    redraw_all();
 }
 
 void TerminalScreen::beep() {

@@ -1,6 +1,8 @@
 #pragma once
 // The full screen: FINAL CUT's application, the one root widget every window is
 // a child of, and the waits between the program's polls.
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -31,8 +33,17 @@ public:
     // Draws what has changed.
     void update();
     // Waits until input arrives or at most wait_ms, then lets the toolkit handle
-    // it: keys, mouse, a changed terminal size, timers, drawing.
+    // it: the mouse, a changed terminal size, timers, drawing. Keys go to on_key,
+    // never to a widget. After the program was stopped (Ctrl-Z, SIGTSTP) and has
+    // continued, the full screen is taken again and drawn whole.
     void handle_input(int wait_ms);
+    // Every key read, as the toolkit's key code (finalcut::FKey).
+    std::function<void(std::uint32_t)> on_key;
+    // Clears the terminal and draws everything again.
+    void redraw_all();
+    // Gives the terminal back and stops, as a shell's Ctrl-Z does; handle_input takes
+    // it again once the program continues.
+    void stop_for_shell();
 
     // The console: leaves the full screen for the normal one with the terminal's
     // own line editing, and comes back to it with everything drawn again.
@@ -44,6 +55,8 @@ public:
 
 private:
     void enter_full_screen();
+    void take_keys();
+    void come_back_if_continued();
 
     struct Toolkit;
     std::string program_;

@@ -12,21 +12,6 @@ WindowFrame::WindowFrame(finalcut::FWidget* parent, bool title_bar)
     if (!title_bar_) setTopPadding(frame_top(false));
 }
 
-void WindowFrame::onKeyPress(finalcut::FKeyEvent* event) {
-    // The dialog's own keys (Esc closes, Ctrl+^ opens the window menu) are not
-    // passed on; keys left unaccepted move the focus or reach the mnemonics.
-    const auto key = event->key();
-    if (key == finalcut::FKey::Return || key == finalcut::FKey::Enter) {
-        if (on_enter) on_enter();
-        event->accept();
-    } else if (key == finalcut::FKey::Escape || key == finalcut::FKey::Escape_mintty) {
-        if (on_escape) on_escape();
-        event->accept();
-    } else if (key == finalcut::FKey::Ctrl_caret || key == finalcut::FKey::F22) {
-        event->accept();
-    }
-}
-
 void WindowFrame::onMouseDown(finalcut::FMouseEvent* event) {
     if (event->getY() == 1 && event->getX() < 4) return;  // where the window menu button was
     FDialog::onMouseDown(event);

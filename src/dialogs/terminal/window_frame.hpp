@@ -1,9 +1,7 @@
 #pragma once
 // A program window on the terminal: a dialog with a title bar (or only a border)
-// that the user cannot close, zoom or open a window menu on. Enter that no control
-// took presses the window's default button; Esc does only what the window offers.
-#include <functional>
-
+// that the user cannot close, zoom or open a window menu on. Its keys never reach it:
+// the dialog model has them all.
 #include <final/final.h>
 
 namespace teeward::dialogs::terminal {
@@ -12,10 +10,6 @@ class WindowFrame final : public finalcut::FDialog {
 public:
     WindowFrame(finalcut::FWidget* parent, bool title_bar);
 
-    std::function<void()> on_enter;
-    std::function<void()> on_escape;
-
-    void onKeyPress(finalcut::FKeyEvent* event) override;
     void onMouseDown(finalcut::FMouseEvent* event) override;
     void onMouseDoubleClick(finalcut::FMouseEvent* event) override;
     void onWindowActive(finalcut::FEvent* event) override;

@@ -1,0 +1,252 @@
+#include "dialogs/terminal/window_view.hpp"
+
+#include <algorithm>
+
+#include <final/final.h>
+
+#include "dialogs/terminal/button_view.hpp"
+#include "dialogs/terminal/display_text.hpp"
+#include "dialogs/terminal/field_view.hpp"
+#include "dialogs/terminal/list_view.hpp"
+#include "dialogs/terminal/text_block.hpp"
+#include "dialogs/terminal/window_frame.hpp"
+
+namespace teeward::dialogs::terminal {
+namespace {
+
+finalcut::FPoint at(const CellRect& r) { return {r.col + 1, r.row + 1}; }
+finalcut::FSize size(const CellRect& r) {
+    return {static_cast<std::size_t>(std::max(r.cols, 1)), static_cast<std::size_t>(std::max(r.rows, 1))};
+}
+
+std::vector<std::wstring> entry_lines(const ListEntries& list) {
+    std::vector<std::wstring> lines;
+    lines.reserve(list.all().size());
+    for (const auto& entry : list.all()) lines.push_back(one_line(entry));
+    return lines;
+}
+
+int list_content_cols(const std::vector<std::wstring>& lines) {
+    return static_cast<int>(widest(lines)) + 4;  // the borders and a blank either side of the text
+}
+
+std::wstring icon_mark(int icon) {
+    switch (icon) {
+        case 16: return L"[x]";
+        case style::question: return L"[?]";
+        case style::exclamation: return L"[!]";
+        case 64: return L"[i]";
+        default: return L"";
+    }
+}
+
+}  // namespace
+
+WindowView::WindowView(finalcut::FWidget& root, Handle window, bool title_bar, Feed feed)
+    : handle_(window), feed_(std::move(feed)) {
+    frame_ = new WindowFrame(&root, title_bar);
+}
+
+WindowView::~WindowView() { delete frame_; }  // with its controls
+
+WindowView::ControlView WindowView::make_view(const Element& control) {
+    ControlView view;
+    view.kind = control.kind;
+    const Handle h = control.handle;
+    switch (control.kind) {
+        case ElementKind::static_text: view.text = new TextBlock(frame_); break;
+        case ElementKind::button:
+            view.button = new ButtonView(frame_);
+            view.button->on_click = [this, h] { feed_(ClickButton{h}); };
+            break;
+        case ElementKind::combo:
+        case ElementKind::edit:
+            view.field = new FieldView(frame_);
+            view.field->on_click = [this, h](int index) { feed_(ClickField{h, index}); };
+            if (control.kind == ElementKind::edit) break;
+            [[fallthrough]];
+        case ElementKind::list:
+            view.list = new ListView(frame_);
+            view.list->on_click = [this, h](int index, bool twice) { feed_(ClickEntry{h, index, twice}); };
+            break;
+        case ElementKind::window: break;
+    }
+    return view;
+}
+
+void WindowView::remove_view(ControlView& view) {
+    delete view.text;
+    delete view.button;
+    delete view.field;
+    delete view.list;
+}
+
+void WindowView::follow_controls(const Element& window, const DialogModel& model) {
+    const auto& controls = window.frame.controls;
+    for (auto it = views_.begin(); it != views_.end();) {
+        if (std::find(controls.begin(), controls.end(), it->first) == controls.end()) {
+            remove_view(it->second);
+            it = views_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (const Handle h : controls) {
+        if (!views_.contains(h)) views_.emplace(h, make_view(*model.find(h)));
+    }
+}
+
+WindowShape WindowView::shape(const Element& window, const DialogModel& model) const {
+    WindowShape shape;
+    shape.pixels = {window.rect.x, window.rect.y, window.rect.w, window.rect.h};
+    shape.title_bar = window.frame.frame != FrameKind::no_caption;
+    for (const Handle h : window.frame.controls) {
+        const Element& c = *model.find(h);
+        ControlShape s;
+        s.pixels = {c.rect.x, c.rect.y, c.rect.w, c.rect.h};
+        switch (c.kind) {
+            case ElementKind::static_text:
+                s.shape = Shape::text;
+                s.lines = display_lines(c.text);
+                break;
+            case ElementKind::button:
+                s.shape = Shape::button;
+                s.content_cols = static_cast<int>(caption_width(c.text)) + 2;
+                break;
+            case ElementKind::edit: s.shape = Shape::edit; break;
+            case ElementKind::list:
+            case ElementKind::combo:
+                s.shape = c.kind == ElementKind::list ? Shape::list : Shape::combo;
+                s.content_cols = list_content_cols(entry_lines(c.list));
+                break;
+            case ElementKind::window: break;
+        }
+        shape.controls.push_back(std::move(s));
+    }
+    return shape;
+}
+
+MessageShape WindowView::message_shape(const Element& window, const DialogModel& model) const {
+    MessageShape shape;
+    shape.caption_cols = one_line(window.text).size();
+    shape.icon = !icon_mark(window.frame.message_style & 0xF0).empty();
+    for (const Handle h : window.frame.controls) {
+        const Element& c = *model.find(h);
+        if (c.kind == ElementKind::static_text) shape.lines = display_lines(c.text);
+        if (c.kind == ElementKind::button) shape.button_cols.push_back(static_cast<int>(caption_width(c.text)) + 4);
+    }
+    return shape;
+}
+
+void WindowView::place_frame(const CellRect& outer) {
+    if (shown_) {
+        // The dialog's own moves give back the screen it no longer covers.
+        frame_->setSize(size(outer));
+        frame_->setPos(at(outer));
+    } else {
+        frame_->setGeometry(at(outer), size(outer));
+    }
+}
+
+void WindowView::lay_out(const Element& window, const DialogModel& model, ScreenSize screen) {
+    const WindowShape now = shape(window, model);
+    if (shown_ && laid_out_shape_ == now && laid_out_for_ == screen) return;
+    const WindowCells cells = terminal::lay_out(now, screen);
+    place_frame(cells.outer);
+    for (std::size_t i = 0; i < window.frame.controls.size(); ++i) {
+        const Handle h = window.frame.controls[i];
+        ControlView& v = views_.at(h);
+        const CellRect& r = cells.controls[i];
+        switch (v.kind) {
+            case ElementKind::static_text:
+                v.text->setGeometry(at(r), size(r));
+                v.text->set_lines(cells.text_lines[i], model.find(h)->align == Align::centred);
+                break;
+            case ElementKind::button: v.button->place(at(r), static_cast<std::size_t>(std::max(r.cols, 1))); break;
+            case ElementKind::edit: v.field->place(at(r), static_cast<std::size_t>(std::max(r.cols, 1))); break;
+            case ElementKind::list: v.list->place(at(r), size(r)); break;
+            case ElementKind::combo: {
+                v.field->place(at(r), static_cast<std::size_t>(std::max(r.cols, 1)));
+                const CellRect list{r.col, r.row + 2, r.cols, r.rows - 2};
+                v.list->place(at(list), size(list));
+                break;
+            }
+            case ElementKind::window: break;
+        }
+    }
+    laid_out_shape_ = now;
+    laid_out_for_ = screen;
+}
+
+void WindowView::lay_out_message_box(const Element& window, const DialogModel& model, ScreenSize screen) {
+    const MessageShape now = message_shape(window, model);
+    if (shown_ && laid_out_message_ == now && laid_out_for_ == screen) return;
+    const MessageCells cells = lay_out_message(now, screen);
+    place_frame(cells.outer);
+    if (now.icon) {
+        if (icon_ == nullptr) icon_ = new TextBlock(frame_);
+        icon_->setGeometry(at(cells.icon), size(cells.icon));
+        icon_->set_lines({icon_mark(window.frame.message_style & 0xF0)}, false);
+    }
+    std::size_t button = 0;
+    for (const Handle h : window.frame.controls) {
+        ControlView& v = views_.at(h);
+        if (v.text != nullptr) {
+            v.text->setGeometry(at(cells.text), size(cells.text));
+            v.text->set_lines(cells.text_lines, false);
+        }
+        if (v.button != nullptr) {
+            const CellRect& r = cells.buttons[button++];
+            v.button->place(at(r), static_cast<std::size_t>(r.cols));
+        }
+    }
+    laid_out_message_ = now;
+    laid_out_for_ = screen;
+}
+
+void WindowView::show_contents(const Element& window, DialogModel& model, bool focus) {
+    const Handle focused = focus ? model.focus(window.handle) : 0;
+    for (const Handle h : window.frame.controls) {
+        const Element& c = *model.find(h);
+        ControlView& v = views_.at(h);
+        if (v.button != nullptr) v.button->show_state(one_line(c.text), h == focused);
+        if (v.field != nullptr) {
+            v.field->show_state(c.field.characters(), c.field.cursor(), c.field.anchor(), h == focused);
+        }
+        if (v.list != nullptr) {
+            v.list->show_entries(entry_lines(c.list));
+            v.list->show_selection(c.list.selection(), h == focused);
+            model.set_page_rows(h, v.list->rows());
+        }
+    }
+}
+
+void WindowView::update(DialogModel& model, ScreenSize screen, bool focus) {
+    const Element& window = *model.find(handle_);
+    frame_->setText(finalcut::FString{one_line(window.text)});
+    follow_controls(window, model);
+    if (window.frame.message_box) {
+        lay_out_message_box(window, model, screen);
+    } else {
+        lay_out(window, model, screen);
+    }
+    show_contents(window, model, focus);
+    if (!shown_) {
+        frame_->show();  // with its controls
+        shown_ = true;
+    } else {
+        // Controls added since the window was shown are shown now.
+        for (auto& [handle, view] : views_) {
+            for (finalcut::FWidget* w : {static_cast<finalcut::FWidget*>(view.text),
+                                         static_cast<finalcut::FWidget*>(view.button),
+                                         static_cast<finalcut::FWidget*>(view.field),
+                                         static_cast<finalcut::FWidget*>(view.list)}) {
+                if (w != nullptr && !w->isShown()) w->show();
+            }
+        }
+        if (icon_ != nullptr && !icon_->isShown()) icon_->show();
+    }
+    frame_->redraw();
+}
+
+}  // namespace teeward::dialogs::terminal

@@ -1,0 +1,71 @@
+#pragma once
+// One window of the dialog model drawn on the terminal: its frame and a widget for
+// each control, laid out in cells (cell_layout.hpp) whenever its shape or the
+// screen changed, and showing the model's texts, entries, selections and focus. A
+// message box is laid out as one. Clicks go back to the model as input.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+
+#include "dialogs/dialog_model.hpp"
+#include "dialogs/terminal/cell_layout.hpp"
+
+namespace finalcut {
+class FWidget;
+}
+
+namespace teeward::dialogs::terminal {
+
+class WindowFrame;
+class TextBlock;
+class ButtonView;
+class FieldView;
+class ListView;
+
+class WindowView {
+public:
+    using Feed = std::function<void(const UserInput&)>;
+
+    WindowView(finalcut::FWidget& root, Handle window, bool title_bar, Feed feed);
+    ~WindowView();
+    WindowView(const WindowView&) = delete;
+    WindowView& operator=(const WindowView&) = delete;
+
+    // Brings the widgets up to the model; with focus, the window is the one the user
+    // works in and shows where its focus is.
+    void update(DialogModel& model, ScreenSize screen, bool focus);
+    bool shown() const { return shown_; }
+    WindowFrame& frame() { return *frame_; }
+
+private:
+    struct ControlView {
+        ElementKind kind = ElementKind::static_text;
+        TextBlock* text = nullptr;
+        ButtonView* button = nullptr;
+        FieldView* field = nullptr;
+        ListView* list = nullptr;
+    };
+
+    void follow_controls(const Element& window, const DialogModel& model);
+    ControlView make_view(const Element& control);
+    void remove_view(ControlView& view);
+    WindowShape shape(const Element& window, const DialogModel& model) const;
+    MessageShape message_shape(const Element& window, const DialogModel& model) const;
+    void lay_out(const Element& window, const DialogModel& model, ScreenSize screen);
+    void lay_out_message_box(const Element& window, const DialogModel& model, ScreenSize screen);
+    void show_contents(const Element& window, DialogModel& model, bool focus);
+    void place_frame(const CellRect& outer);
+
+    Handle handle_;
+    Feed feed_;
+    WindowFrame* frame_ = nullptr;
+    TextBlock* icon_ = nullptr;  // a message box's icon mark
+    std::map<Handle, ControlView> views_;
+    std::optional<WindowShape> laid_out_shape_;
+    std::optional<MessageShape> laid_out_message_;
+    ScreenSize laid_out_for_{};
+    bool shown_ = false;
+};
+
+}  // namespace teeward::dialogs::terminal
