@@ -1,14 +1,13 @@
-// How the desktop shows the program's texts, orders sorted lists and gives back
-// what was typed.
-#include <FL/Fl_Input.H>
+// How the desktop shows the program's texts and takes what is typed and pressed.
+#include <FL/Enumerations.H>
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "dialogs/desktop/desktop_keys.hpp"
 #include "dialogs/desktop/display_text.hpp"
-#include "dialogs/desktop/edit_field.hpp"
-#include "dialogs/desktop/list_order.hpp"
+#include "dialogs/edit_text.hpp"
 
 namespace {
 
@@ -25,46 +24,79 @@ TEST(DesktopText, LabelsBreakLinesAtCarriageReturnsAndKeepAtSignsAndAmpersands) 
     EXPECT_EQ(title_text("Game data for A@B\rX"), "Game data for A@B X");
 }
 
-TEST(DesktopText, SelectionOffsetsFollowTheShownText) {
-    EXPECT_EQ(utf8_offset("Jos\xE9", 4), 5);
-    EXPECT_EQ(utf8_offset("Jos\xE9", 3), 3);
-    EXPECT_EQ(utf8_offset("72", 9), 2);
-    EXPECT_EQ(utf8_offset("72", -1), 0);
-}
-
 TEST(DesktopText, TextsAreShownAsTheirLatin1Characters) {
     EXPECT_EQ(label_text("Montr\xE9" "al\rZ\xFCrich"), "Montr\xC3\xA9" "al\nZ\xC3\xBCrich");
     // Two bytes are two characters, even where they would spell a UTF-8 sequence.
     EXPECT_EQ(title_text("\xC3\xA9"), "\xC3\x83\xC2\xA9");
 }
 
-TEST(DesktopText, AnEditFieldGivesBackItsTextByteForByte) {
-    Fl_Input input(0, 0, 100, 24);
-    InputText text(input);
+TEST(DesktopText, AnEditFieldShowsItsBytesAndGivesThemBackUnchanged) {
     const std::string heading = "Golf \xE0 Z\xFCrich \xA9 1996 \xFF\x80";
-    text.set(heading);
-    EXPECT_EQ(std::string(input.value()), "Golf \xC3\xA0 Z\xC3\xBCrich \xC2\xA9 1996 \xC3\xBF\xC2\x80");
-    EXPECT_EQ(text.get().bytes, heading);  // accepted unchanged: the same bytes
-    EXPECT_FALSE(text.get().without_byte);
+    teeward::dialogs::EditText field;
+    field.set(heading);
+    EXPECT_EQ(field_utf8(field.characters()), "Golf \xC3\xA0 Z\xC3\xBCrich \xC2\xA9 1996 \xC3\xBF\xC2\x80");
+    EXPECT_EQ(field.bytes(), heading);  // accepted unchanged: the same bytes
+    EXPECT_FALSE(field.character_without_byte());
 }
 
 TEST(DesktopText, ATypedTextIsTakenAsLatin1AndACharacterWithoutAByteIsNamed) {
-    Fl_Input input(0, 0, 100, 24);
-    InputText text(input);
-    input.value("Jos\xC3\xA9");  // typed: UTF-8 in the field
-    EXPECT_EQ(text.get().bytes, "Jos\xE9");
-    input.value("5 \xE2\x82\xAC");  // the euro sign has no byte in Latin-1
-    EXPECT_EQ(text.get().bytes, "5 ?");
-    ASSERT_TRUE(text.get().without_byte);
-    EXPECT_EQ(*text.get().without_byte, U'\u20AC');
+    teeward::dialogs::EditText field;
+    const auto type = [&](const char* utf8) {
+        for (const auto& key : model_keys({.text = utf8})) field.type(key.character);
+    };
+    type("Jos\xC3\xA9");  // typed: UTF-8 from the toolkit
+    EXPECT_EQ(field.bytes(), "Jos\xE9");
+    field.set("");
+    type("5 \xE2\x82\xAC");  // the euro sign has no byte in Latin-1
+    EXPECT_EQ(field.bytes(), "5 ?");
+    ASSERT_TRUE(field.character_without_byte());
+    EXPECT_EQ(*field.character_without_byte(), U'\u20AC');
+    EXPECT_EQ(field_utf8(field.characters()), "5 \xE2\x82\xAC");
 }
 
-TEST(DesktopText, ASortedListTakesEachEntryInAlphabeticalOrder) {
-    std::vector<std::string> entries;
-    for (const char* name : {"zeta", "Alpha", "*** ALL ***", "BETA", "alpha", "BETA"}) {
-        entries.insert(entries.begin() + static_cast<std::ptrdiff_t>(sorted_position(entries, name)), name);
+TEST(DesktopText, FieldOffsetsCountCharactersNotBytes) {
+    const std::u32string text = U"Jos\u00E9 \u20AC";
+    EXPECT_EQ(field_offset(text, 4), 5);
+    EXPECT_EQ(field_offset(text, 6), 9);
+    EXPECT_EQ(field_offset(text, 99), 9);
+    EXPECT_EQ(field_offset(text, -1), 0);
+    EXPECT_EQ(field_index(field_utf8(text), 5), 4);
+    EXPECT_EQ(field_index(field_utf8(text), 9), 6);
+}
+
+TEST(DesktopKeys, EachKeyBecomesTheModelsKey) {
+    using teeward::dialogs::Key;
+    using teeward::dialogs::KeyName;
+    const struct {
+        KeyStroke stroke;
+        std::vector<Key> keys;
+    } cases[] = {
+        {{.key = FL_Enter}, {Key::named(KeyName::enter)}},
+        {{.key = FL_KP_Enter}, {Key::named(KeyName::enter)}},
+        {{.key = FL_Escape}, {Key::named(KeyName::escape)}},
+        {{.key = FL_Tab}, {Key::named(KeyName::tab)}},
+        {{.key = FL_Tab, .shift = true}, {Key::named(KeyName::back_tab)}},
+        {{.key = FL_Page_Down}, {Key::named(KeyName::page_down)}},
+        {{.key = FL_Home}, {Key::named(KeyName::home)}},
+        {{.key = FL_End, .shift = true}, {Key::named(KeyName::end, true)}},
+        {{.key = FL_BackSpace}, {Key::named(KeyName::backspace)}},
+        {{.key = 'c', .text = "c"}, {Key::typed('c')}},
+        {{.key = 'c', .alt = true}, {Key::typed('c', true)}},
+        {{.key = 'c', .text = "\x03", .ctrl = true}, {}},
+        {{.key = FL_Shift_L}, {}},
+        {{.key = ' ', .text = " "}, {Key::typed(' ')}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stroke.key);
+        const auto got = model_keys(c.stroke);
+        ASSERT_EQ(got.size(), c.keys.size());
+        for (std::size_t i = 0; i < got.size(); ++i) {
+            EXPECT_EQ(got[i].name, c.keys[i].name);
+            EXPECT_EQ(got[i].character, c.keys[i].character);
+            EXPECT_EQ(got[i].alt, c.keys[i].alt);
+            EXPECT_EQ(got[i].shift, c.keys[i].shift);
+        }
     }
-    EXPECT_EQ(entries, (std::vector<std::string>{"*** ALL ***", "Alpha", "alpha", "BETA", "BETA", "zeta"}));
 }
 
 }  // namespace

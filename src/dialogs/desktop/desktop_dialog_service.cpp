@@ -5,26 +5,16 @@
 #include <algorithm>
 #include <chrono>
 #include <iostream>
-#include <limits>
 #include <thread>
-#include <utility>
 
 #include <FL/Fl.H>
 #include <FL/fl_ask.H>
 #include <FL/x.H>
 
 #include "dialogs/desktop/bell.hpp"
-#include "dialogs/desktop/combo_box.hpp"
 #include "dialogs/desktop/display_connection.hpp"
-#include "dialogs/desktop/edit_field.hpp"
 #include "dialogs/desktop/event_filter.hpp"
-#include "dialogs/desktop/input_focus.hpp"
-#include "dialogs/desktop/list_box.hpp"
-#include "dialogs/desktop/message_box.hpp"
-#include "dialogs/desktop/push_button.hpp"
-#include "dialogs/desktop/static_text.hpp"
 #include "dialogs/desktop/window_icon.hpp"
-#include "platform/io_error.hpp"
 
 namespace teeward::dialogs::desktop {
 namespace {
@@ -33,13 +23,6 @@ namespace {
 constexpr int font_size = 12;
 // How long an empty poll waits for the user before it returns nothing.
 constexpr double poll_wait_seconds = 0.25;
-
-// New widgets belong to no group until attached.
-template <class Widget, class... Args>
-Widget* make(Args&&... args) {
-    Fl_Group::current(nullptr);
-    return new Widget(std::forward<Args>(args)...);
-}
 
 }  // namespace
 
@@ -60,7 +43,7 @@ std::int16_t DesktopDialogService::connect(std::string_view, std::int16_t) {
     fl_message_font(FL_HELVETICA, font_size);
     Fl_Window::default_xclass("teeward");
     fl_open_display(display);
-    install_event_filter();
+    install_event_filter([this](const KeyStroke& press) { feed_key(press); });
     use_program_icon(program_);
     connected_ = true;
     return 0;
@@ -71,155 +54,127 @@ void DesktopDialogService::disconnect() {
     connected_ = false;
 }
 
-Handle DesktopDialogService::allocate() {
-    // Handles are 16-bit: a destroyed one is used again once the others are taken.
-    constexpr int last = std::numeric_limits<Handle>::max();
-    for (int tries = 0; tries < last; ++tries) {
-        const Handle handle = next_handle_;
-        next_handle_ = static_cast<Handle>(next_handle_ == last ? 1 : next_handle_ + 1);
-        if (!items_.contains(handle)) return handle;
-    }
-    throw platform::IoError(platform::code::out_of_memory, "");
+void DesktopDialogService::feed_key(const KeyStroke& press) {
+    for (const Key& key : model_keys(press)) model_.feed(key);
 }
 
-Handle DesktopDialogService::attach(Handle window, Handle handle, Control* control) {
-    DialogWindow* parent = find_window(window);
-    parent->add(control->widget());
-    control->widget().redraw();
-    items_[handle] = {control, window};
+Handle DesktopDialogService::create_window(FrameKind frame, std::string_view caption, int x, int y, int w,
+                                           int h) {
+    return model_.create_window(frame, caption, {x, y, w, h});
+}
+
+Handle DesktopDialogService::add_static(Handle window, ControlId id, int x, int y, int w, int h, Align align,
+                                        std::string_view text) {
+    const Handle handle = model_.add_control(
+        window, {.kind = ElementKind::static_text, .id = id, .rect = {x, y, w, h}, .text = text, .align = align});
+    show_if_only_text(window);
     return handle;
 }
 
-Control* DesktopDialogService::find(Handle handle) {
-    const auto it = items_.find(handle);
-    return it == items_.end() ? nullptr : it->second.control;
-}
-
-DialogWindow* DesktopDialogService::find_window(Handle handle) {
-    const auto it = items_.find(handle);
-    if (it == items_.end() || it->second.window != handle) return nullptr;
-    return static_cast<DialogWindow*>(it->second.control);
-}
-
-Handle DesktopDialogService::create_window(FrameKind frame, std::string_view caption, int x, int y,
-                                           int w, int h) {
-    const Handle handle = allocate();
-    auto* window = make<DialogWindow>(frame, x, y, w, h, caption);
-    items_[handle] = {window, handle};
-    windows_.push_back(handle);
-    window->present();
-    return handle;
-}
-
-Handle DesktopDialogService::add_static(Handle window, ControlId, int x, int y, int w, int h,
-                                        Align align, std::string_view text) {
-    if (!find_window(window)) return 0;
-    const Handle handle = attach(window, allocate(), make<StaticText>(x, y, w, h, align, text));
-    // Texts are drawn at once: a notice stays up over work that polls for nothing.
-    Fl::flush();
-    return handle;
-}
-
-Handle DesktopDialogService::add_button(Handle window, ControlId id, int x, int y, int w, int h,
-                                        bool is_default, std::string_view caption) {
-    if (!find_window(window)) return 0;
-    Control* button = nullptr;
-    if (is_default) {
-        button = make<DefaultButton>(origin(window, id), x, y, w, h, caption);
-    } else {
-        button = make<PushButton>(origin(window, id), x, y, w, h, caption);
-    }
-    return attach(window, allocate(), button);
+Handle DesktopDialogService::add_button(Handle window, ControlId id, int x, int y, int w, int h, bool is_default,
+                                        std::string_view caption) {
+    return model_.add_control(window, {.kind = ElementKind::button, .id = id, .rect = {x, y, w, h},
+                                       .text = caption, .is_default = is_default});
 }
 
 Handle DesktopDialogService::add_edit(Handle window, ControlId id, int x, int y, int w, int h) {
-    if (!find_window(window)) return 0;
-    return attach(window, allocate(), make<EditField>(origin(window, id), x, y, w, h));
+    return model_.add_control(window, {.kind = ElementKind::edit, .id = id, .rect = {x, y, w, h}});
 }
 
-Handle DesktopDialogService::add_list(Handle window, ControlId id, int x, int y, int w, int h,
-                                      bool sorted) {
-    if (!find_window(window)) return 0;
-    return attach(window, allocate(), make<ListBox>(origin(window, id), x, y, w, h, sorted));
+Handle DesktopDialogService::add_list(Handle window, ControlId id, int x, int y, int w, int h, bool sorted) {
+    return model_.add_control(window,
+                              {.kind = ElementKind::list, .id = id, .rect = {x, y, w, h}, .sorted = sorted});
 }
 
 Handle DesktopDialogService::add_combo(Handle window, ControlId id, int x, int y, int w, int h) {
-    if (!find_window(window)) return 0;
-    return attach(window, allocate(), make<ComboBox>(origin(window, id), x, y, w, h));
+    return model_.add_control(window, {.kind = ElementKind::combo, .id = id, .rect = {x, y, w, h}});
 }
 
-void DesktopDialogService::add_list_entry(Handle list, std::string_view text) {
-    if (auto* entries = find_as<EntryList>(list)) entries->add_entry(text);
-}
-
-void DesktopDialogService::add_combo_entry(Handle combo, std::string_view text) {
-    add_list_entry(combo, text);
-}
+void DesktopDialogService::add_list_entry(Handle list, std::string_view text) { model_.add_entry(list, text); }
+void DesktopDialogService::add_combo_entry(Handle combo, std::string_view text) { model_.add_entry(combo, text); }
 
 void DesktopDialogService::fill_combo(Handle combo, std::string_view pattern, int) {
-    auto* entries = find_as<EntryList>(combo);
-    if (!entries) return;
-    for (const std::string& name : fs_.list(pattern)) entries->add_entry(name);
+    if (model_.find(combo) == nullptr) return;
+    for (const std::string& name : fs_.list(pattern)) model_.add_entry(combo, name);
 }
 
-int DesktopDialogService::count_combo(Handle combo) {
-    auto* entries = find_as<EntryList>(combo);
-    return entries ? entries->count() : 0;
-}
-
-std::string DesktopDialogService::read_combo_entry(Handle combo, int index) {
-    return read_list_entry(combo, index);
-}
-
-std::string DesktopDialogService::read_list_entry(Handle list, int index) {
-    auto* entries = find_as<EntryList>(list);
-    return entries ? entries->entry(index) : "";
-}
-
-void DesktopDialogService::clear_combo(Handle combo) {
-    if (auto* entries = find_as<EntryList>(combo)) entries->clear();
-}
-
-void DesktopDialogService::select_combo(Handle combo, int index) { select_list(combo, index); }
-
-void DesktopDialogService::select_list(Handle list, int index) {
-    if (auto* entries = find_as<EntryList>(list)) entries->select(index);
-}
-
-int DesktopDialogService::list_selection(Handle list) {
-    auto* entries = find_as<EntryList>(list);
-    return entries ? entries->selection() : -1;
-}
+int DesktopDialogService::count_combo(Handle combo) { return model_.entry_count(combo); }
+std::string DesktopDialogService::read_combo_entry(Handle combo, int index) { return model_.entry(combo, index); }
+std::string DesktopDialogService::read_list_entry(Handle list, int index) { return model_.entry(list, index); }
+void DesktopDialogService::clear_combo(Handle combo) { model_.clear_entries(combo); }
+void DesktopDialogService::select_combo(Handle combo, int index) { model_.select_entry(combo, index); }
+void DesktopDialogService::select_list(Handle list, int index) { model_.select_entry(list, index); }
+int DesktopDialogService::list_selection(Handle list) { return model_.selection(list); }
 
 void DesktopDialogService::set_text(Handle control, std::string_view text) {
-    if (Control* target = find(control)) target->set_text(text);
-    Fl::flush();
+    model_.set_text(control, text);
+    if (const Element* e = model_.find(control)) show_if_only_text(e->window);
 }
 
-std::string DesktopDialogService::get_text(Handle control) {
-    Control* target = find(control);
-    return target ? target->text() : "";
-}
+std::string DesktopDialogService::get_text(Handle control) { return model_.text(control); }
 
 std::optional<char32_t> DesktopDialogService::character_without_byte(Handle control) {
-    const auto* text = find_as<EditText>(control);
-    return text ? text->character_without_byte() : std::nullopt;
+    return model_.character_without_byte(control);
 }
 
 void DesktopDialogService::select_edit_text(Handle edit, int first, int last) {
-    if (auto* text = find_as<EditText>(edit)) text->select_text(first, last);
+    model_.select_text(edit, first, last);
 }
 
-void DesktopDialogService::set_focus(Handle control) {
-    const auto it = items_.find(control);
-    if (it == items_.end()) return;
-    it->second.control->take_focus();
-    find_window(it->second.window)->focus = it->second.control;
+void DesktopDialogService::set_focus(Handle control) { model_.set_focus(control); }
+
+void DesktopDialogService::show_if_only_text(Handle window) {
+    const Element* w = model_.find(window);
+    if (w == nullptr) return;
+    const bool only_text = std::all_of(w->frame.controls.begin(), w->frame.controls.end(), [&](Handle h) {
+        return model_.find(h)->kind == ElementKind::static_text;
+    });
+    // Texts are drawn at once: a notice stays up over work that polls for nothing.
+    if (only_text) show_model();
+}
+
+void DesktopDialogService::show_model() {
+    if (!connected_) return;
+    const auto& stack = model_.windows();
+    for (auto it = windows_.begin(); it != windows_.end();) {
+        if (std::find(stack.begin(), stack.end(), it->first) == stack.end()) {
+            it->second->hide();
+            delete it->second;  // with its controls
+            it = windows_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    const Handle top = model_.top_window();
+    const Fl_Window* below = nullptr;
+    for (const Handle h : stack) {
+        auto& window = windows_[h];
+        if (window == nullptr) {
+            Fl_Group::current(nullptr);
+            window = new DialogWindow([this](const UserInput& input) { model_.feed(input); }, model_, h, below);
+        }
+        window->update(model_, h == top);
+        window->present();
+        below = window;
+    }
+    if (top != top_ && windows_.contains(top)) {
+        windows_.at(top)->bring_forward(model_);
+        windows_.at(top)->update(model_, true);
+    }
+    top_ = top;
+    shown_revision_ = model_.revision();
+    Fl::flush();
 }
 
 std::optional<DialogEvent> DesktopDialogService::poll_event() {
-    if (events_.empty()) Fl::wait(poll_wait_seconds);
-    return events_.pop();
+    if (model_.revision() != shown_revision_) show_model();
+    auto event = model_.next_event();
+    if (!event) {
+        Fl::wait(poll_wait_seconds);
+        event = model_.next_event();
+    }
+    if (model_.revision() != shown_revision_) show_model();
+    return event;
 }
 
 void DesktopDialogService::yield_time_slice() {
@@ -228,48 +183,24 @@ void DesktopDialogService::yield_time_slice() {
 }
 
 void DesktopDialogService::destroy(Handle handle) {
-    if (find_window(handle)) {
-        destroy_window(handle);
-    } else if (find(handle)) {
-        destroy_control(handle);
-    }
-    Fl::flush();
-}
-
-void DesktopDialogService::destroy_window(Handle handle) {
-    DialogWindow* window = find_window(handle);
-    const bool was_top = windows_.back() == handle;
-    std::erase_if(items_, [handle](const auto& item) { return item.second.window == handle; });
-    std::erase(windows_, handle);
-    events_.drop_window(handle);
-    window->hide();
-    delete window;  // with its controls
-    if (was_top) bring_top_forward();
-}
-
-void DesktopDialogService::destroy_control(Handle handle) {
-    const Item item = items_.at(handle);
-    items_.erase(handle);
-    DialogWindow* window = find_window(item.window);
-    if (window->focus == item.control) window->focus = nullptr;
-    window->remove(item.control->widget());
-    window->redraw();
-    delete item.control;
-}
-
-void DesktopDialogService::bring_top_forward() {
-    if (windows_.empty()) return;
-    DialogWindow* top = find_window(windows_.back());
-    top->show();  // raises it, and it takes the events again
-    if (top->focus) top->focus->take_focus();
-    give_input_focus(*top);
+    model_.destroy(handle);
+    // A destroyed window leaves the screen at once, and the one below comes forward.
+    if (windows_.contains(handle)) show_model();
 }
 
 std::int16_t DesktopDialogService::message_box(std::string_view text, std::string_view caption,
                                                std::int16_t style) {
-    Fl::flush();
-    const std::int16_t pressed = show_message_box(text, caption, style);
-    bring_top_forward();
+    model_.open_message_box(text, caption, style);
+    show_model();
+    while (!model_.message_answer()) {
+        model_.next_event();
+        if (model_.message_answer()) break;
+        Fl::wait(poll_wait_seconds);
+        if (model_.revision() != shown_revision_) show_model();
+    }
+    const std::int16_t pressed = *model_.message_answer();
+    model_.close_message_box();
+    show_model();
     return pressed;
 }
 
@@ -290,14 +221,12 @@ void DesktopDialogService::beep() {
 void DesktopDialogService::finish(int, std::string_view) { close_all(); }
 
 void DesktopDialogService::close_all() {
-    while (!windows_.empty()) {
-        const Handle top = windows_.back();
-        windows_.pop_back();
-        DialogWindow* window = find_window(top);
-        std::erase_if(items_, [top](const auto& item) { return item.second.window == top; });
+    for (auto& [handle, window] : windows_) {
         window->hide();
         delete window;
     }
+    windows_.clear();
+    top_ = 0;
     if (connected_) Fl::flush();
 }
 

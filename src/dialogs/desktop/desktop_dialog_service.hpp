@@ -1,14 +1,15 @@
 #pragma once
-// The dialog service on the desktop: every window, control and message box is a
-// real window of the display at the program's pixel positions and sizes.
+// The dialog service on the desktop: every window, control and message box of the
+// dialog model is a real window of the display at the program's pixel positions and
+// sizes. Keys and clicks go to the model, which turns them into the program's events.
 #include <map>
 #include <string>
 #include <vector>
 
-#include "dialogs/desktop/control.hpp"
 #include "dialogs/desktop/desktop_console.hpp"
+#include "dialogs/desktop/desktop_keys.hpp"
 #include "dialogs/desktop/dialog_window.hpp"
-#include "dialogs/desktop/event_queue.hpp"
+#include "dialogs/dialog_model.hpp"
 #include "dialogs/dialog_service.hpp"
 #include "platform/file_system.hpp"
 
@@ -60,32 +61,20 @@ public:
     void finish(int status, std::string_view reason) override;
 
 private:
-    struct Item {
-        Control* control;
-        Handle window;  // a window's own handle for a window
-    };
-
-    Handle allocate();
-    Handle attach(Handle window, Handle handle, Control* control);
-    Control* find(Handle handle);
-    DialogWindow* find_window(Handle handle);
-    template <class Part>
-    Part* find_as(Handle handle) {
-        return dynamic_cast<Part*>(find(handle));
-    }
-    Origin origin(Handle window, ControlId id) { return {&events_, window, id}; }
-    void destroy_window(Handle handle);
-    void destroy_control(Handle handle);
-    void bring_top_forward();
+    void feed_key(const KeyStroke& press);
+    // Brings the windows on the display up to the model: new ones made and shown,
+    // gone ones closed, the one on top raised with the keyboard focus.
+    void show_model();
+    void show_if_only_text(Handle window);
     void close_all();
 
     platform::FileSystem& fs_;
     const char* program_;
     DesktopConsole console_;
-    EventQueue events_;
-    std::map<Handle, Item> items_;
-    std::vector<Handle> windows_;  // oldest first: the last one is on top
-    Handle next_handle_ = 1;
+    DialogModel model_;
+    std::map<Handle, DialogWindow*> windows_;
+    Handle top_ = 0;
+    std::uint64_t shown_revision_ = 0;
     bool connected_ = false;
 };
 

@@ -1,35 +1,129 @@
 #include "dialogs/desktop/dialog_window.hpp"
 
+#include <algorithm>
 #include <chrono>
+#include <optional>
 
 #include <FL/Fl.H>
 #include <FL/fl_draw.H>
 
+#include "dialogs/desktop/combo_box.hpp"
 #include "dialogs/desktop/display_text.hpp"
+#include "dialogs/desktop/edit_field.hpp"
+#include "dialogs/desktop/input_focus.hpp"
+#include "dialogs/desktop/list_box.hpp"
+#include "dialogs/desktop/message_box.hpp"
+#include "dialogs/desktop/push_button.hpp"
+#include "dialogs/desktop/static_text.hpp"
 #include "dialogs/desktop/window_frame.hpp"
 
 namespace teeward::dialogs::desktop {
-
-DialogWindow::DialogWindow(FrameKind frame, int x, int y, int w, int h, std::string_view caption)
-    : Fl_Double_Window(x, y, w, h), frame_(frame) {
+DialogWindow::DialogWindow(Feed feed, const DialogModel& model, Handle window, const Fl_Window* below)
+    : Fl_Double_Window(0, 0, 1, 1), feed_(std::move(feed)), handle_(window),
+      frame_(model.find(window)->frame.frame) {
+    const Element& w = *model.find(window);
+    Rect at = w.rect;
+    std::optional<Rect> icon;
+    if (w.frame.message_box) {
+        const MessageLayout layout = lay_out_message(model, w);
+        message_places_ = layout.controls;
+        icon = layout.icon;
+        at = place_message(layout, below);
+    }
+    resize(at.x, at.y, at.w, at.h);
     end();
-    set_text(caption);
     set_modal();
-    // Esc and the close box call this; a dialog ends only as the program says.
-    callback([](Fl_Widget*, void*) {});
-    if (frame == FrameKind::no_caption) border(0);
+    // The close box (and the window manager's close) is input for the model.
+    callback([](Fl_Widget*, void* self) {
+        auto* dialog = static_cast<DialogWindow*>(self);
+        dialog->feed_(CloseWindow{dialog->handle_});
+    }, this);
+    if (frame_ == FrameKind::no_caption) border(0);
+    if (icon) {
+        Fl_Group::current(nullptr);
+        icon_ = new Fl_Box(FL_THIN_UP_BOX, icon->x, icon->y, icon->w, icon->h, message_icon(w.frame.message_style));
+        icon_->labelsize(28);
+        icon_->labelfont(FL_HELVETICA_BOLD);
+        add(icon_);
+    }
 }
 
-void DialogWindow::set_text(std::string_view caption) {
-    caption_ = caption;
-    copy_label(title_text(caption).c_str());
+Control* DialogWindow::make_control(const Element& c, const Rect& r) {
+    Fl_Group::current(nullptr);  // new widgets belong to no group until added
+    switch (c.kind) {
+        case ElementKind::static_text: return new StaticText(r.x, r.y, r.w, r.h, c.align);
+        case ElementKind::button:
+            if (c.is_default) return new DefaultButton(feed_, c.handle, r.x, r.y, r.w, r.h);
+            return new PushButton(feed_, c.handle, r.x, r.y, r.w, r.h);
+        case ElementKind::edit: return new EditField(feed_, c.handle, r.x, r.y, r.w, r.h);
+        case ElementKind::list: return new ListBox(feed_, c.handle, r.x, r.y, r.w, r.h);
+        case ElementKind::combo: return new ComboBox(feed_, c.handle, r.x, r.y, r.w, r.h);
+        case ElementKind::window: break;
+    }
+    return nullptr;
+}
+
+void DialogWindow::follow_controls(const Element& window, const DialogModel& model) {
+    const auto& handles = window.frame.controls;
+    for (auto it = controls_.begin(); it != controls_.end();) {
+        if (std::find(handles.begin(), handles.end(), it->first) == handles.end()) {
+            remove(it->second->widget());
+            delete it->second;
+            if (focused_ == it->first) focused_ = 0;
+            it = controls_.erase(it);
+            redraw();
+        } else {
+            ++it;
+        }
+    }
+    for (const Handle h : handles) {
+        if (controls_.contains(h)) continue;
+        const Element& c = *model.find(h);
+        const auto place = message_places_.find(h);
+        Control* control = make_control(c, place != message_places_.end() ? place->second : c.rect);
+        add(control->widget());
+        control->widget().redraw();
+        controls_.emplace(h, control);
+    }
+}
+
+void DialogWindow::show_focus(const DialogModel& model) {
+    const Handle focus = model.focus(handle_);
+    const auto at = controls_.find(focus);
+    if (at == controls_.end()) return;
+    if (focus != focused_ || Fl::focus() != &at->second->focus_widget()) at->second->focus_widget().take_focus();
+    focused_ = focus;
+}
+
+void DialogWindow::update(DialogModel& model, bool top) {
+    const Element& window = *model.find(handle_);
+    if (window.text != caption_ || label() == nullptr) {
+        caption_ = window.text;
+        copy_label(title_text(caption_).c_str());
+    }
+    follow_controls(window, model);
+    // The focus first: the toolkit places a field's cursor its own way when it comes.
+    if (top && presented_) show_focus(model);
+    for (const auto& [h, control] : controls_) {
+        control->show_state(*model.find(h));
+        if (const int rows = control->page_rows(); rows > 0) model.set_page_rows(h, rows);
+    }
 }
 
 void DialogWindow::present() {
+    if (presented_) return;
+    presented_ = true;
     show();
     ask_for_frame(*this, frame_);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
     while (!drawn_ && std::chrono::steady_clock::now() < deadline) Fl::wait(0.01);
+}
+
+void DialogWindow::bring_forward(const DialogModel& model) {
+    show();  // raises it, and it takes the events again
+    focused_ = 0;
+    show_focus(model);
+    give_input_focus(*this);
 }
 
 void DialogWindow::draw() {

@@ -1,35 +1,48 @@
 #pragma once
-// A dialog window at the program's screen position, its size the inside of its
-// frame. It stays on top of the windows before it and takes every event while
-// it is there; neither Esc nor the close box ends it.
+// One window of the dialog model on the display, at the program's position and
+// size (the inside of its frame), with a widget for each control showing the
+// model's texts, entries, selections and focus. A message box is laid out by
+// message_box.hpp, centred on the program's window. The window on top takes every
+// event while it is there; its close box is input for the model, like a click.
+#include <map>
+
+#include <FL/Fl_Box.H>
 #include <FL/Fl_Double_Window.H>
 
 #include "dialogs/desktop/control.hpp"
-#include "dialogs/dialog_service.hpp"
+#include "dialogs/dialog_model.hpp"
 
 namespace teeward::dialogs::desktop {
 
-class DialogWindow final : public Fl_Double_Window, public Control {
+class DialogWindow final : public Fl_Double_Window {
 public:
-    DialogWindow(FrameKind frame, int x, int y, int w, int h, std::string_view caption);
+    // below: the program's window under a message box, which it is centred on.
+    DialogWindow(Feed feed, const DialogModel& model, Handle window, const Fl_Window* below);
 
-    Fl_Widget& widget() override { return *this; }
-    std::string text() const override { return caption_; }
-    void set_text(std::string_view caption) override;
-
-    // Maps the window with its frame and waits, briefly, until it is drawn, so
-    // that a notice is on the screen before the work it announces.
+    // Brings the widgets up to the model. On top, the window shows the model's focus.
+    void update(DialogModel& model, bool top);
+    // Maps the window with its frame and waits, briefly, until it is drawn, so that
+    // a notice is on the screen before the work it announces.
     void present();
+    // Raises it and gives it the keyboard focus again, at the control that had it.
+    void bring_forward(const DialogModel& model);
     void draw() override;
 
-    // The control that had the focus, to give it back when this window is on
-    // top again.
-    Control* focus = nullptr;
-
 private:
+    Control* make_control(const Element& control, const Rect& at);
+    void follow_controls(const Element& window, const DialogModel& model);
+    void show_focus(const DialogModel& model);
+
+    Feed feed_;
+    Handle handle_;
     FrameKind frame_;
     std::string caption_;
+    std::map<Handle, Control*> controls_;  // the window's children: it deletes them
+    std::map<Handle, Rect> message_places_;  // a message box's own layout
+    Fl_Box* icon_ = nullptr;
+    Handle focused_ = 0;
     bool drawn_ = false;
+    bool presented_ = false;
 };
 
 }  // namespace teeward::dialogs::desktop

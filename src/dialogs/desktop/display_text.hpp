@@ -14,7 +14,11 @@ std::string label_text(std::string_view text);
 std::string caption_text(std::string_view text);
 // A window title: one line, nothing escaped.
 std::string title_text(std::string_view text);
-// Where the program's byte offset lands in latin1_to_utf8(text).
-int utf8_offset(std::string_view text, int offset);
+// An edit field's characters (dialogs/edit_text.hpp) in UTF-8, and where its
+// character `index` starts there.
+std::string field_utf8(const std::u32string& characters);
+int field_offset(const std::u32string& characters, int index);
+// The character a byte offset of such UTF-8 falls in.
+int field_index(std::string_view utf8, int offset);
 
 }  // namespace teeward::dialogs::desktop

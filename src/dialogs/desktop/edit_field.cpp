@@ -1,45 +1,40 @@
 #include "dialogs/desktop/edit_field.hpp"
 
+#include <FL/Fl.H>
+
 #include "dialogs/desktop/display_text.hpp"
 
 namespace teeward::dialogs::desktop {
 
-Latin1Text InputText::get() const {
-    const char* value = input_.value();
-    return latin1_from_utf8(value ? value : "");
+FieldInput::FieldInput(Feed feed, Handle handle, int x, int y, int w, int h)
+    : Fl_Input(x, y, w, h), feed_(std::move(feed)), handle_(handle) {}
+
+void FieldInput::show_field(const EditText& field) {
+    if (field.characters() != shown_ || value() == nullptr) {
+        shown_ = field.characters();
+        value(field_utf8(shown_).c_str());
+    }
+    // The cursor stands where the model has it: at the start of an offered answer,
+    // which is therefore shown from its start.
+    position(field_offset(shown_, field.cursor()), field_offset(shown_, field.anchor()));
 }
 
-void InputText::set(std::string_view text) {
-    input_.value(latin1_to_utf8(text).c_str());
-    first_ = last_ = 0;
-}
-
-void InputText::select(int first, int last) {
-    const std::string current = get().bytes;
-    first_ = utf8_offset(current, first);
-    last_ = utf8_offset(current, last);
-    reselect();
-}
-
-void InputText::reselect() {
-    // The cursor stands at the end of the range, as the selection was asked for.
-    input_.position(last_, first_);
-}
-
-EditField::EditField(Origin origin, int x, int y, int w, int h)
-    : Fl_Input(x, y, w, h), origin_(origin), text_(*this) {
-    when(FL_WHEN_ENTER_KEY_ALWAYS);
-    callback(entered, this);
-}
-
-void EditField::take_focus() {
-    // The toolkit places the cursor its own way when the focus comes in.
-    Fl_Input::take_focus();
-    text_.reselect();
-}
-
-void EditField::entered(Fl_Widget*, void* self) {
-    static_cast<EditField*>(self)->origin_.key(enter_key);
+int FieldInput::handle(int event) {
+    switch (event) {
+        case FL_PUSH: {
+            if (Fl::event_button() != FL_LEFT_MOUSE) return 1;
+            Fl_Input::handle(event);  // finds the character under the pointer
+            feed_(ClickField{handle_, field_index(value(), position())});
+            return 1;
+        }
+        case FL_DRAG:
+        case FL_RELEASE:
+        case FL_PASTE: return 1;
+        case FL_DND_ENTER:
+        case FL_DND_DRAG:
+        case FL_DND_RELEASE: return 0;  // no drops either
+        default: return Fl_Input::handle(event);
+    }
 }
 
 }  // namespace teeward::dialogs::desktop

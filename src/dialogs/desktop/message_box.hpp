@@ -1,12 +1,26 @@
 #pragma once
-// The message box: the text, a caption, an icon and Ok, Ok and Cancel, or Yes
-// and No, on the toolkit's own message window.
-#include <cstdint>
-#include <string_view>
+// How a message box of the dialog model is laid out on the desktop: an icon mark
+// (question or exclamation) on the left, the text wrapped beside it, and the buttons
+// in a row below, the whole centred on the program's window it belongs to.
+#include <map>
+#include <optional>
+
+#include <FL/Fl_Window.H>
+
+#include "dialogs/dialog_model.hpp"
 
 namespace teeward::dialogs::desktop {
 
-// Returns the button pressed: button::ok, cancel, yes or no.
-std::int16_t show_message_box(std::string_view text, std::string_view caption, std::int16_t style);
+struct MessageLayout {
+    int w = 0, h = 0;
+    std::map<Handle, Rect> controls;  // the text and the buttons
+    std::optional<Rect> icon;
+};
+
+MessageLayout lay_out_message(const DialogModel& model, const Element& window);
+// Where the box goes: centred on below, or on the screen without it.
+Rect place_message(const MessageLayout& layout, const Fl_Window* below);
+// The icon's mark for the style, or nullptr for none.
+const char* message_icon(std::int16_t style);
 
 }  // namespace teeward::dialogs::desktop

@@ -1,45 +1,38 @@
 #pragma once
-// A push button; the default button is the one Enter presses anywhere in its window.
+// A push button; the default button carries the return arrow. A click is the
+// model's to act on.
 #include <FL/Fl.H>
 #include <FL/Fl_Button.H>
 #include <FL/Fl_Return_Button.H>
 
 #include "dialogs/desktop/control.hpp"
 #include "dialogs/desktop/display_text.hpp"
-#include "dialogs/desktop/event_queue.hpp"
 
 namespace teeward::dialogs::desktop {
 
 template <class Button>
 class ButtonControl final : public Button, public Control {
 public:
-    ButtonControl(Origin origin, int x, int y, int w, int h, std::string_view caption)
-        : Button(x, y, w, h), origin_(origin) {
-        set_text(caption);
+    ButtonControl(Feed feed, Handle handle, int x, int y, int w, int h)
+        : Button(x, y, w, h), feed_(std::move(feed)), handle_(handle) {
         Button::callback(pressed, this);
     }
 
     Fl_Widget& widget() override { return *this; }
-    std::string text() const override { return caption_; }
-    void set_text(std::string_view caption) override {
-        caption_ = caption;
-        Button::copy_label(caption_text(caption).c_str());
-    }
-
-    int handle(int event) override {
-        // Enter presses the focused button, as Space does.
-        if (event == FL_KEYBOARD && Fl::focus() == this &&
-            (Fl::event_key() == FL_Enter || Fl::event_key() == FL_KP_Enter)) {
-            Button::do_callback();
-            return 1;
-        }
-        return Button::handle(event);
+    void show_state(const Element& element) override {
+        if (element.text == caption_ && Button::label() != nullptr) return;
+        caption_ = element.text;
+        Button::copy_label(caption_text(caption_).c_str());
     }
 
 private:
-    static void pressed(Fl_Widget*, void* self) { static_cast<ButtonControl*>(self)->origin_.command(); }
+    static void pressed(Fl_Widget*, void* self) {
+        auto* button = static_cast<ButtonControl*>(self);
+        button->feed_(ClickButton{button->handle_});
+    }
 
-    Origin origin_;
+    Feed feed_;
+    Handle handle_;
     std::string caption_;
 };
 

@@ -3,20 +3,18 @@
 #include <FL/Fl_Box.H>
 
 #include "dialogs/desktop/control.hpp"
-#include "dialogs/dialog_service.hpp"
 
 namespace teeward::dialogs::desktop {
 
 class StaticText final : public Fl_Box, public Control {
 public:
-    StaticText(int x, int y, int w, int h, Align align, std::string_view text);
+    StaticText(int x, int y, int w, int h, Align align);
     Fl_Widget& widget() override { return *this; }
-    std::string text() const override { return text_; }
-    void set_text(std::string_view text) override;
-    void take_focus() override {}  // a static text never has the focus
+    void show_state(const Element& element) override;
 
 private:
     std::string text_;
+    bool shown_ = false;
 };
 
 }  // namespace teeward::dialogs::desktop
