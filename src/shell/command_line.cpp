@@ -2,7 +2,7 @@
 
 #include <ostream>
 
-#include "reports/report_command.hpp"
+#include "shell/report_command.hpp"
 #include "shell/command_line_option.hpp"
 
 namespace teeward::shell {
@@ -107,7 +107,7 @@ CommandLine parse_command_line(const std::vector<std::string>& args, BuiltServic
 std::optional<int> run_without_service(const CommandLine& line, std::ostream& out, std::ostream& err) {
     switch (line.action) {
         case CommandLine::Action::run: return std::nullopt;
-        case CommandLine::Action::report: return reports::run_report_command(line.report_args, out, err);
+        case CommandLine::Action::report: return run_report_command(line.report_args, out, err);
         case CommandLine::Action::help: return write_text(std::string(usage) + options_help, out, err);
         case CommandLine::Action::version: return write_text("teeward " TEEWARD_VERSION "\n", out, err);
         case CommandLine::Action::wrong: err << line.problem << "\n" << usage; return 2;

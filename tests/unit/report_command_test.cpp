@@ -12,14 +12,14 @@
 
 #include "database/data_files.hpp"
 #include "platform/host_file_system.hpp"
-#include "reports/report_command.hpp"
+#include "shell/report_command.hpp"
 #include "support/faulty_file_system.hpp"
 #include "support/temp_folder.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
-using teeward::reports::run_report_command;
+using teeward::shell::run_report_command;
 
 const std::string data = std::string(TEEWARD_TEST_DATA) + "/report";
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-namespace teeward::reports {
+namespace teeward::shell {
 
 // Arguments after "report". Returns the exit status; errors go to err as one line.
 int run_report_command(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
-}  // namespace teeward::reports
+}  // namespace teeward::shell

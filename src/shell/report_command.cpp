@@ -1,4 +1,4 @@
-#include "reports/report_command.hpp"
+#include "shell/report_command.hpp"
 
 #include <charconv>
 #include <cstdint>
@@ -16,7 +16,7 @@
 #include "reports/report_order.hpp"
 #include "shell/command_line_option.hpp"
 
-namespace teeward::reports {
+namespace teeward::shell {
 namespace {
 
 constexpr const char* usage = "usage: teeward report [--short] [--sorted] [--player=N] BASEPATH\n";
@@ -141,10 +141,10 @@ int run_report_command(const std::vector<std::string>& args, std::ostream& out, 
         }
         first = last = request.player;
     }
-    number_positions(order, first, last);
-    if (request.sorted && request.player == 0) sort_by_name(db, order, last);
+    reports::number_positions(order, first, last);
+    if (request.sorted && request.player == 0) reports::sort_by_name(db, order, last);
 
-    const std::string pages = printed_run(db, run_positions(order, first, last), request.short_form);
+    const std::string pages = reports::printed_run(db, reports::run_positions(order, first, last), request.short_form);
     out.write(pages.data(), static_cast<std::streamsize>(pages.size()));
     out.flush();
     if (!out) {
@@ -154,4 +154,4 @@ int run_report_command(const std::vector<std::string>& args, std::ostream& out, 
     return 0;
 }
 
-}  // namespace teeward::reports
+}  // namespace teeward::shell
