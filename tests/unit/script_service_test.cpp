@@ -473,6 +473,90 @@ TEST_F(ScriptServiceTest, MessageBoxTakesAClickOnOneOfItsButtons) {
     }
 }
 
+// ---------------------------------------------------------------- key
+
+TEST_F(ScriptServiceTest, KeyPressesKeysAsEveryServiceDoes) {
+    const struct {
+        std::string action;
+        std::optional<DialogEvent> event;  // window 1
+        std::string text;                  // of the edit field afterwards
+    } cases[] = {
+        {"key Enter", enter(1), "30"},
+        {"key 8", std::nullopt, "8"},
+        {"key End 5 Enter", enter(1), "305"},
+        {"key Esc", command(1, 2001), "30"},
+        {"key Ctrl+C", command(1, 2001), "30"},
+        {"key Tab Enter", command(1, 1001), "30"},
+        {"key Tab x", std::nullopt, "x"},
+        {"key Alt+c", std::nullopt, "30"},  // "Cancel" has no mnemonic
+        {"key Space Shift+Home Backspace", std::nullopt, ""},
+        {"key \xC3\xA9", std::nullopt, "\xE9"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.action);
+        start(c.action + "\n");
+        input_box();
+        service_->set_text(edit_, "30");
+        service_->select_edit_text(edit_, 0, 2);
+        service_->set_focus(edit_);
+        const auto event = service_->poll_event();
+        if (c.event) {
+            expect_event(event, *c.event);
+        } else {
+            EXPECT_FALSE(event.has_value());
+        }
+        EXPECT_EQ(service_->get_text(edit_), c.text);
+        EXPECT_EQ(lines_with_op("wait").size(), 1u);
+    }
+}
+
+TEST_F(ScriptServiceTest, KeysPressedAheadWaitForTheNextWindowWithoutAScriptLine) {
+    start("key 1 0 Enter 8 Enter\n");
+    const Handle first = input_box();
+    expect_event(service_->poll_event(), enter(first));
+    EXPECT_EQ(service_->get_text(edit_), "10");
+    service_->destroy(first);
+    const Handle second = input_box();
+    expect_event(service_->poll_event(), enter(second));
+    EXPECT_EQ(service_->get_text(edit_), "8");
+    EXPECT_EQ(lines_with_op("wait").size(), 1u);
+}
+
+TEST_F(ScriptServiceTest, AKeyThatIsNotThereDoesNotFit) {
+    for (const std::string action : {"key", "key Nope", "key Enter Nope", "key Alt+", "key Shift+Up", "key ab"}) {
+        SCOPED_TRACE(action);
+        start(action + "\n");
+        input_box();
+        const auto ended = ending([&] { service_->poll_event(); });
+        EXPECT_EQ(ended.status, 4);
+        EXPECT_NE(ended.reason.find("line 1"), std::string::npos) << ended.reason;
+    }
+}
+
+TEST_F(ScriptServiceTest, KeysAnswerAMessageBoxAsItsButtonsDo) {
+    const struct {
+        std::int16_t style;
+        std::string script;
+        std::int16_t button;
+        int line;  // of the message line
+    } cases[] = {
+        {48, "key Esc\n", 1, 1},
+        {48, "key Enter\n", 1, 1},
+        {1, "key Esc\n", 2, 1},
+        {36, "key Esc\nkey n\n", 7, 2},
+        {36, "key Tab\nkey Space\n", 7, 2},
+        {36, "key Esc\nclick Yes\n", 6, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        start(c.script);
+        EXPECT_EQ(service_->message_box("Sure?", "", c.style), c.button);
+        const auto messages = lines_with_op("message");
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0]["script_line"], c.line);
+    }
+}
+
 // ---------------------------------------------------------------- running out
 
 TEST_F(ScriptServiceTest, AScriptThatRunsOutEndsWithStatusThreeNamingItsLastLine) {

@@ -9,7 +9,7 @@ namespace teeward::dialogs {
 
 namespace {
 
-constexpr std::array<std::pair<std::string_view, Verb>, 7> verbs{{
+constexpr std::array<std::pair<std::string_view, Verb>, 8> verbs{{
     {"click", Verb::click},
     {"type", Verb::type},
     {"enter", Verb::enter},
@@ -17,6 +17,7 @@ constexpr std::array<std::pair<std::string_view, Verb>, 7> verbs{{
     {"pick", Verb::pick},
     {"double", Verb::double_click},
     {"console", Verb::console},
+    {"key", Verb::key},
 }};
 
 }  // namespace

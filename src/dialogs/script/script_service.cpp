@@ -8,6 +8,7 @@
 #include "dialogs/dialog_model.hpp"
 #include "dialogs/message_buttons.hpp"
 #include "dialogs/mnemonic.hpp"
+#include "dialogs/script/key_names.hpp"
 #include "dialogs/script/script.hpp"
 #include "dialogs/script/script_console.hpp"
 #include "dialogs/script/transcript.hpp"
@@ -135,7 +136,11 @@ public:
 
     // Every poll takes one action: the event it makes is returned at once, so no
     // event ever waits for a later poll and a spinning program uses up the script.
+    // Only keys pressed ahead by one `key` action wait, for the windows that follow.
     std::optional<DialogEvent> poll_event() override {
+        if (model_.input_waiting()) {
+            if (auto event = model_.next_event()) return event;
+        }
         const Handle window = model_.top_window();
         const ScriptAction action = script_.take(waiting_in(window));
         transcript_.write({{"op", "wait"}, {"window", window}, {"script_line", action.line}});
@@ -151,23 +156,37 @@ public:
 
     std::int16_t message_box(std::string_view message, std::string_view caption,
                              std::int16_t message_style) override {
-        const ScriptAction action = script_.take("the message box " + in_quotes(message));
-        if (action.verb != Verb::click)
-            script_.refuse(action, "a message box is shown; only click answers it");
-        std::int16_t pressed = 0;
-        const std::string wanted = without_ampersands(action.text);
-        for (const auto& b : message_buttons(message_style)) {
-            if (wanted == without_ampersands(b.caption)) pressed = b.number;
+        // Keys pressed ahead answer it first; then click, or keys of a `key` action.
+        model_.open_message_box(message, caption, message_style);
+        model_.next_event();
+        std::int16_t pressed = model_.message_answer().value_or(0);
+        int line = key_line_;
+        while (pressed == 0) {
+            const ScriptAction action = script_.take("the message box " + in_quotes(message));
+            line = action.line;
+            if (action.verb == Verb::key) {
+                feed_keys(action);
+                model_.next_event();
+                pressed = model_.message_answer().value_or(0);
+                continue;
+            }
+            if (action.verb != Verb::click)
+                script_.refuse(action, "a message box is shown; only click or key answers it");
+            const std::string wanted = without_ampersands(action.text);
+            for (const auto& b : message_buttons(message_style)) {
+                if (wanted == without_ampersands(b.caption)) pressed = b.number;
+            }
+            if (pressed == 0)
+                script_.refuse(action, "the message box " + in_quotes(message) + " has no button " +
+                                           in_quotes(action.text));
         }
-        if (pressed == 0)
-            script_.refuse(action, "the message box " + in_quotes(message) + " has no button " +
-                                       in_quotes(action.text));
+        model_.close_message_box();
         transcript_.write({{"op", "message"},
                            {"text", text(message)},
                            {"caption", text(caption)},
                            {"style", message_style},
                            {"button", pressed},
-                           {"script_line", action.line}});
+                           {"script_line", line}});
         return pressed;
     }
 
@@ -214,12 +233,26 @@ private:
             case Verb::pick: picked(window, action); return std::nullopt;
             case Verb::double_click:
                 return DialogEvent{window, command_event, picked(window, action).id, double_click};
+            case Verb::key:
+                feed_keys(action);
+                return model_.next_event();
             case Verb::console:
                 script_.refuse(action, "the program waits in window " + std::to_string(window) +
                                            ", not on the console");
             case Verb::unknown: break;
         }
         script_.refuse(action, "not an action");
+    }
+
+    // The keys go to the dialog model, which applies them as every service does.
+    void feed_keys(const ScriptAction& action) {
+        std::string unknown;
+        const auto keys = keys_named(action.text, unknown);
+        if (!keys) {
+            script_.refuse(action, unknown.empty() ? std::string("no key is named") : "there is no key " + in_quotes(unknown));
+        }
+        for (const Key& key : *keys) model_.feed(key);
+        key_line_ = action.line;
     }
 
     // The controls of the window in creation order.
@@ -277,6 +310,7 @@ private:
     Transcript transcript_;
     DialogModel model_;
     ScriptConsole console_;
+    int key_line_ = 0;  // the script line of the keys last pressed
 };
 
 }  // namespace
