@@ -5,6 +5,8 @@
 
 namespace teeward::reports {
 
+LinePrinter::LinePrinter(Sink sink, std::size_t piece) : sink_(std::move(sink)) { bytes_.resize(piece); }
+
 void LinePrinter::print(std::string_view text) {
     std::copy(text.begin(), text.end(), room(text.size()));
     advance(text.size());
@@ -42,7 +44,17 @@ std::string LinePrinter::take_bytes() {
     return taken;
 }
 
+void LinePrinter::flush() {
+    if (used_ > 0) sink_({bytes_.data(), used_});
+    used_ = 0;
+}
+
 void LinePrinter::grow(std::size_t n) {
+    if (sink_) {
+        flush();
+        if (bytes_.size() < n) bytes_.resize(n);  // a text longer than a piece
+        return;
+    }
     // A step at a time within the capacity, so that the room is cleared just before
     // the pages fill it; beyond it the capacity doubles, which keeps the copies of a
     // growing report to about its own size.

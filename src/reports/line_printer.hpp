@@ -3,6 +3,7 @@
 // from 1; ending a line is a carriage return and line feed wherever the position
 // stands, and a form feed is byte 12 with its own line end.
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,16 @@ namespace teeward::reports {
 
 class LinePrinter {
 public:
+    // Takes what is printed, in order, a piece at a time.
+    using Sink = std::function<void(std::string_view)>;
+
+    // Keeps every byte until take_bytes.
+    LinePrinter() = default;
+    // Hands the bytes to sink whenever a buffer of piece bytes is full, and the rest
+    // at flush: a long report needs no more memory than one piece, and the same
+    // memory for every piece.
+    LinePrinter(Sink sink, std::size_t piece);
+
     // The column the next character will stand at.
     int position() const { return position_; }
     void print(std::string_view text);
@@ -29,12 +40,14 @@ public:
         advance(static_cast<std::size_t>(write(start) - start));
     }
     // Room for this many bytes in all, so that pages of up to that size are printed
-    // without moving the buffer; memory is only touched as the pages fill it.
+    // without moving the buffer; memory is only touched as the pages fill it. Of no
+    // use with a sink.
     void reserve(std::size_t bytes) { bytes_.reserve(bytes); }
     void end_line();  // also prints an empty line when nothing stands on it
     void form_feed();
     std::string_view bytes() const { return {bytes_.data(), used_}; }
     std::string take_bytes();  // the printer is then empty
+    void flush();              // hands what is held to the sink
 
 private:
     // At least n characters of room after what is printed.
@@ -48,7 +61,8 @@ private:
         position_ += static_cast<int>(n);
     }
 
-    std::string bytes_;  // the first used_ are printed, the rest is room
+    Sink sink_;
+    std::string bytes_;  // the first used_ are printed and not yet handed on, the rest is room
     static constexpr std::size_t step = 65536;  // room added at a time within the capacity
     std::size_t used_ = 0;
     int position_ = 1;

@@ -1,5 +1,7 @@
 #include "reports/printed_run.hpp"
 
+#include <utility>
+
 #include "database/number_text.hpp"
 #include "database/rounding.hpp"
 #include "reports/line_printer.hpp"
@@ -15,10 +17,12 @@ constexpr int heading_lines = 3;       // the heading and two empty lines
 constexpr int long_form_page = 56;     // games + lines counted on the page
 constexpr int short_form_page = 51;    // lines counted on the page
 constexpr int short_form_width = 70;   // a short-form line ends past this column
+constexpr std::size_t piece = 65536;   // bytes handed on at a time by write_printed_run
 
 class Pages {
 public:
-    Pages(const database::ScoreDatabase& db, bool short_form) : db_(db), short_form_(short_form) {}
+    Pages(const database::ScoreDatabase& db, bool short_form, LinePrinter printer = {})
+        : db_(db), short_form_(short_form), printer_(std::move(printer)) {}
 
     void heading_block() {
         const auto length = static_cast<double>(db_.page_heading.size());
@@ -51,11 +55,17 @@ public:
         printer_.reserve(line_room * (lines + heading_lines));
     }
 
-    std::string finish() {
+    void run(std::span<const std::int16_t> slots) {
+        heading_block();
+        for (const std::int16_t slot : slots) {
+            if (slot < 1 || slot > db_.player_capacity || db_.name(slot).empty()) continue;
+            player(slot);
+        }
         printer_.end_line();
         printer_.form_feed();
-        return printer_.take_bytes();
     }
+
+    LinePrinter& printer() { return printer_; }
 
 private:
     void block(const PlayerBlock& block) {
@@ -135,12 +145,15 @@ std::string printed_run(const database::ScoreDatabase& db, std::span<const std::
                         bool short_form) {
     Pages pages(db, short_form);
     pages.reserve(slots);
-    pages.heading_block();
-    for (const std::int16_t slot : slots) {
-        if (slot < 1 || slot > db.player_capacity || db.name(slot).empty()) continue;
-        pages.player(slot);
-    }
-    return pages.finish();
+    pages.run(slots);
+    return pages.printer().take_bytes();
+}
+
+void write_printed_run(const database::ScoreDatabase& db, std::span<const std::int16_t> slots, bool short_form,
+                       const std::function<void(std::string_view)>& write) {
+    Pages pages(db, short_form, LinePrinter(write, piece));
+    pages.run(slots);
+    pages.printer().flush();
 }
 
 }  // namespace teeward::reports

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <numeric>
+#include <string_view>
 #include <vector>
 
 #include "largest_set.hpp"
@@ -15,15 +16,31 @@ namespace {
 
 using namespace teeward;
 
-void report_pages(benchmark::State& state, bool short_form) {
-    const database::ScoreDatabase db = bench::largest_set("\\TEEWRD\\GOLF");
+std::vector<std::int16_t> every_slot(const database::ScoreDatabase& db) {
     std::vector<std::int16_t> slots(static_cast<std::size_t>(db.highest_player));
     std::iota(slots.begin(), slots.end(), std::int16_t{1});
+    return slots;
+}
+
+void report_pages(benchmark::State& state, bool short_form) {
+    const database::ScoreDatabase db = bench::largest_set("\\TEEWRD\\GOLF");
+    const auto slots = every_slot(db);
     for (auto _ : state) benchmark::DoNotOptimize(reports::printed_run(db, slots, short_form));
 }
 
 void report_long_form(benchmark::State& state) { report_pages(state, false); }
 void report_short_form(benchmark::State& state) { report_pages(state, true); }
+
+// The same pages handed on a piece at a time, as teeward report writes them.
+void report_long_form_in_pieces(benchmark::State& state) {
+    const database::ScoreDatabase db = bench::largest_set("\\TEEWRD\\GOLF");
+    const auto slots = every_slot(db);
+    for (auto _ : state) {
+        std::size_t bytes = 0;
+        reports::write_printed_run(db, slots, false, [&](std::string_view piece) { bytes += piece.size(); });
+        benchmark::DoNotOptimize(bytes);
+    }
+}
 
 void recompute_low_records(benchmark::State& state) {
     database::ScoreDatabase db = bench::largest_set("\\TEEWRD\\GOLF");
@@ -36,5 +53,6 @@ void recompute_low_records(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(report_long_form)->Unit(benchmark::kMillisecond);
+BENCHMARK(report_long_form_in_pieces)->Unit(benchmark::kMillisecond);
 BENCHMARK(report_short_form)->Unit(benchmark::kMillisecond);
 BENCHMARK(recompute_low_records)->Unit(benchmark::kMillisecond);

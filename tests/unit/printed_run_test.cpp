@@ -5,6 +5,7 @@
 #include <iterator>
 #include <numeric>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "database/data_files.hpp"
@@ -57,12 +58,35 @@ TEST(LinePrinter, PrintsAtAColumnLikeALinePrintersTab) {
     EXPECT_EQ(p.bytes(), "ab  cde\r\n   f\r\n\r\ngh\f\r\n");
 }
 
+TEST(LinePrinter, WithASinkHandsOnFullPiecesAndTheRestAtFlush) {
+    std::vector<std::string> pieces;
+    LinePrinter p([&](std::string_view piece) { pieces.emplace_back(piece); }, 8);
+    p.print("abcde");
+    p.print_at(8, "fg");  // the blanks fill the piece, which goes before "fg"
+    EXPECT_EQ(p.position(), 10);  // the columns run on across pieces
+    p.print("0123456789");        // longer than a piece: handed on whole
+    p.end_line();
+    p.flush();
+    p.flush();  // nothing more to hand on
+    EXPECT_EQ(pieces, (std::vector<std::string>{"abcde  ", "fg", "0123456789", "\r\n"}));
+}
+
 // The fixture set: zeta (slot 1, seven games, a plus handicap from game 6), a free
 // slot 2, Alpha (slot 3, no games) and BETA (slot 4, two games, one without a slope).
 TEST(PrintedRun, LongFormInSlotOrderMatchesTheFixture) {
     const auto db = load_club();
     EXPECT_EQ(printed_run(db, slots(1, db.highest_player), false),
               file_bytes(std::string(TEEWARD_TEST_DATA) + "/report/club-long.prn"));
+}
+
+TEST(PrintedRun, InPiecesTheSameBytes) {
+    const auto db = load_club();
+    for (const bool short_form : {false, true}) {
+        std::string pieces;
+        teeward::reports::write_printed_run(db, slots(1, db.highest_player), short_form,
+                                            [&](std::string_view piece) { pieces += piece; });
+        EXPECT_EQ(pieces, printed_run(db, slots(1, db.highest_player), short_form));
+    }
 }
 
 TEST(PrintedRun, ShortFormSortedMatchesTheFixture) {
