@@ -5,6 +5,7 @@
 
 #include "database/score_database.hpp"
 #include "handicap/recent_games.hpp"
+#include "handicap/working.hpp"
 
 namespace teeward::handicap {
 
@@ -19,10 +20,14 @@ class GameHandicaps {
 public:
     // The first next() is for game k.
     GameHandicaps(const database::ScoreDatabase& db, int slot, int k = 1);
-    // Game k's handicap; then k moves on. Games 1..k-1 must all hold games.
-    Handicap next();
+    // Game k's handicap; then k moves on. Games 1..k-1 must all hold games. With a
+    // working, every step of it goes there too.
+    Handicap next(HandicapWorking* working = nullptr);
 
 private:
+    // The window before game k into working, with its game numbers and slopes.
+    void window(int k, int counted, HandicapWorking& working) const;
+
     const database::ScoreDatabase& db_;
     int slot_;
     int k_;
@@ -32,7 +37,15 @@ private:
 // k runs 1..G+1; games 1..k-1 must all hold games. Allocates nothing.
 Handicap compute(const database::ScoreDatabase& db, int slot, int k);
 
+// How many of the lowest keys count with n games before the wanted one: 0 below 5.
+int counted_differentials(int n);
+
+// The course handicap of an index for a game rated at slope, with its steps.
+CourseHandicapWorking course_handicap(float slope, float index);
+
 // floor(gross - course_handicap x fraction + 0.5), in double precision.
 std::int16_t net_score(std::int16_t gross, std::int16_t course_handicap, float fraction);
+// The same with its steps.
+NetScoreWorking net_score_working(std::int16_t gross, std::int16_t course_handicap, float fraction);
 
 }  // namespace teeward::handicap

@@ -35,7 +35,7 @@ void RecentGames::add(const database::GameRecord& game) {
         }
     }
     const double key = static_cast<double>(game.gross) - game.rating;
-    const double differential = standard_slope * key / usable_slope(game.slope, default_slope_);
+    const double differential = standard_slope * key / differential_slope(game.slope);
     ring_[at(place)] = {key, differential};
     // A key that is no number ranks nowhere: while it is here, only the exchange
     // procedure orders the games.
@@ -49,7 +49,20 @@ const RecentGames::Entry& RecentGames::entry(int position) const {
     return ring_[at((first_ + position) % window)];
 }
 
-float RecentGames::exchange_sum(int counted) const {
+float RecentGames::differential_slope(float slope) const { return usable_slope(slope, default_slope_); }
+
+void RecentGames::held_games(IndexWorking& working) const {
+    static_assert(IndexWorking::window_room == window);
+    working.window_size = size_;
+    for (int i = 0; i < size_; ++i) {
+        auto& game = working.window[at(i)];
+        game.key = entry(i).key;
+        game.differential = entry(i).differential;
+        game.counted_place = 0;
+    }
+}
+
+float RecentGames::exchange_sum(int counted, IndexWorking* working) const {
     // This exchange order, and no other, decides which of equal keys is counted. A
     // pass fixes its own position only, so passes beyond the counted ones are skipped.
     // The list holds positions into the entries, which stay where they are.
@@ -64,7 +77,12 @@ float RecentGames::exchange_sum(int counted) const {
     }
     // The running sum is a float, stored back after every addition.
     float sum = 0.0f;
-    for (int i = 0; i < counted; ++i) sum = static_cast<float>(sum + entry(list[at(i)]).differential);
+    for (int i = 0; i < counted; ++i) {
+        sum = static_cast<float>(sum + entry(list[at(i)]).differential);
+        if (working == nullptr) continue;
+        working->window[list[at(i)]].counted_place = i + 1;
+        working->running_sum[at(i)] = sum;
+    }
     return sum;
 }
 
@@ -88,12 +106,25 @@ bool RecentGames::ranked_sum(int counted, float& sum) const {
     return true;
 }
 
-float RecentGames::index(int counted) const {
+float RecentGames::index(int counted, IndexWorking* working) const {
     float sum = 0.0f;
-    if (ranked_size_ < size_ || !ranked_sum(counted, sum)) sum = exchange_sum(counted);
+    // A working names the games counted, which among equal keys only the exchange
+    // order tells; the sum is the same either way.
+    if (working != nullptr || ranked_size_ < size_ || !ranked_sum(counted, sum)) sum = exchange_sum(counted, working);
     // Multiplied before it is divided, rounded once to tenths; + 0.0 turns -0 into 0.
-    const double unrounded = static_cast<double>(sum) * index_multiplier / counted;
-    return static_cast<float>(database::round_half_even(unrounded * 10.0) / 10.0 + 0.0);
+    const double product = static_cast<double>(sum) * index_multiplier;
+    const double average = product / counted;
+    const double tenths = database::round_half_even(average * 10.0);
+    const auto index = static_cast<float>(tenths / 10.0 + 0.0);
+    if (working != nullptr) {
+        working->sum = sum;
+        working->multiplier = index_multiplier;
+        working->product = product;
+        working->average = average;
+        working->tenths = tenths;
+        working->index = index;
+    }
+    return index;
 }
 
 }  // namespace teeward::handicap

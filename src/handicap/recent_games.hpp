@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "database/score_database.hpp"
+#include "handicap/working.hpp"
 
 namespace teeward::handicap {
 
@@ -19,8 +20,15 @@ public:
     // The next game in game order; past 20 the oldest one leaves.
     void add(const database::GameRecord& game);
     // The index from the `counted` lowest keys, rounded to tenths; counted is at
-    // least 1 and below the number of games held.
-    float index(int counted) const;
+    // least 1 and below the number of games held. With a working, the games counted,
+    // the running sum and every step after it go there too.
+    float index(int counted, IndexWorking* working = nullptr) const;
+
+    int size() const { return size_; }
+    // The games held, oldest first, with their keys and differentials, none counted.
+    void held_games(IndexWorking& working) const;
+    // The slope a game's differential is worked out at.
+    float differential_slope(float slope) const;
 
 private:
     struct Entry {
@@ -29,8 +37,9 @@ private:
     };
 
     const Entry& entry(int position) const;  // position 0 is the oldest
-    // The counted lowest keys of the exchange procedure, summed in its order.
-    float exchange_sum(int counted) const;
+    // The counted lowest keys of the exchange procedure, summed in its order; with
+    // a working, which games those are and the sum after each addition.
+    float exchange_sum(int counted, IndexWorking* working) const;
     // The same sum straight from the key order, or false when equal keys that
     // count differ in their differentials, so that only the exchange order can
     // tell which of them count and in which order.
