@@ -1,0 +1,52 @@
+#include "reports/history_json.hpp"
+
+#include <cstddef>
+#include <cstdlib>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "dialogs/latin1.hpp"
+#include "handicap/index_history.hpp"
+#include "reports/exact_number.hpp"
+
+namespace teeward::reports {
+namespace {
+
+using Json = nlohmann::ordered_json;  // the fields in the order given
+
+// The shortest decimal of the float, as the double nearest to it, which JSON
+// writes back as that decimal.
+Json index_number(float index) { return std::strtod(exact_number(index).c_str(), nullptr); }
+
+Json extreme(const database::ScoreDatabase& db, int slot, const handicap::IndexHistory& history, int game) {
+    if (game == 0) return nullptr;
+    return {{"game", game},
+            {"date", dialogs::latin1_to_utf8(db.game(slot, game).date)},
+            {"index", index_number(history.games[static_cast<std::size_t>(game - 1)].index)}};
+}
+
+}  // namespace
+
+std::string history_json(const database::ScoreDatabase& db, std::span<const int> slots) {
+    Json players = Json::array();
+    for (const int slot : slots) {
+        const auto history = handicap::index_history(db, slot);
+        Json games = Json::array();
+        for (const auto& point : history.games) {
+            const auto& game = db.game(slot, point.game_number);
+            games.push_back({{"game", point.game_number},
+                             {"date", dialogs::latin1_to_utf8(game.date)},
+                             {"gross", game.gross},
+                             {"index", index_number(point.index)}});
+        }
+        players.push_back({{"slot", slot},
+                           {"name", dialogs::latin1_to_utf8(db.name(slot))},
+                           {"games", std::move(games)},
+                           {"lowest", extreme(db, slot, history, history.lowest)},
+                           {"highest", extreme(db, slot, history, history.highest)}});
+    }
+    return players.dump(2) + "\n";
+}
+
+}  // namespace teeward::reports

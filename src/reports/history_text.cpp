@@ -1,0 +1,55 @@
+#include "reports/history_text.hpp"
+
+#include <cstddef>
+
+#include "database/number_text.hpp"
+#include "handicap/handicap.hpp"
+#include "handicap/index_history.hpp"
+#include "reports/number_forms.hpp"
+#include "reports/text_table.hpp"
+
+namespace teeward::reports {
+namespace {
+
+// The index as the report's games show it, without its alignment.
+std::string index_text(double index) {
+    const std::string form = signed_six_character_form(index);
+    return form.substr(form.find_first_not_of(' '));
+}
+
+// The fewest games that give an index, from the engine's own rule.
+int first_game_with_index() {
+    int games = 1;
+    while (handicap::counted_differentials(games) == 0) ++games;
+    return games;
+}
+
+}  // namespace
+
+std::string history_text(const database::ScoreDatabase& db, int slot) {
+    const auto history = handicap::index_history(db, slot);
+    std::string text = "Player #" + database::number_text(slot) + ": " + db.name(slot) + "\n";
+    if (history.games.empty()) return text + "No games.\n";
+    TextTable table({{"Game", TextTable::Align::right},
+                     {"Date", TextTable::Align::left},
+                     {"Gross", TextTable::Align::right},
+                     {"Index", TextTable::Align::right},
+                     {"Change", TextTable::Align::right}});
+    for (const auto& point : history.games) {
+        table.add({std::to_string(point.game_number), db.game(slot, point.game_number).date,
+                   database::trimmed_number_text(db.game(slot, point.game_number).gross),
+                   index_text(point.index), index_text(point.change)});
+    }
+    text += table.text();
+    if (history.lowest == 0) {
+        return text + "No index yet: it takes " + std::to_string(first_game_with_index()) + " games.\n";
+    }
+    const auto at = [&](int game) {
+        const auto& point = history.games[static_cast<std::size_t>(game - 1)];
+        return index_text(point.index) + " after game " + std::to_string(game) + " (" + db.game(slot, game).date + ")";
+    };
+    return text + "From game " + std::to_string(first_game_with_index()) + " on, the first with an index: lowest " +
+           at(history.lowest) + ", highest " + at(history.highest) + ".\n";
+}
+
+}  // namespace teeward::reports
