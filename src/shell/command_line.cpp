@@ -1,9 +1,13 @@
 #include "shell/command_line.hpp"
 
 #include <ostream>
+#include <string_view>
+#include <utility>
 
-#include "shell/report_command.hpp"
 #include "shell/command_line_option.hpp"
+#include "shell/explain_command.hpp"
+#include "shell/history_command.hpp"
+#include "shell/report_command.hpp"
 
 namespace teeward::shell {
 namespace {
@@ -11,6 +15,8 @@ namespace {
 constexpr const char* usage =
     "usage: teeward [--ui=desktop|terminal|script] [--script=FILE] [--transcript=FILE]\n"
     "       teeward report [--short] [--sorted] [--player=N] BASEPATH\n"
+    "       teeward explain [--player=N] [--game=K] BASEPATH\n"
+    "       teeward history [--player=N] [--json] BASEPATH\n"
     "       teeward --help | --version\n";
 
 constexpr const char* options_help =
@@ -25,7 +31,8 @@ constexpr const char* options_help =
     "  --help             show this help and end\n"
     "  --version          show the version and end\n"
     "\n"
-    "teeward report --help describes the report command; teeward(1) tells more.\n";
+    "teeward report --help, teeward explain --help and teeward history --help\n"
+    "describe the commands on a data file set; teeward(1) tells more.\n";
 
 CommandLine wrong(std::string problem) {
     CommandLine line;
@@ -95,10 +102,14 @@ int write_text(std::string_view text, std::ostream& out, std::ostream& err) {
 }  // namespace
 
 CommandLine parse_command_line(const std::vector<std::string>& args, BuiltServices built) {
-    if (!args.empty() && args.front() == "report") {
+    using Action = CommandLine::Action;
+    static constexpr std::pair<std::string_view, Action> commands[] = {
+        {"report", Action::report}, {"explain", Action::explain}, {"history", Action::history}};
+    for (const auto& [name, action] : commands) {
+        if (args.empty() || args.front() != name) continue;
         CommandLine line;
-        line.action = CommandLine::Action::report;
-        line.report_args.assign(args.begin() + 1, args.end());
+        line.action = action;
+        line.command_args.assign(args.begin() + 1, args.end());
         return line;
     }
     return parse_options(args, built);
@@ -107,7 +118,9 @@ CommandLine parse_command_line(const std::vector<std::string>& args, BuiltServic
 std::optional<int> run_without_service(const CommandLine& line, std::ostream& out, std::ostream& err) {
     switch (line.action) {
         case CommandLine::Action::run: return std::nullopt;
-        case CommandLine::Action::report: return run_report_command(line.report_args, out, err);
+        case CommandLine::Action::report: return run_report_command(line.command_args, out, err);
+        case CommandLine::Action::explain: return run_explain_command(line.command_args, out, err);
+        case CommandLine::Action::history: return run_history_command(line.command_args, out, err);
         case CommandLine::Action::help: return write_text(std::string(usage) + options_help, out, err);
         case CommandLine::Action::version: return write_text("teeward " TEEWARD_VERSION "\n", out, err);
         case CommandLine::Action::wrong: err << line.problem << "\n" << usage; return 2;

@@ -1,7 +1,7 @@
 #pragma once
 // The command line of teeward: which dialog service to run with which files, or
-// what to do at once without one (the report command, the help, the version, a
-// wrong command line).
+// what to do at once without one (the commands on a data file set, the help, the
+// version, a wrong command line).
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -18,7 +18,9 @@ struct BuiltServices {
 struct CommandLine {
     enum class Action {
         run,        // start the dialog service ui
-        report,     // teeward report with report_args
+        report,     // teeward report with command_args
+        explain,    // teeward explain with command_args
+        history,    // teeward history with command_args
         help,
         version,
         wrong,      // a mistake in the command line: problem, then the usage
@@ -28,7 +30,7 @@ struct CommandLine {
     std::string ui;  // "desktop", "terminal", "script"; empty: the program chooses
     std::string script = "-";
     std::string transcript = "-";
-    std::vector<std::string> report_args;  // the arguments after "report"
+    std::vector<std::string> command_args;  // the arguments after "report", "explain" or "history"
     std::string problem;                   // wrong and not_built: one line, without its end
 };
 

@@ -1,0 +1,47 @@
+#include "shell/history_command.hpp"
+
+#include "database/score_database.hpp"
+#include "reports/history_json.hpp"
+#include "reports/history_text.hpp"
+#include "shell/set_command.hpp"
+
+namespace teeward::shell {
+namespace {
+
+constexpr const char* usage = "usage: teeward history [--player=N] [--json] BASEPATH\n";
+
+constexpr const char* options_help =
+    "\n"
+    "Writes the handicap index of the players of the data file set BASEPATH (the\n"
+    "data folder and base name, for example \\TEEWRD\\GOLF) after each of their\n"
+    "games, oldest first, with its change and the lowest and highest index, to\n"
+    "standard output.\n"
+    "\n"
+    "  --player=N  only player number N\n"
+    "  --json      as JSON, one object per player, texts in UTF-8\n"
+    "  --help      show this help and end\n";
+
+}  // namespace
+
+int run_history_command(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    int player = 0;  // 0: every player
+    bool json = false;
+    SetCommand command("history", usage, options_help);
+    command.number("--player", "a player number", player);
+    command.flag("--json", json);
+    if (const auto status = command.read(args, out, err)) return *status;
+
+    database::ScoreDatabase db;
+    if (!command.load(db, err)) return 1;
+    const auto slots = command.players(db, player, err);
+    if (!slots) return 1;
+    if (json) return command.write(reports::history_json(db, *slots), "the history", out, err);
+    std::string text;
+    for (const int slot : *slots) {
+        if (!text.empty()) text += '\n';
+        text += reports::history_text(db, slot);
+    }
+    return command.write(text, "the history", out, err);
+}
+
+}  // namespace teeward::shell

@@ -1,0 +1,161 @@
+#include "shell/set_command.hpp"
+
+#include <charconv>
+#include <cstdint>
+#include <ostream>
+
+#include "database/data_files.hpp"
+#include "maintenance/date_text.hpp"
+#include "platform/host_file_system.hpp"
+#include "platform/io_error.hpp"
+#include "platform/system_date.hpp"
+#include "shell/command_line_option.hpp"
+
+namespace teeward::shell {
+namespace {
+
+std::string_view condition(std::int16_t code) {
+    namespace c = platform::code;
+    switch (code) {
+        case c::out_of_memory: return "the data file set is too big";
+        case c::file_not_found: return "file not found";
+        case c::device_io: return "device input/output error";
+        case c::input_past_end: return "the file ends early";
+        case c::bad_file_name: return "bad file name";
+        case c::too_many_files: return "too many files open";
+        case c::permission_denied: return "permission denied";
+        case c::disk_not_ready: return "disk not ready";
+        case c::disk_medium: return "disk medium error";
+        case c::path_file_access: return "path or file access error";
+        case c::path_not_found: return "path not found";
+        default: return "cannot read it";
+    }
+}
+
+// The commands write nothing, so that they also read a set they may not write (a
+// copy on a read-only disk, another user's folder) and never move a file under a
+// running program: a save that a crash interrupted is read as finished, and left
+// for the program's next load to finish.
+void load_files(platform::FileSystem& fs, database::ScoreDatabase& db) {
+    using database::Reading;
+    database::load_name_file(fs, db, Reading::as_recovered);
+    database::load_score_file(fs, db, Reading::as_recovered);
+    try {
+        database::load_day_file(fs, db, Reading::as_recovered);
+    } catch (const platform::IoError& error) {
+        // Without a day file the today records stay empty; the report shows none of them.
+        if (error.code() != platform::code::file_not_found) throw;
+    }
+}
+
+}  // namespace
+
+bool SetCommand::take_flag(OptionReader& in) const {
+    for (const auto& flag : flags_) {
+        if (!in.flag(flag.option)) continue;
+        *flag.value = true;
+        return true;
+    }
+    return false;
+}
+
+bool SetCommand::take_number(OptionReader& in, std::string& problem) const {
+    for (const auto& number : numbers_) {
+        std::optional<std::string> text;
+        if (!in.option(number.option, text)) continue;
+        if (!text) {
+            problem = number.option + " needs " + number.what;
+            return true;
+        }
+        const auto [end, ec] = std::from_chars(text->data(), text->data() + text->size(), *number.value);
+        if (ec != std::errc() || end != text->data() + text->size() || *number.value < 1) {
+            problem = number.option + " needs " + number.what + " of 1 or more, not \"" + *text + "\"";
+        }
+        return true;
+    }
+    return false;
+}
+
+std::string SetCommand::parse(const std::vector<std::string>& args, bool& help) {
+    OptionReader in(args);
+    while (!in.done()) {
+        std::string problem;
+        if (in.flag("--help")) {
+            help = true;
+            return "";
+        } else if (take_flag(in)) {
+            continue;
+        } else if (take_number(in, problem)) {
+            if (!problem.empty()) return problem;
+        } else if (std::string path; in.operand(path)) {
+            if (!base_path_.empty()) return "unexpected argument \"" + path + "\"";
+            base_path_ = path;
+        } else {
+            return "unexpected argument \"" + in.current() + "\"";
+        }
+    }
+    return base_path_.empty() ? "the base path of the data file set is missing" : "";
+}
+
+std::optional<int> SetCommand::read(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    bool help = false;
+    if (const std::string problem = parse(args, help); !problem.empty()) return mistake(problem, err);
+    if (!help) return std::nullopt;
+    out << usage_ << help_;
+    out.flush();
+    if (out) return 0;
+    err << "teeward " << name_ << ": the help could not be written\n";
+    return 1;
+}
+
+int SetCommand::mistake(std::string_view problem, std::ostream& err) const {
+    err << "teeward " << name_ << ": " << problem << "\n" << usage_;
+    return 2;
+}
+
+bool SetCommand::load(database::ScoreDatabase& db, std::ostream& err) const {
+    db.base_path = base_path_;
+    db.today_date = maintenance::today_from_system_date(platform::system_date());
+    try {
+        const auto fs = platform::make_host_file_system();
+        load_files(*fs, db);
+    } catch (const platform::IoError& error) {
+        err << "teeward " << name_ << ": " << (error.path().empty() ? base_path_ : error.path()) << ": "
+            << condition(error.code()) << " (error " << error.code() << ")\n";
+        return false;
+    }
+    return true;
+}
+
+bool SetCommand::has_player(const database::ScoreDatabase& db, int slot, std::ostream& err) const {
+    if (slot <= db.player_capacity && !db.name(slot).empty()) return true;
+    failure("there is no player # " + std::to_string(slot) + " in " + base_path_, err);
+    return false;
+}
+
+std::optional<std::vector<int>> SetCommand::players(const database::ScoreDatabase& db, int player,
+                                                    std::ostream& err) const {
+    if (player != 0) {
+        if (!has_player(db, player, err)) return std::nullopt;
+        return std::vector<int>{player};
+    }
+    std::vector<int> slots;
+    for (int slot = 1; slot <= db.highest_player && slot <= db.player_capacity; ++slot) {
+        if (!db.name(slot).empty()) slots.push_back(slot);
+    }
+    return slots;
+}
+
+int SetCommand::failure(std::string_view problem, std::ostream& err) const {
+    err << "teeward " << name_ << ": " << problem << "\n";
+    return 1;
+}
+
+int SetCommand::write(std::string_view text, std::string_view what, std::ostream& out, std::ostream& err) const {
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    out.flush();
+    if (out) return 0;
+    return failure(std::string(what) + " could not be written", err);
+}
+
+}  // namespace teeward::shell
