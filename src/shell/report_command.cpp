@@ -1,6 +1,8 @@
 #include "shell/report_command.hpp"
 
 #include <cstdint>
+#include <ostream>
+#include <string_view>
 
 #include "database/score_database.hpp"
 #include "reports/printed_run.hpp"
@@ -47,8 +49,13 @@ int run_report_command(const std::vector<std::string>& args, std::ostream& out, 
     reports::number_positions(order, first, last);
     if (sorted && player == 0) reports::sort_by_name(db, order, last);
 
-    const std::string pages = reports::printed_run(db, reports::run_positions(order, first, last), short_form);
-    return command.write(pages, "the pages", out, err);
+    // Written as they are printed, so that the pages of a large set never stand in
+    // memory whole.
+    reports::write_printed_run(db, reports::run_positions(order, first, last), short_form,
+                               [&out](std::string_view piece) {
+                                   out.write(piece.data(), static_cast<std::streamsize>(piece.size()));
+                               });
+    return command.finish_writing("the pages", out, err);
 }
 
 }  // namespace teeward::shell

@@ -153,6 +153,10 @@ int SetCommand::failure(std::string_view problem, std::ostream& err) const {
 
 int SetCommand::write(std::string_view text, std::string_view what, std::ostream& out, std::ostream& err) const {
     out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    return finish_writing(what, out, err);
+}
+
+int SetCommand::finish_writing(std::string_view what, std::ostream& out, std::ostream& err) const {
     out.flush();
     if (out) return 0;
     return failure(std::string(what) + " could not be written", err);

@@ -48,6 +48,9 @@ public:
     int failure(std::string_view problem, std::ostream& err) const;
     // Writes the command's output; what names it in the error ("the pages").
     int write(std::string_view text, std::string_view what, std::ostream& out, std::ostream& err) const;
+    // The same end for output already written to out piece by piece: flushed, and
+    // the error when any of it could not be written.
+    int finish_writing(std::string_view what, std::ostream& out, std::ostream& err) const;
 
 private:
     struct Flag {

@@ -3,10 +3,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <sstream>
+#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -113,6 +117,50 @@ TEST(ReportCommand, ReadsASaveACrashInterruptedAsFinishedAndWritesNothing) {
     EXPECT_EQ(read_through.out, saved.out);
     EXPECT_NE(read_through.out, file_bytes(data + "/club-long.prn"));
     EXPECT_EQ(names_in(interrupted.path()), left);
+}
+
+// Standard output that takes so many bytes and then fails, as a disk filling up does.
+class FillingBuffer : public std::streambuf {
+public:
+    explicit FillingBuffer(std::size_t room) : room_(room) {}
+    std::size_t taken = 0;
+
+protected:
+    std::streamsize xsputn(const char*, std::streamsize n) override {
+        const auto take = std::min(static_cast<std::size_t>(n), room_ - taken);
+        taken += take;
+        return static_cast<std::streamsize>(take);
+    }
+    int_type overflow(int_type c) override { return xsputn(nullptr, 1) == 1 ? c : traits_type::eof(); }
+
+private:
+    std::size_t room_;
+};
+
+TEST(ReportCommand, PagesThatCannotBeWrittenWholeEndWithStatus1) {
+    // A set whose pages are many times the pieces they are written in.
+    const teeward::testing::TempFolder folder;
+    teeward::database::ScoreDatabase db;
+    db.base_path = (folder.path() / "BIG").string();
+    db.create_tables(200, 20);
+    db.default_slope = 113;
+    db.handicap_fraction = 0.85f;
+    for (int slot = 1; slot <= 200; ++slot) {
+        db.name(slot) = "Player " + std::to_string(slot);
+        for (int k = 1; k <= 20; ++k) db.game(slot, k) = {static_cast<std::int16_t>(80 + k), "12/01/96", 70.5f, 120};
+    }
+    db.highest_player = 200;
+    teeward::database::save_data_file_set(*teeward::platform::make_host_file_system(), db);
+
+    const auto whole = report({db.base_path});
+    ASSERT_EQ(whole.status, 0) << whole.err;
+    ASSERT_GT(whole.out.size(), 200000u);
+    FillingBuffer buffer(100000);
+    std::ostream out(&buffer);
+    std::ostringstream err;
+    EXPECT_EQ(run_report_command({db.base_path}, out, err), 1);
+    EXPECT_EQ(err.str(), "teeward report: the pages could not be written\n");
+    EXPECT_EQ(buffer.taken, 100000u);
 }
 
 TEST(ReportCommand, ErrorsAreOneLineAndAFailingStatus) {
