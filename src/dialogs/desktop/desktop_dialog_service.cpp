@@ -136,15 +136,6 @@ void DesktopDialogService::show_if_only_text(Handle window) {
 void DesktopDialogService::show_model() {
     if (!connected_) return;
     const auto& stack = model_.windows();
-    for (auto it = windows_.begin(); it != windows_.end();) {
-        if (std::find(stack.begin(), stack.end(), it->first) == stack.end()) {
-            it->second->hide();
-            delete it->second;  // with its controls
-            it = windows_.erase(it);
-        } else {
-            ++it;
-        }
-    }
     const Handle top = model_.top_window();
     const Fl_Window* below = nullptr;
     for (const Handle h : stack) {
@@ -156,6 +147,18 @@ void DesktopDialogService::show_model() {
         window->update(model_, h == top);
         window->present();
         below = window;
+    }
+    // Windows the program destroyed go only now, once the next one is up: keys typed
+    // meanwhile reach a window of the program, and so the model, instead of being
+    // sent to a window that is no longer there.
+    for (auto it = windows_.begin(); it != windows_.end();) {
+        if (std::find(stack.begin(), stack.end(), it->first) == stack.end()) {
+            it->second->hide();
+            delete it->second;  // with its controls
+            it = windows_.erase(it);
+        } else {
+            ++it;
+        }
     }
     if (top != top_ && windows_.contains(top)) {
         windows_.at(top)->bring_forward(model_);
@@ -182,11 +185,9 @@ void DesktopDialogService::yield_time_slice() {
     std::this_thread::yield();
 }
 
-void DesktopDialogService::destroy(Handle handle) {
-    model_.destroy(handle);
-    // A destroyed window leaves the screen at once, and the one below comes forward.
-    if (windows_.contains(handle)) show_model();
-}
+// A destroyed window stays on the screen until the program shows or waits in the
+// next one (show_model).
+void DesktopDialogService::destroy(Handle handle) { model_.destroy(handle); }
 
 std::int16_t DesktopDialogService::message_box(std::string_view text, std::string_view caption,
                                                std::int16_t style) {

@@ -129,6 +129,9 @@ void TerminalDialogService::draw() {
     if (!screen_.started()) return;
     if (screen_.suspended()) screen_.resume();
     const ScreenSize size = screen_.size();
+    if (screen_.take_redraw_request()) {
+        for (auto& [handle, view] : views_) view->frame().redraw();
+    }
     const bool resized = !(size == drawn_for_);
     if (!resized && model_.revision() == drawn_revision_) {
         screen_.update();

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -115,6 +116,8 @@ struct TerminalScreen::Toolkit {
     std::string leave;
     std::string enter;
     int input_flags = -1;  // standard input's flags while the full screen is up
+    termios screen_settings{};  // the terminal's modes as the toolkit set them
+    bool settings_kept = false;
 };
 
 TerminalScreen::TerminalScreen(const char* program) : program_(program != nullptr ? program : "teeward") {}
@@ -137,6 +140,7 @@ void TerminalScreen::start() {
     toolkit_->root = std::make_unique<finalcut::FWidget>(toolkit_->application.get());
     finalcut::FWidget::setMainWidget(toolkit_->root.get());
     toolkit_->root->show();  // initialises the terminal
+    toolkit_->settings_kept = tcgetattr(STDIN_FILENO, &toolkit_->screen_settings) == 0;
     // A round waits for input itself (handle_input); the toolkit's own reads only look.
     finalcut::FKeyboard::setReadBlockingTime(0);
 
@@ -199,6 +203,7 @@ void TerminalScreen::update() {
     if (!started_ || suspended_) return;
     toolkit_->root->updateTerminal();
     finalcut::FVTerm::getFOutput()->flush();
+    redraw_wanted_ = true;  // the windows themselves, which the service draws
 }
 
 void TerminalScreen::handle_input(int wait_ms) {
@@ -218,8 +223,17 @@ void TerminalScreen::handle_input(int wait_ms) {
 
 void TerminalScreen::come_back_if_continued() {
     if (!take_continued() || suspended_) return;
+    // The terminal shows the shell's screen: everything is written to it again.
+    toolkit_->root->setTerminalUpdates(finalcut::FVTerm::TerminalUpdate::Stop);
     enter_full_screen();
+    toolkit_->root->setTerminalUpdates(finalcut::FVTerm::TerminalUpdate::Start);
     redraw_all();
+}
+
+bool TerminalScreen::take_redraw_request() {
+    const bool wanted = redraw_wanted_;
+    redraw_wanted_ = false;
+    return wanted;
 }
 
 void TerminalScreen::stop_for_shell() {
@@ -231,8 +245,10 @@ void TerminalScreen::redraw_all() {
     if (!started_ || suspended_) return;
     finalcut::FVTerm::getFOutput()->clearTerm();
     toolkit_->root->redraw();
-    toolkit_->root->putVTerm();
+    toolkit_->root->putVTerm();  // every cell changed, so that all of them are written
+    toolkit_->root->updateTerminal();
     finalcut::FVTerm::getFOutput()->flush();
+    redraw_wanted_ = true;  // the windows themselves, which the service draws
 }
 
 void TerminalScreen::suspend() {
@@ -249,6 +265,8 @@ void TerminalScreen::enter_full_screen() {
     // The toolkit still believes the terminal raw: it is told otherwise first.
     finalcut::FTermios::unsetRawMode();
     finalcut::FTermios::setRawMode();
+    // Raw mode alone leaves the echo on: the modes are those the full screen began with.
+    if (toolkit_->settings_kept) tcsetattr(STDIN_FILENO, TCSANOW, &toolkit_->screen_settings);
     if (toolkit_->input_flags >= 0) fcntl(STDIN_FILENO, F_SETFL, toolkit_->input_flags);
     write_all(toolkit_->enter);
     guard_terminal();

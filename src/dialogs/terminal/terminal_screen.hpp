@@ -44,6 +44,9 @@ public:
     // Gives the terminal back and stops, as a shell's Ctrl-Z does; handle_input takes
     // it again once the program continues.
     void stop_for_shell();
+    // The terminal showed another screen meanwhile (the program was stopped): every
+    // window is to be drawn again. True once per time.
+    bool take_redraw_request();
 
     // The console: leaves the full screen for the normal one with the terminal's
     // own line editing, and comes back to it with everything drawn again.
@@ -63,6 +66,7 @@ private:
     std::unique_ptr<Toolkit> toolkit_;
     bool started_ = false;
     bool suspended_ = false;
+    bool redraw_wanted_ = false;
 };
 
 }  // namespace teeward::dialogs::terminal
