@@ -4,6 +4,7 @@
 #include <cfloat>
 #include <cmath>
 
+#include "database/item_text.hpp"
 #include "database/line_reader.hpp"
 #include "database/number_text.hpp"
 #include "database/rounding.hpp"
@@ -58,6 +59,16 @@ void read_record(LineReader& in, LowRecord& record, const ScoreDatabase& db) {
 void add_line(std::string& out, std::string_view text) {
     out += text;
     out += "\r\n";
+}
+
+// A date read from a quoted text may hold what a bare line cannot carry back (a
+// comma, a leading blank or quote); such a date is written quoted again, which the
+// reader takes back as it was. Every other date is written as it is.
+void add_date_line(std::string& out, std::string_view date) {
+    if (item_text_fault(date) == ItemTextFault::none) return add_line(out, date);
+    out += '"';
+    out += date;
+    out += "\"\r\n";
 }
 
 void add_file_number(std::string& out, double value) {
@@ -155,7 +166,7 @@ std::string score_file_text(const ScoreDatabase& db) {
         for (int number = 1; number <= count; ++number) {
             const GameRecord& game = db.game(slot, number);
             add_trimmed_number(out, game.gross);
-            add_line(out, game.date);
+            add_date_line(out, game.date);
             add_file_number(out, game.slope);
             add_trimmed_number(out, game.rating);
         }

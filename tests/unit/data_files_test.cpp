@@ -225,6 +225,34 @@ TEST(DataFiles, ReadingRulesOfHandWrittenFiles) {
     EXPECT_EQ(db.today_net.value, 68);
 }
 
+// Dates that only a quoted text can carry (read from one) are saved quoted, so that
+// the next load reads the same dates and everything after them in its place.
+TEST(DataFiles, DatesABareLineCannotCarryAreSavedQuoted) {
+    MemoryFileSystem fs = disk();
+    put(fs, name_ext, " 4 \r\n 3 \r\n 0 \r\n 1 \r\n 70 \r\n 113 \r\nHead\r\n .9 \r\nAnn\r\n");
+    put(fs, score_ext, "72\r\n1\r\n72\r\n1\r\n3\r\n"
+        "72\r\n\"01,06/96\"\r\n 113 \r\n70\r\n"
+        "73\r\n\" 01/07/96\"\r\n 114 \r\n71\r\n"
+        "74\r\n01/08/96\r\n 115 \r\n72\r\n");
+    put(fs, day_ext, day_file);
+    ScoreDatabase db = fresh();
+    load_all(fs, db);
+    ASSERT_EQ(db.game(1, 1).date, "01,06/96");
+    ASSERT_EQ(db.game(1, 2).date, " 01/07/96");
+
+    MemoryFileSystem saved = disk();
+    save_all(saved, db);
+    EXPECT_NE(file(saved, score_ext).find("\"01,06/96\"\r\n 113 \r\n"), std::string::npos);
+    EXPECT_NE(file(saved, score_ext).find("\r\n01/08/96\r\n"), std::string::npos);  // plain dates stay bare
+    ScoreDatabase again = fresh();
+    load_all(saved, again);
+    for (int number = 1; number <= 3; ++number) {
+        EXPECT_EQ(again.game(1, number).date, db.game(1, number).date) << number;
+        EXPECT_EQ(again.game(1, number).slope, db.game(1, number).slope) << number;
+        EXPECT_EQ(again.game(1, number).rating, db.game(1, number).rating) << number;
+    }
+}
+
 TEST(DataFiles, AFileThatEndsEarlyIsInputPastEnd) {
     const struct {
         std::string_view ext;

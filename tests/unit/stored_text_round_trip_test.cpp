@@ -121,9 +121,15 @@ TEST(StoredTextRoundTrip, EveryAcceptedDateComesBackEqual) {
     EXPECT_GE(stored, 5);
 }
 
-// The refused dates are those the files would not give back (or not load at all).
+// The refused dates are those the files would not give back (or not load at all),
+// and those only a quoted line carries back (a comma, a leading blank), which a
+// date never needs; a date read from such a line is still saved so.
 TEST(StoredTextRoundTrip, TheRefusedDatesWouldNotComeBack) {
-    for (const std::string date : {"\"12/21/96", "12/21,96", " 12/21/96", "12/\x1A" "21/96", "12/21\r/96"}) {
+    for (const std::string date : {"12/21,96", " 12/21/96"}) {
+        EXPECT_FALSE(maintenance::date_refusal(date).empty()) << date;
+        EXPECT_EQ(saved_and_loaded(with_text("Ann", "Club", date)).game(1, 1).date, date);
+    }
+    for (const std::string date : {"\"12/21/96", "12/\x1A" "21/96", "12/21\r/96"}) {
         EXPECT_TRUE(!storable(date) || !maintenance::date_refusal(date).empty()) << date;
         bool same = false;
         try {
