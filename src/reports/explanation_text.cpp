@@ -128,6 +128,12 @@ void course_steps(std::string& text, const handicap::Explanation& e) {
              ", a 32-bit float");
     step(text, "Rounded, halves to even", exact_number(c.rounded));
     step(text, "Course handicap, within -3..40", trimmed_number_text(c.course_handicap));
+    if (e.after_game == e.stored_games) return;
+    // The game after it is rated at its own course, as its line in the report shows.
+    const auto& own = e.next.course;
+    step(text, "Game " + std::to_string(e.after_game + 1) + " at its slope" + number_text(own.slope),
+         exact_number(own.slope) + " x " + exact_number(e.next.index.index) + " / 113 = " + exact_number(own.raw) +
+             ", handicap " + trimmed_number_text(own.course_handicap));
 }
 
 void net_steps(std::string& text, const database::ScoreDatabase& db, const handicap::Explanation& e) {
