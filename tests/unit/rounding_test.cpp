@@ -14,6 +14,24 @@ TEST(Rounding, HalfEvenWhenStoringIntoAnInteger) {
     for (const auto& c : cases) EXPECT_EQ(round_half_even(c[0]), c[1]) << c[0];
 }
 
+TEST(Rounding, ZerosKeepTheirSignAndWholeValuesStay) {
+    EXPECT_TRUE(std::signbit(round_half_even(-0.3)));
+    EXPECT_TRUE(std::signbit(round_half_even(-0.0)));
+    EXPECT_FALSE(std::signbit(round_half_even(-0.5)));  // -1 pulled back to the even 0
+    EXPECT_FALSE(std::signbit(round_half_even(0.5)));
+    EXPECT_FALSE(std::signbit(round_half_up(-0.5)));
+    EXPECT_TRUE(std::signbit(round_half_up(-0.7)));
+    for (const double whole : {0x1p52, -0x1p52 - 2, 1e300, HUGE_VAL, -HUGE_VAL}) {
+        EXPECT_EQ(round_half_even(whole), whole);
+        EXPECT_EQ(round_half_up(whole - 0.5), whole) << whole;
+    }
+    EXPECT_EQ(round_half_even(0x1p52 - 0.5), 0x1p52);      // the last halves: to even
+    EXPECT_EQ(round_half_even(0x1p52 - 1.5), 0x1p52 - 2);
+    EXPECT_EQ(round_half_up(-0x1p52 + 0.5), -0x1p52 + 1);
+    EXPECT_TRUE(std::isnan(round_half_even(std::nan(""))));
+    EXPECT_TRUE(std::isnan(round_half_up(std::nan(""))));
+}
+
 TEST(Rounding, HalfUpForNetScores) {
     const double cases[][2] = {{0.5, 1}, {1.5, 2}, {2.5, 3}, {-0.5, 0}, {-1.5, -1},
                                {-2.5, -2}, {71.49, 71}, {71.5, 72}, {-3.7, -4}};
