@@ -336,5 +336,72 @@ TEST(MessageLayout, AMessageTallerThanTheScreenIsCutToFit) {
     EXPECT_EQ(static_cast<int>(cells.text_lines.size()), cells.text.rows);
 }
 
+// ---------------------------------------------------------------- long names
+
+const std::string long_name = "Bartholomew Fitzgerald-Ramsey1";  // 30 characters, the most a name takes
+const std::string long_header =
+    "Player # 1: " + long_name + " Current Index=10.8 Handicap (at slope 120)=11";
+
+std::vector<Case> windows_with_long_names() {
+    WindowShape menu{{20, 5, 600, 182}, true, {}};
+    for (int n = 1; n <= 4; ++n) {
+        menu.controls.push_back(text(0, (80 + 187 * (n - 1) + 5) / 10, 600, 17,
+                                     "Lowest gross score this season= 85, earned by " + long_name));
+    }
+    menu.controls.push_back(button(96, 152, 120, 25, "&See Scores"));
+    menu.controls.push_back(button(240, 152, 120, 25, "&Add Score"));
+    menu.controls.push_back(button(384, 152, 120, 25, "&Quit"));
+    WindowShape selection = player_selection();
+    selection.controls[1] = list(Shape::list, 40, 91, 320, 299, {"*** ALL ***", long_name, long_name + "x"});
+    return {{"player's menu", menu},
+            {"player selection list", selection},
+            {"score question", input_box("Player: " + long_name + "\rWhat is your score for this game? ", false)},
+            {"handicap question",
+             input_box("Player: " + long_name + "\rYour handicap for this game is 11\rDate of game?", false)}};
+}
+
+TEST(LongNames, EveryWindowFitsEightyByTwentyFour) {
+    for (const ScreenSize screen : screens) {
+        for (const auto& [name, window] : windows_with_long_names()) {
+            SCOPED_TRACE(std::string(name) + " on " + std::to_string(screen.cols) + "x" + std::to_string(screen.rows));
+            const WindowCells cells = lay_out(window, screen);
+            EXPECT_GE(cells.outer.col, 0);
+            EXPECT_LE(cells.outer.col + cells.outer.cols, screen.cols);
+            EXPECT_LE(cells.outer.row + cells.outer.rows, screen.rows);
+            for (std::size_t i = 0; i < window.controls.size(); ++i) {
+                if (window.controls[i].shape != Shape::text) continue;
+                EXPECT_EQ(without_blanks(cells.text_lines[i]), without_blanks(window.controls[i].lines));
+            }
+        }
+    }
+}
+
+TEST(LongNames, AMessageBoxWithALongCaptionFitsAndItsTitleKeepsItsNumbers) {
+    MessageShape shape;
+    shape.lines = display_lines(" 81:81     82:82     83:83     84:84     85:85     86:76*    87:77");
+    shape.caption_cols = one_line(long_header).size();
+    shape.button_cols = {6, 10};
+    for (const ScreenSize screen : screens) {
+        SCOPED_TRACE(screen.cols);
+        const MessageCells cells = lay_out_message(shape, screen);
+        EXPECT_LE(cells.outer.col + cells.outer.cols, screen.cols);
+        const std::wstring title = fit_title(one_line(long_header), static_cast<std::size_t>(cells.outer.cols - 2));
+        EXPECT_LE(static_cast<int>(title.size()), cells.outer.cols - 2);
+        EXPECT_NE(title.find(L"Player # 1: Bartholom"), std::wstring::npos) << std::string(title.begin(), title.end());
+        EXPECT_NE(title.find(L"Handicap (at slope 120)=11"), std::wstring::npos);
+    }
+}
+
+TEST(CellLayout, APromptAsWideAsItsWindowKeepsACellFromTheFrame) {
+    for (const ScreenSize screen : screens) {
+        const WindowShape window = input_box(std::string(120, 'x'), true);
+        const WindowCells cells = lay_out(window, screen);
+        const int client_cols = cells.outer.cols - 2 * frame_side;
+        EXPECT_GE(cells.controls[0].col, 1);
+        EXPECT_LE(cells.controls[0].col + cells.controls[0].cols, client_cols - 1);
+        EXPECT_LE(static_cast<int>(widest(cells.text_lines[0])), cells.controls[0].cols);
+    }
+}
+
 }  // namespace
 }  // namespace teeward::dialogs::terminal

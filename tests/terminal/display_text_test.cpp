@@ -66,5 +66,27 @@ TEST(DisplayText, CaptionWidthLeavesOutTheMnemonicMark) {
     EXPECT_EQ(one_line("two\rlines"), L"two lines");
 }
 
+TEST(DisplayText, ALongTitleIsShortenedInItsNameAndKeepsItsNumbers) {
+    const std::wstring header = L"Player # 1: Bartholomew Fitzgerald-Ramsey1 Current Index=10.8 Handicap (at slope 120)=11";
+    struct Case {
+        std::wstring title;
+        std::size_t cols;
+        std::wstring shown;
+    };
+    const Case cases[] = {
+        {L"Player's Menu", 78, L"Player's Menu"},
+        {header, header.size(), header},
+        {header, 78, L"Player # 1: Bartholom\u2026ld-Ramsey1 Current Index=10.8 Handicap (at slope 120)=11"},
+        {header, 70, L"Player # 1: Barth\u2026amsey1 Current Index=10.8 Handicap (at slope 120)=11"},
+        {L"1234567890", 5, L"12\u202690"},  // nothing but numbers: cut in the middle
+        {L"abc", 0, L""},
+    };
+    for (const auto& c : cases) {
+        const std::wstring shown = fit_title(c.title, c.cols);
+        EXPECT_EQ(shown, c.shown) << c.cols;
+        EXPECT_LE(shown.size(), c.cols);
+    }
+}
+
 }  // namespace
 }  // namespace teeward::dialogs::terminal

@@ -114,6 +114,15 @@ std::vector<Extent> across(const WindowShape& window, double scale, int client_c
         e.start = std::max(0, nominal_start - (e.length - nominal_length) / 2);  // widened about its centre
         if (is_list(controls[i].shape)) e.start = std::max(0, std::min(e.start, client_cols - e.length));
         e.shadow = has_shadow(controls[i].shape) ? 1 : 0;
+        // A text that reaches the window's edge (a prompt as wide as its window) keeps
+        // one cell from the frame.
+        if (controls[i].shape == Shape::text) {
+            if (p.x <= 0 && e.length > 1) {
+                ++e.start;
+                --e.length;
+            }
+            if (p.x + p.w >= window.pixels.w && e.length > 1) --e.length;
+        }
         for (std::size_t m = 0; m < k; ++m) {
             const std::size_t j = order[m];
             const PixelRect& q = controls[j].pixels;
@@ -240,8 +249,10 @@ MessageCells lay_out_message(const MessageShape& message, ScreenSize screen) {
     buttons_cols = std::max(0, buttons_cols - button_gap);
 
     const int lead = message.icon ? icon_cols : 0;
-    const int client_cols = std::max({lead + text_cols, buttons_cols, static_cast<int>(message.caption_cols) + 2}) +
-                            2 * margin;
+    // A long caption widens the box as far as the screen allows; beyond, it is shortened.
+    const int client_cols =
+        std::min(std::max({lead + text_cols, buttons_cols, static_cast<int>(message.caption_cols) + 2}) + 2 * margin,
+                 std::max(screen.cols - 2 * frame_side, lead + text_cols + 2 * margin));
     const int client_rows = 1 + text_rows + 1 + 2;
     cells.outer.cols = client_cols + 2 * frame_side;
     cells.outer.rows = client_rows + frame_top(true) + frame_bottom;

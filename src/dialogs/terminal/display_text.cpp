@@ -91,4 +91,39 @@ std::size_t widest(const std::vector<std::wstring>& lines) {
     return width;
 }
 
+namespace {
+
+bool structural(wchar_t c) { return (c >= L'0' && c <= L'9') || std::wstring_view(L"=#():").find(c) != std::wstring_view::npos; }
+
+// The title with characters from..to (to excluded) but keep of them replaced by "…",
+// half the kept ones before it.
+std::wstring cut(const std::wstring& title, std::size_t from, std::size_t to, std::size_t keep) {
+    const std::size_t before = (keep + 1) / 2;
+    return title.substr(0, from + before) + L'\u2026' + title.substr(to - (keep - before));
+}
+
+}  // namespace
+
+std::wstring fit_title(const std::wstring& title, std::size_t cols) {
+    if (title.size() <= cols) return title;
+    if (cols == 0) return L"";
+    const std::size_t excess = title.size() - cols + 1;  // the "…" takes a cell too
+    std::size_t best_from = 0, best_to = 0;
+    for (std::size_t from = 0; from < title.size();) {
+        if (structural(title[from])) {
+            ++from;
+            continue;
+        }
+        std::size_t to = from;
+        while (to < title.size() && !structural(title[to])) ++to;
+        if (to - from > best_to - best_from) {
+            best_from = from;
+            best_to = to;
+        }
+        from = to;
+    }
+    if (best_to - best_from > excess + 1) return cut(title, best_from, best_to, best_to - best_from - excess);
+    return cut(title, 0, title.size(), cols - 1);
+}
+
 }  // namespace teeward::dialogs::terminal

@@ -31,4 +31,10 @@ std::size_t caption_width(std::string_view caption);
 
 std::size_t widest(const std::vector<std::wstring>& lines);
 
+// A title in at most cols cells. One too long is shortened with "…" in the middle of
+// its longest stretch free of digits and of "=#():", which is where a name stands
+// ("Player # 1: <name> Current Index=12.4 Handicap (at slope 120)=13"), so that the
+// numbers it is about stay whole; failing that, in its middle.
+std::wstring fit_title(const std::wstring& title, std::size_t cols);
+
 }  // namespace teeward::dialogs::terminal

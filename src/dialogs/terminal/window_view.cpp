@@ -4,6 +4,9 @@
 
 #include <final/final.h>
 
+#include "dialogs/column_heading.hpp"
+#include "dialogs/column_text.hpp"
+#include "dialogs/latin1.hpp"
 #include "dialogs/terminal/button_view.hpp"
 #include "dialogs/terminal/display_text.hpp"
 #include "dialogs/terminal/field_view.hpp"
@@ -25,6 +28,20 @@ std::vector<std::wstring> entry_lines(const ListEntries& list) {
     for (const auto& entry : list.all()) lines.push_back(one_line(entry));
     return lines;
 }
+
+// The scale that spreads a report list's columns over the cells its list and its
+// heading have; 0 when they have no room beyond the half-width blanks of display_text.
+double report_scale(const ListEntries& entries, std::string_view heading, int list_cols, int heading_cols) {
+    int widest = 0;
+    for (const auto& entry : entries.all()) widest = std::max(widest, half_digits(entry));
+    // An entry is drawn after the list's border and a blank, which the heading's
+    // leading blanks stand for: four half-digits on the ruler of both.
+    double scale = (list_cols - 2.0) / (widest + 4);
+    if (const int h = half_digits(heading); h > 0) scale = std::min(scale, static_cast<double>(heading_cols) / h);
+    return scale > 0.5 ? scale : 0;
+}
+
+std::wstring shown_line(std::string_view text) { return printable(latin1_to_wide(text)); }
 
 int list_content_cols(const std::vector<std::wstring>& lines) {
     return static_cast<int>(widest(lines)) + 4;  // the borders and a blank either side of the text
@@ -214,22 +231,40 @@ void WindowView::show_contents(const Element& window, DialogModel& model, bool f
             v.field->show_state(c.field.characters(), c.field.cursor(), c.field.anchor(), h == focused);
         }
         if (v.list != nullptr) {
-            v.list->show_entries(entry_lines(c.list));
+            if (!show_report(model, c)) v.list->show_entries(entry_lines(c.list));
             v.list->show_selection(c.list.selection(), h == focused);
             model.set_page_rows(h, v.list->rows());
         }
     }
 }
 
+bool WindowView::show_report(const DialogModel& model, const Element& list) {
+    const Handle heading = column_heading(model, list.handle);
+    if (heading == 0) return false;
+    ListView& entries = *views_.at(list.handle).list;
+    TextBlock& head = *views_.at(heading).text;
+    const std::string& heading_text = model.find(heading)->text;
+    const double scale = report_scale(list.list, heading_text, static_cast<int>(entries.getWidth()),
+                                      static_cast<int>(head.getWidth()));
+    if (scale == 0) return false;  // laid out with half-width blanks, as every text
+    std::vector<std::wstring> lines;
+    for (const auto& entry : list.list.all()) lines.push_back(shown_line(spread_columns(entry, {scale, 4, 2})));
+    entries.show_entries(std::move(lines));
+    head.set_lines({shown_line(spread_columns(heading_text, {scale, 0, 0}))}, false);
+    return true;
+}
+
 void WindowView::update(DialogModel& model, ScreenSize screen, bool focus) {
     const Element& window = *model.find(handle_);
-    frame_->setText(finalcut::FString{one_line(window.text)});
     follow_controls(window, model);
     if (window.frame.message_box) {
         lay_out_message_box(window, model, screen);
     } else {
         lay_out(window, model, screen);
     }
+    // The title bar keeps a cell either side of its title.
+    const std::size_t title_cols = frame_->getWidth() > 2 ? frame_->getWidth() - 2 : 0;
+    frame_->setText(finalcut::FString{fit_title(one_line(window.text), title_cols)});
     show_contents(window, model, focus);
     if (!shown_) {
         frame_->show();  // with its controls

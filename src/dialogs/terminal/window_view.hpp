@@ -55,6 +55,9 @@ private:
     void lay_out(const Element& window, const DialogModel& model, ScreenSize screen);
     void lay_out_message_box(const Element& window, const DialogModel& model, ScreenSize screen);
     void show_contents(const Element& window, DialogModel& model, bool focus);
+    // A list of report lines under its heading, spread over a wide list; false when
+    // the list is none or has no room to spread.
+    bool show_report(const DialogModel& model, const Element& list);
     void place_frame(const CellRect& outer);
 
     Handle handle_;
