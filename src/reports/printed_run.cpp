@@ -1,5 +1,7 @@
 #include "reports/printed_run.hpp"
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "database/number_text.hpp"
@@ -18,6 +20,45 @@ constexpr int long_form_page = 56;     // games + lines counted on the page
 constexpr int short_form_page = 51;    // lines counted on the page
 constexpr int short_form_width = 70;   // a short-form line ends past this column
 constexpr std::size_t piece = 65536;   // bytes handed on at a time by write_printed_run
+
+// The columns of a game line after the date, each a number form of at most
+// form_room characters written at its column.
+struct GameColumn {
+    int column;
+    char* (*write)(char* out, const GameLine& line);
+};
+
+constexpr int score_column = 11;  // where the date's column ends
+constexpr GameColumn game_columns[] = {
+    {score_column, [](char* out, const GameLine& line) { return put_printed_number(out, line.game->gross); }},
+    {21, [](char* out, const GameLine& line) { return put_printed_number(out, line.course_handicap); }},
+    {31,
+     [](char* out, const GameLine& line) {
+         out = database::put_number_text(out, line.net);
+         if (line.lowest) *out++ = '*';
+         return out;
+     }},
+    {43, [](char* out, const GameLine& line) { return put_five_character_form(out, line.game->rating); }},
+    {60, [](char* out, const GameLine& line) { return put_five_character_form(out, line.game->slope); }},
+    {72, [](char* out, const GameLine& line) { return put_signed_six_character_form(out, line.index); }},
+};
+
+// A game line from its first column as the tabs print it when each text ends
+// before the next column, which is the rule: the blanks are laid first and every
+// text written over them. Nothing (the end is out) when a text runs into the next
+// column, where the tabs break the line. out has room for line_room characters.
+char* put_game_line(char* out, const GameLine& line) {
+    const std::string& date = line.game->date;
+    if (date.size() > score_column - 1) return out;
+    std::fill_n(out, page_width, ' ');
+    std::copy(date.begin(), date.end(), out);
+    char* end = out;
+    for (std::size_t i = 0; i < std::size(game_columns); ++i) {
+        end = game_columns[i].write(out + game_columns[i].column - 1, line);
+        if (i + 1 < std::size(game_columns) && end > out + game_columns[i + 1].column - 1) return out;
+    }
+    return end;
+}
 
 class Pages {
 public:
@@ -109,17 +150,16 @@ private:
         printer_.end_line();
         count_ += 2;  // the column header counts as two lines
         for (const auto& line : block.games) {
-            printer_.print_at(1, line.game->date);
-            print_at(11, [&](char* out) { return put_printed_number(out, line.game->gross); });
-            print_at(21, [&](char* out) { return put_printed_number(out, line.course_handicap); });
-            print_at(31, [&](char* out) {
-                out = database::put_number_text(out, line.net);
-                if (line.lowest) *out++ = '*';
-                return out;
+            bool written = false;
+            printer_.print_written(line_room, [&](char* out) {
+                char* const end = put_game_line(out, line);
+                written = end != out;
+                return end;
             });
-            print_at(43, [&](char* out) { return put_five_character_form(out, line.game->rating); });
-            print_at(60, [&](char* out) { return put_five_character_form(out, line.game->slope); });
-            print_at(72, [&](char* out) { return put_signed_six_character_form(out, line.index); });
+            if (!written) {
+                printer_.print_at(1, line.game->date);
+                for (const GameColumn& c : game_columns) print_at(c.column, [&](char* out) { return c.write(out, line); });
+            }
             printer_.end_line();
             count_ += 1;
         }

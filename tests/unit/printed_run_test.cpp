@@ -154,6 +154,26 @@ TEST(PrintedRun, LongFormBreaksThePageWhenGamesAndCountPass56) {
     EXPECT_EQ(kept.find('\f'), kept.size() - 3);
 }
 
+TEST(PrintedRun, ATextThatRunsIntoTheNextColumnBreaksTheLineThere) {
+    ScoreDatabase db;
+    db.create_tables(1, 3);
+    db.default_slope = 113;
+    db.handicap_fraction = 1.0f;
+    db.name(1) = "Ann";
+    db.highest_player = 1;
+    db.game(1, 1) = {90, "12/01/96", 70.5f, 113};
+    db.game(1, 2) = {91, "December 1st", 70.5f, 113};       // 12 characters: past column 11
+    db.game(1, 3) = {92, "12/03/96", 70.5f, -1.234567e20f};  // 13 characters from column 60: past 72
+    const std::string pages = printed_run(db, slots(1, 1), false);
+    const auto blanks = [](std::size_t n) { return std::string(n, ' '); };
+    const std::string games = "12/01/96   90        0         90*         70.5            113.0         +0.0\r\n"
+                              "December 1st\r\n" +
+                              blanks(11) + "91        0         91          70.5            113.0         +0.0\r\n"
+                              "12/03/96   92        0         92          70.5            -1.234567E+20\r\n" +
+                              blanks(73) + "+0.0\r\n";
+    EXPECT_NE(pages.find("Index\r\n" + games + "\r\n\f\r\n"), std::string::npos) << pages;
+}
+
 TEST(PrintedRun, ShortFormBreaksThePageWhenTheCountPasses51) {
     // Each one-game player adds 4 lines: before player 13 the count is 49 + 4 = 53.
     ScoreDatabase db;
