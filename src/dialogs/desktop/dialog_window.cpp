@@ -7,6 +7,7 @@
 #include <FL/Fl.H>
 #include <FL/fl_draw.H>
 
+#include "dialogs/column_heading.hpp"
 #include "dialogs/desktop/combo_box.hpp"
 #include "dialogs/desktop/display_text.hpp"
 #include "dialogs/desktop/edit_field.hpp"
@@ -14,6 +15,7 @@
 #include "dialogs/desktop/list_box.hpp"
 #include "dialogs/desktop/message_box.hpp"
 #include "dialogs/desktop/push_button.hpp"
+#include "dialogs/desktop/report_columns.hpp"
 #include "dialogs/desktop/static_text.hpp"
 #include "dialogs/desktop/window_frame.hpp"
 
@@ -107,6 +109,13 @@ void DialogWindow::update(DialogModel& model, bool top) {
     for (const auto& [h, control] : controls_) {
         control->show_state(*model.find(h));
         if (const int rows = control->page_rows(); rows > 0) model.set_page_rows(h, rows);
+    }
+    for (const auto& [h, control] : controls_) {
+        const Handle heading = column_heading(model, h);
+        if (heading == 0 || !controls_.contains(heading)) continue;
+        auto* list = dynamic_cast<ListBox*>(control);
+        auto* head = dynamic_cast<StaticText*>(controls_.at(heading));
+        if (list != nullptr && head != nullptr) show_report(*list, model.find(h)->list, *head, model.find(heading)->text);
     }
 }
 

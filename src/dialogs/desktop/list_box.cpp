@@ -15,10 +15,17 @@ EntryBrowser::EntryBrowser(Feed feed, Handle handle, int x, int y, int w, int h)
 }
 
 void EntryBrowser::show_list(const ListEntries& list) {
-    if (list.all() != shown_) {
-        shown_ = list.all();
+    std::vector<std::string> lines;
+    lines.reserve(list.all().size());
+    for (const auto& entry : list.all()) lines.push_back(latin1_to_utf8(entry));
+    show_list(list, std::move(lines));
+}
+
+void EntryBrowser::show_list(const ListEntries& list, std::vector<std::string> lines) {
+    if (lines != shown_) {
+        shown_ = std::move(lines);
         Fl_Hold_Browser::clear();
-        for (const auto& entry : shown_) add(latin1_to_utf8(entry).c_str());
+        for (const auto& line : shown_) add(line.c_str());
         selected_ = -2;
     }
     if (list.selection() == selected_) return;

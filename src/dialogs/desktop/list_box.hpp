@@ -16,13 +16,15 @@ class EntryBrowser : public Fl_Hold_Browser {
 public:
     EntryBrowser(Feed feed, Handle handle, int x, int y, int w, int h);
     void show_list(const ListEntries& list);
+    // The entries as the given lines (UTF-8), one an entry, with the list's selection.
+    void show_list(const ListEntries& list, std::vector<std::string> lines);
     int rows() const;
     int handle(int event) override;
 
 private:
     Feed feed_;
     Handle handle_;
-    std::vector<std::string> shown_;
+    std::vector<std::string> shown_;  // the lines shown
     int selected_ = -2;  // nothing shown yet
 };
 
