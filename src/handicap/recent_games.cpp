@@ -114,13 +114,15 @@ float RecentGames::index(int counted, IndexWorking* working) const {
     // Multiplied before it is divided, rounded once to tenths; + 0.0 turns -0 into 0.
     const double product = static_cast<double>(sum) * index_multiplier;
     const double average = product / counted;
-    const double tenths = database::round_half_even(average * 10.0);
+    const double scaled = average * 10.0;
+    const double tenths = database::round_half_even(scaled);
     const auto index = static_cast<float>(tenths / 10.0 + 0.0);
     if (working != nullptr) {
         working->sum = sum;
         working->multiplier = index_multiplier;
         working->product = product;
         working->average = average;
+        working->scaled = scaled;
         working->tenths = tenths;
         working->index = index;
     }

@@ -30,7 +30,8 @@ struct IndexWorking {
     float multiplier = 0.0f;  // 0.96 as a float
     double product = 0.0;     // sum x multiplier
     double average = 0.0;     // product / counted
-    double tenths = 0.0;      // average x 10, rounded halves to even
+    double scaled = 0.0;      // average x 10
+    double tenths = 0.0;      // scaled, rounded halves to even
     float index = 0.0f;       // tenths / 10
 };
 

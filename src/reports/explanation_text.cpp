@@ -43,7 +43,6 @@ std::string counted_rule(int n, int counted) {
 
 void window_table(std::string& text, const database::ScoreDatabase& db, const handicap::Explanation& e) {
     const IndexWorking& w = e.next.index;
-    if (w.window_size == 0) return;
     const int first = w.window[0].game_number;
     text += "The window: games " + std::to_string(first) + " to " + std::to_string(first + w.window_size - 1) +
             ", the " + (w.window_size < w.prior_games ? std::to_string(w.window_size) + " most recent of the " +
@@ -84,9 +83,6 @@ void step(std::string& text, const std::string& label, const std::string& value)
     text += label + ':' + std::string(used < value_column ? value_column - used : 1, ' ') + value + '\n';
 }
 
-// A report form without the blanks it is aligned by.
-std::string unaligned(const std::string& form) { return form.substr(form.find_first_not_of(' ')); }
-
 void index_steps(std::string& text, const handicap::Explanation& e) {
     const IndexWorking& w = e.next.index;
     text += games(w.prior_games) + " before " + wanted_game(e) + ": " + counted_rule(w.prior_games, w.counted);
@@ -111,7 +107,7 @@ void index_steps(std::string& text, const handicap::Explanation& e) {
     step(text, "Times 0.96", exact_number(w.product) + "  (0.96 as a 32-bit float is " +
                                  exact_number(static_cast<double>(w.multiplier)) + ")");
     step(text, "Divided by " + std::to_string(w.counted), exact_number(w.average));
-    step(text, "Times 10", exact_number(w.average * 10.0));
+    step(text, "Times 10", exact_number(w.scaled));
     step(text, "Rounded, halves to even", exact_number(w.tenths));
     step(text, "Divided by 10, a 32-bit float", exact_number(w.index));
     step(text, "Handicap index", trimmed_number_text(w.index));
@@ -144,7 +140,7 @@ void net_steps(std::string& text, const database::ScoreDatabase& db, const handi
                                         trimmed_number_text(100.0 * fraction) + ")");
     text += "Game " + std::to_string(e.after_game) + " (" + game.date + "): gross" + number_text(game.gross) +
             "; its handicap " + trimmed_number_text(e.game.course_handicap) + " comes from the index before it, " +
-            unaligned(signed_six_character_form(e.game.index)) + ".\n";
+            unaligned_signed_form(e.game.index) + ".\n";
     step(text, "Handicap x fraction", trimmed_number_text(e.game.course_handicap) + " x " + exact_number(fraction) +
                                           " = " + exact_number(e.net.allowance));
     step(text, "Gross less that", exact_number(e.net.unrounded));

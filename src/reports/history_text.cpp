@@ -11,12 +11,6 @@
 namespace teeward::reports {
 namespace {
 
-// The index as the report's games show it, without its alignment.
-std::string index_text(double index) {
-    const std::string form = signed_six_character_form(index);
-    return form.substr(form.find_first_not_of(' '));
-}
-
 // The fewest games that give an index, from the engine's own rule.
 int first_game_with_index() {
     int games = 1;
@@ -38,7 +32,7 @@ std::string history_text(const database::ScoreDatabase& db, int slot) {
     for (const auto& point : history.games) {
         table.add({std::to_string(point.game_number), db.game(slot, point.game_number).date,
                    database::trimmed_number_text(db.game(slot, point.game_number).gross),
-                   index_text(point.index), index_text(point.change)});
+                   unaligned_signed_form(point.index), unaligned_signed_form(point.change)});
     }
     text += table.text();
     if (history.lowest == 0) {
@@ -46,7 +40,7 @@ std::string history_text(const database::ScoreDatabase& db, int slot) {
     }
     const auto at = [&](int game) {
         const auto& point = history.games[static_cast<std::size_t>(game - 1)];
-        return index_text(point.index) + " after game " + std::to_string(game) + " (" + db.game(slot, game).date + ")";
+        return unaligned_signed_form(point.index) + " after game " + std::to_string(game) + " (" + db.game(slot, game).date + ")";
     };
     return text + "From game " + std::to_string(first_game_with_index()) + " on, the first with an index: lowest " +
            at(history.lowest) + ", highest " + at(history.highest) + ".\n";

@@ -62,6 +62,12 @@ std::string signed_six_character_form(double value) {
     return std::string(text, put_signed_six_character_form(text, value));
 }
 
+std::string unaligned_signed_form(double value) {
+    char text[form_room];
+    char* const end = put_signed_six_character_form(text, value);
+    return std::string(std::find_if(text, end, [](char c) { return c != ' '; }), end);
+}
+
 std::string printed_number(double value) { return database::number_text(value) + ' '; }
 
 char* put_printed_number(char* out, int value) {

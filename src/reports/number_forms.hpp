@@ -10,6 +10,8 @@ std::string five_character_form(double value);
 // Rounded to tenths, the sign directly before the first digit, right-aligned in 6
 // characters: 12.3 -> " +12.3", 0 -> "  +0.0", -1.5 -> "  -1.5".
 std::string signed_six_character_form(double value);
+// The signed six-character form without the blanks before it: "+12.3", "-1.5".
+std::string unaligned_signed_form(double value);
 // Number text and one blank: 85 -> " 85 ".
 std::string printed_number(double value);
 

@@ -124,6 +124,7 @@ TEST(Explanation, HandWorkedCases) {
         }
         EXPECT_NEAR(w.product, c.product, 1e-12) << c.what;
         EXPECT_EQ(w.average, counted > 0 ? w.product / counted : 0.0) << c.what;
+        EXPECT_EQ(w.scaled, w.average * 10.0) << c.what;
         EXPECT_EQ(w.tenths, c.tenths) << c.what;
         EXPECT_EQ(std::signbit(w.tenths), std::signbit(c.tenths)) << c.what;
         EXPECT_EQ(w.index, c.index) << c.what;

@@ -33,6 +33,15 @@ TEST(NumberForms, SignedSixCharacterFormPutsTheSignBeforeTheFirstDigit) {
     for (const auto& c : cases) EXPECT_EQ(signed_six_character_form(c.value), c.text) << c.value;
 }
 
+TEST(NumberForms, UnalignedSignedFormIsTheSignedFormWithoutItsBlanks) {
+    const std::vector<FormCase> cases = {
+        {12.3f, "+12.3"}, {0, "+0.0"},          {-1.5f, "-1.5"},
+        {-0.04, "+0.0"},  // rounds to zero: no minus
+        {0.3000001907, "+0.3"}, {123.4f, "+123.4"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(teeward::reports::unaligned_signed_form(c.value), c.text) << c.value;
+}
+
 TEST(NumberForms, PrintedNumberIsNumberTextAndABlank) {
     EXPECT_EQ(printed_number(85), " 85 ");
     EXPECT_EQ(printed_number(-2), "-2 ");
