@@ -5,6 +5,9 @@
 
 #include <string>
 
+#include "dialogs/edit_text.hpp"
+#include "dialogs/program_text.hpp"
+
 namespace {
 
 using namespace teeward::dialogs;
@@ -23,14 +26,26 @@ TEST(Latin1, EveryByteIsTheCharacterOfItsCode) {
     EXPECT_EQ(latin1_to_utf8("\xC3\xA9"), "\xC3\x83\xC2\xA9");  // two bytes, two characters
 }
 
+// What a toolkit gives back, as characters into an edit field of the dialog model.
+EditText typed_wide(std::wstring_view text) {
+    EditText field;
+    for (const wchar_t c : text) field.type(static_cast<char32_t>(c));
+    return field;
+}
+EditText typed_utf8(std::string_view text) {
+    EditText field;
+    for (std::size_t at = 0; at < text.size();) field.type(next_character(text, at));
+    return field;
+}
+
 TEST(Latin1, EveryByteComesBackUnchangedFromWideCharactersAndFromUtf8) {
     const std::string bytes = every_byte();
-    const Latin1Text from_wide = latin1_from_wide(latin1_to_wide(bytes));
-    EXPECT_EQ(from_wide.bytes, bytes);
-    EXPECT_FALSE(from_wide.without_byte);
-    const Latin1Text from_utf8 = latin1_from_utf8(latin1_to_utf8(bytes));
-    EXPECT_EQ(from_utf8.bytes, bytes);
-    EXPECT_FALSE(from_utf8.without_byte);
+    const EditText from_wide = typed_wide(latin1_to_wide(bytes));
+    EXPECT_EQ(from_wide.bytes(), bytes);
+    EXPECT_FALSE(from_wide.character_without_byte());
+    const EditText from_utf8 = typed_utf8(latin1_to_utf8(bytes));
+    EXPECT_EQ(from_utf8.bytes(), bytes);
+    EXPECT_FALSE(from_utf8.character_without_byte());
 }
 
 TEST(Latin1, ACharacterBeyondU00FFHasNoByteAndTheFirstIsNamed) {
@@ -45,19 +60,19 @@ TEST(Latin1, ACharacterBeyondU00FFHasNoByteAndTheFirstIsNamed) {
         {std::wstring(1, static_cast<wchar_t>(0x1F3CC)), "\xF0\x9F\x8F\x8C", "?", U'\U0001F3CC'},
     };
     for (const auto& c : cases) {
-        const Latin1Text wide = latin1_from_wide(c.wide);
-        EXPECT_EQ(wide.bytes, c.bytes);
-        EXPECT_EQ(wide.without_byte, c.first);
-        const Latin1Text utf8 = latin1_from_utf8(c.utf8);
-        EXPECT_EQ(utf8.bytes, c.bytes);
-        EXPECT_EQ(utf8.without_byte, c.first);
+        const EditText wide = typed_wide(c.wide);
+        EXPECT_EQ(wide.bytes(), c.bytes);
+        EXPECT_EQ(wide.character_without_byte(), c.first);
+        const EditText utf8 = typed_utf8(c.utf8);
+        EXPECT_EQ(utf8.bytes(), c.bytes);
+        EXPECT_EQ(utf8.character_without_byte(), c.first);
     }
 }
 
 TEST(Latin1, BytesThatAreNoUtf8AreTheirOwnCharacters) {
-    const Latin1Text text = latin1_from_utf8("caf\xE9 \xC3");
-    EXPECT_EQ(text.bytes, "caf\xE9 \xC3");
-    EXPECT_FALSE(text.without_byte);
+    const EditText text = typed_utf8("caf\xE9 \xC3");
+    EXPECT_EQ(text.bytes(), "caf\xE9 \xC3");
+    EXPECT_FALSE(text.character_without_byte());
 }
 
 }  // namespace
