@@ -23,13 +23,13 @@ const Element* DialogModel::find(Handle handle) const {
     return at == elements_.end() ? nullptr : &at->second;
 }
 
-Element* DialogModel::find(Handle handle) {
+Element* DialogModel::element(Handle handle) {
     const auto at = elements_.find(handle);
     return at == elements_.end() ? nullptr : &at->second;
 }
 
 Element* DialogModel::control_in(Handle window, Handle control) {
-    Element* e = find(control);
+    Element* e = element(control);
     return e != nullptr && !e->is_window() && e->window == window ? e : nullptr;
 }
 
@@ -47,7 +47,7 @@ Handle DialogModel::create_window(FrameKind frame, std::string_view caption, Rec
 }
 
 Handle DialogModel::add_control(Handle window, const ControlSpec& spec) {
-    Element* w = find(window);
+    Element* w = element(window);
     if (w == nullptr || !w->is_window()) return 0;
     const Handle handle = window < 0 ? static_cast<Handle>(window - 1 - static_cast<int>(w->frame.controls.size()))
                                      : handles_.take();
@@ -62,24 +62,24 @@ Handle DialogModel::add_control(Handle window, const ControlSpec& spec) {
     c.is_default = spec.is_default;
     c.list = ListEntries(spec.sorted);
     change(c);
-    change(*find(window)).frame.controls.push_back(handle);
+    change(*element(window)).frame.controls.push_back(handle);
     return handle;
 }
 
 void DialogModel::add_entry(Handle control, std::string_view text) {
-    Element* e = find(control);
+    Element* e = element(control);
     if (e != nullptr && e->has_entries()) change(*e).list.add(std::string(text));
 }
 
 void DialogModel::clear_entries(Handle control) {
-    Element* e = find(control);
+    Element* e = element(control);
     if (e == nullptr || !e->has_entries()) return;
     change(*e).list.clear();
     if (e->kind == ElementKind::combo) e->field.set("");
 }
 
 void DialogModel::select_entry(Handle control, int index) {
-    Element* e = find(control);
+    Element* e = element(control);
     if (e == nullptr || !e->has_entries()) return;
     change(*e).list.select(index);
     if (e->kind == ElementKind::combo) {
@@ -104,7 +104,7 @@ std::string DialogModel::entry(Handle control, int index) const {
 }
 
 void DialogModel::set_text(Handle handle, std::string_view text) {
-    Element* e = find(handle);
+    Element* e = element(handle);
     if (e == nullptr) return;
     change(*e);
     if (e->has_field()) {
@@ -126,14 +126,14 @@ std::optional<char32_t> DialogModel::character_without_byte(Handle field) const 
 }
 
 void DialogModel::select_text(Handle field, int first, int last) {
-    Element* e = find(field);
+    Element* e = element(field);
     if (e != nullptr && e->has_field()) change(*e).field.select(first, last);
 }
 
 void DialogModel::set_focus(Handle control) {
-    Element* c = find(control);
+    Element* c = element(control);
     if (c == nullptr || !c->takes_focus()) return;
-    Element& w = change(*find(c->window));
+    Element& w = change(*element(c->window));
     w.frame.focus = control;
     w.frame.find_prefix.clear();
 }
@@ -156,7 +156,7 @@ void DialogModel::remove(Handle handle) {
 }
 
 void DialogModel::destroy(Handle handle) {
-    Element* e = find(handle);
+    Element* e = element(handle);
     if (e == nullptr) return;
     ++revision_;
     if (e->is_window()) {
@@ -168,7 +168,7 @@ void DialogModel::destroy(Handle handle) {
         if (handle == message_box_) message_box_ = 0;
         return;
     }
-    Element& w = change(*find(e->window));
+    Element& w = change(*element(e->window));
     std::erase(w.frame.controls, handle);
     if (w.frame.focus == handle) w.frame.focus = 0;
     remove(handle);
@@ -232,7 +232,7 @@ std::optional<DialogEvent> DialogModel::next_event() {
             return event;
         }
         if (message_answer() || input_.empty()) return std::nullopt;
-        Element* top = find(top_window());
+        Element* top = element(top_window());
         if (top == nullptr || !takes_input(*top)) return std::nullopt;
         const UserInput input = input_.front();
         input_.pop_front();

@@ -91,10 +91,8 @@ public:
     // a message box is shown, which the program learns of by message_answer.
     std::optional<DialogEvent> next_event();
 
-    // Buttons pressed by the scripted service's actions, which name them.
-    Element* find(Handle handle);
-
 private:
+    Element* element(Handle handle);
     Element& change(Element& element);
     Element* control_in(Handle window, Handle control);
     void remove(Handle handle);

@@ -55,7 +55,7 @@ void DialogModel::apply_key(const Key& typed, Element& window) {
     Key key = typed;
     if (key.name == KeyName::interrupt) key = Key::named(KeyName::escape);
     if (key.name != KeyName::character) window.frame.find_prefix.clear();
-    Element* focused = find(focus(window.handle));
+    Element* focused = element(focus(window.handle));
 
     switch (key.name) {
         case KeyName::escape:
@@ -76,7 +76,7 @@ void DialogModel::apply_key(const Key& typed, Element& window) {
             }
             // In a window with a field, typing never presses a button: it goes to the field.
             for (const Handle h : window.frame.controls) {
-                Element& field = *find(h);
+                Element& field = *element(h);
                 if (!field.has_field()) continue;
                 focus_on(window, field, true);
                 type_into(window, field, c);
@@ -144,7 +144,7 @@ void DialogModel::press_enter(Element& window, Element* focused) {
     // Enter in an edit field is the key event the input box waits for.
     if (focused == nullptr || focused->kind != ElementKind::edit) {
         for (const Handle h : window.frame.controls) {
-            Element& b = *find(h);
+            Element& b = *element(h);
             if (b.kind == ElementKind::button && b.is_default) {
                 press(window, b);
                 return;
@@ -166,7 +166,7 @@ void DialogModel::focus_on(Element& window, Element& control, bool by_keyboard) 
 void DialogModel::move_focus(Element& window, int step) {
     std::vector<Element*> order;
     for (const Handle h : window.frame.controls) {
-        if (Element* c = find(h); c->takes_focus()) order.push_back(c);
+        if (Element* c = element(h); c->takes_focus()) order.push_back(c);
     }
     if (order.empty()) return;
     const Handle now = focus(window.handle);
@@ -185,7 +185,7 @@ void DialogModel::press_mnemonic(Element& window, char32_t c) {
     const char32_t wanted = mnemonic_key(c);
     std::vector<Element*> sharing;
     for (const Handle h : window.frame.controls) {
-        Element& b = *find(h);
+        Element& b = *element(h);
         if (b.kind == ElementKind::button && mnemonic_of(b.text) == wanted) sharing.push_back(&b);
     }
     if (sharing.empty()) return;
@@ -246,7 +246,7 @@ void DialogModel::find_in_list(Element& window, Element& list, char32_t c) {
 Element* DialogModel::escape_button(Element& window) {
     std::vector<Element*> buttons;
     for (const Handle h : window.frame.controls) {
-        if (Element* b = find(h); b->kind == ElementKind::button) buttons.push_back(b);
+        if (Element* b = element(h); b->kind == ElementKind::button) buttons.push_back(b);
     }
     if (window.frame.message_box) {
         for (Element* b : buttons) {
@@ -264,7 +264,7 @@ Element* DialogModel::close_button(Element& window) {
     if (Element* b = escape_button(window)) return b;
     if (window.frame.message_box) return nullptr;
     for (const Handle h : window.frame.controls) {
-        Element& b = *find(h);
+        Element& b = *element(h);
         if (b.kind == ElementKind::button && without_ampersands(b.text).starts_with("Exit")) return &b;
     }
     return nullptr;
