@@ -12,14 +12,15 @@ namespace {
 
 constexpr char end_of_file_mark = 26;  // Ctrl-Z
 
+// The characters that end the text of a number item.
+bool ends_item(char c) { return c == ' ' || c == ',' || c == '\r' || c == '\n'; }
+
 }  // namespace
 
 LineReader::LineReader(std::string_view bytes, std::string_view path)
     : data_(bytes.substr(0, bytes.find(end_of_file_mark))), path_(path) {}
 
-void LineReader::require_more() const {
-    if (pos_ >= data_.size()) throw platform::IoError(platform::code::input_past_end, path_);
-}
+void LineReader::input_past_end() const { throw platform::IoError(platform::code::input_past_end, path_); }
 
 void LineReader::skip_blanks() {
     while (pos_ < data_.size() && data_[pos_] == ' ') ++pos_;
@@ -42,6 +43,10 @@ void LineReader::skip_rest_of_line() {
 }
 
 void LineReader::end_item() {
+    if (data_.substr(pos_, 2) == "\r\n") {  // as nearly every item ends
+        pos_ += 2;
+        return;
+    }
     while (pos_ < data_.size() && (data_[pos_] == ' ' || data_[pos_] == '\t')) ++pos_;
     if (at(',') || at('\n')) {
         ++pos_;
@@ -54,8 +59,15 @@ double LineReader::number() {
     require_more();
     skip_blanks();
     const std::size_t start = pos_;
-    pos_ = find_either(' ', ',', '\r', '\n');
-    const double value = text_value(data_.substr(start, pos_ - start));
+    double value;
+    const auto plain = plain_decimal(data_.substr(start));
+    if (plain && (start + plain->length == data_.size() || ends_item(data_[start + plain->length]))) {
+        value = plain->value;
+        pos_ = start + plain->length;
+    } else {
+        pos_ = find_either(' ', ',', '\r', '\n');  // the characters of ends_item
+        value = text_value(data_.substr(start, pos_ - start));
+    }
     end_item();
     return value;
 }
@@ -74,6 +86,7 @@ std::string LineReader::item_text() {
     require_more();
     skip_blanks();
     std::string_view text;
+    bool plain = false;  // known to hold nothing that is dropped
     if (at('"')) {
         const std::size_t start = pos_ + 1;
         const std::size_t stop = data_.find('"', start);
@@ -81,7 +94,9 @@ std::string LineReader::item_text() {
         pos_ = stop == std::string_view::npos ? data_.size() : stop + 1;
     } else {
         const std::size_t start = pos_;
-        pos_ = find_either(',', '\r', '\r', '\r');
+        pos_ = find_either(',', '\r', '\t', '\n');
+        plain = !at('\t') && !at('\n');
+        if (!plain) pos_ = find_either(',', '\r', '\r', '\r');
         text = data_.substr(start, pos_ - start);
     }
     skip_rest_of_line();
@@ -89,7 +104,7 @@ std::string LineReader::item_text() {
     // back, the text must stay on its own line.
     const auto dropped = [](char c) { return c == '\t' || c == '\n' || c == '\r'; };
     std::string kept(text);
-    if (std::any_of(text.begin(), text.end(), dropped)) std::erase_if(kept, dropped);
+    if (!plain && std::any_of(text.begin(), text.end(), dropped)) std::erase_if(kept, dropped);
     return kept;
 }
 

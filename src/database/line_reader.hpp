@@ -30,7 +30,10 @@ public:
     const std::string& path() const { return path_; }
 
 private:
-    void require_more() const;
+    void require_more() const {
+        if (pos_ >= data_.size()) input_past_end();
+    }
+    [[noreturn]] void input_past_end() const;
     void skip_blanks();
     // The position of the first of these characters from here on, or the end.
     std::size_t find_either(char a, char b, char c, char d) const;

@@ -15,6 +15,11 @@ double round_half_even(double value) {
 }
 
 std::optional<std::int16_t> to_int16(double value) {
+    // Nearly every value is a whole number in range already, which rounds to itself.
+    if (value >= -32768.0 && value <= 32767.0) {
+        const auto whole = static_cast<std::int16_t>(value);
+        if (whole == value) return whole;
+    }
     const double rounded = round_half_even(value);
     if (!(rounded >= -32768.0 && rounded <= 32767.0)) return std::nullopt;  // NaN too
     return static_cast<std::int16_t>(rounded);

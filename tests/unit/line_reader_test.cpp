@@ -35,6 +35,20 @@ TEST(LineReader, NumberItems) {
     EXPECT_EQ(past_end_code(in, 0), platform::code::input_past_end);
 }
 
+TEST(LineReader, NumberItemsBeyondPlainDigits) {
+    const std::string bytes = "1E3 \r\n2.5D1\r\n12abc 7\r\n-\r\n1234567890123456\r\n-.5\r\n1.2.3\r\n";
+    LineReader in(bytes, "\\D\\X.SCR");
+    EXPECT_EQ(in.number(), 1000);
+    EXPECT_EQ(in.number(), 25);
+    EXPECT_EQ(in.number(), 12);  // what follows the number, up to the blank, is passed over
+    EXPECT_EQ(in.number(), 7);
+    EXPECT_EQ(in.number(), 0);
+    EXPECT_EQ(in.number(), 1234567890123456);
+    EXPECT_EQ(in.number(), -0.5);
+    EXPECT_EQ(in.number(), 1.2);
+    EXPECT_EQ(past_end_code(in, 0), platform::code::input_past_end);
+}
+
 TEST(LineReader, WholeLinesKeepEverything) {
     const std::string bytes = "  Ann, \"the\" Best \r\n\r\nlast";
     LineReader in(bytes, "\\D\\X.SCR");

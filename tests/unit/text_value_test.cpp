@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <random>
 #include <string>
 
 namespace teeward::database {
@@ -63,6 +64,39 @@ TEST(TextValue, NoNumberReadsAsZero) {
     for (const char* text : {"", "   ", "abc", "-", "+", ".", "-.", "E5", "x12", "\t5"}) {
         EXPECT_EQ(text_value(text), 0.0) << '"' << text << '"';
     }
+}
+
+TEST(PlainDecimal, GivesTextValuesValueBitForBit) {
+    // Every sign, every count of digits it takes and every place of the point, with
+    // the characters an item can end at after it.
+    std::mt19937 random(12345);
+    for (int round = 0; round < 20000; ++round) {
+        std::string text = round % 3 == 0 ? "-" : (round % 3 == 1 ? "+" : "");
+        const int count = 1 + round % 15;
+        const int point = static_cast<int>(random() % static_cast<unsigned>(count + 2)) - 1;  // -1: none
+        for (int i = 0; i < count; ++i) {
+            if (i == point) text += '.';
+            text += static_cast<char>('0' + random() % 10);
+        }
+        if (point == count) text += '.';
+        const std::size_t length = text.size();
+        text += " \r\n,"[round % 4];
+        const auto plain = plain_decimal(text);
+        ASSERT_TRUE(plain.has_value()) << text;
+        EXPECT_EQ(plain->length, length) << text;
+        const double value = text_value(text);
+        EXPECT_EQ(std::memcmp(&plain->value, &value, sizeof value), 0) << text;
+    }
+}
+
+TEST(PlainDecimal, NothingForTextsThatAreNoPlainDecimal) {
+    for (const char* text : {"", " 5", "+", "-", ".", "-.", "..5", "abc", "E5", "1234567890123456",
+                             "12345678901.23456"}) {
+        EXPECT_FALSE(plain_decimal(text).has_value()) << '"' << text << '"';
+    }
+    const auto before_exponent = plain_decimal("2.5E3");  // text_value goes on from here
+    ASSERT_TRUE(before_exponent.has_value());
+    EXPECT_EQ(before_exponent->length, 3u);
 }
 
 TEST(TextValue, BeyondTheRangeOfADouble) {
