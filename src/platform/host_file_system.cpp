@@ -196,18 +196,25 @@ int flush_folder(const fs::path& folder) {
 std::string read_all(Descriptor& fd, std::string_view program_path, const fs::path& file) {
     std::string bytes;
     try {
+        // Read straight into the string: room for the size the file has and one byte
+        // more, so that the end shows at the next read; a file that is growing, or
+        // tells no size, gets more room as it fills.
         struct stat info {};
-        if (::fstat(fd.get(), &info) == 0 && info.st_size > 0) bytes.reserve(static_cast<std::size_t>(info.st_size));
-        char buffer[65536];
+        std::size_t room = 65536;
+        if (::fstat(fd.get(), &info) == 0 && info.st_size > 0) room = static_cast<std::size_t>(info.st_size) + 1;
+        bytes.resize(room);
+        std::size_t used = 0;
         for (;;) {
-            ssize_t got = ::read(fd.get(), buffer, sizeof buffer);
+            if (used == bytes.size()) bytes.resize(2 * used);
+            ssize_t got = ::read(fd.get(), bytes.data() + used, bytes.size() - used);
             if (got == 0) break;
             if (got < 0) {
                 if (errno == EINTR) continue;
                 fail(errno, program_path, file);
             }
-            bytes.append(buffer, static_cast<std::size_t>(got));
+            used += static_cast<std::size_t>(got);
         }
+        bytes.resize(used);
     } catch (const std::bad_alloc&) {
         throw IoError(code::out_of_memory, std::string(program_path));
     } catch (const std::length_error&) {

@@ -16,6 +16,7 @@
 #include <functional>
 #include <set>
 #include <sstream>
+#include <thread>
 
 #include "platform/commit_record.hpp"
 #include "platform/crc32.hpp"
@@ -129,6 +130,26 @@ TEST_F(HostFileSystemTest, FindsFilesCopiedInLowerCaseAndCreatesNamesAsGiven) {
     fs_->make_directory("\\DATA\\OLD");
     EXPECT_EQ(names_in("Data"), (std::vector<std::string>{"GOLF.NAM", "OLD", "golf.scr"}));
     EXPECT_EQ(content("Data/golf.scr"), "rewritten");
+}
+
+TEST_F(HostFileSystemTest, ReadsFilesOfEverySizeWhole) {
+    for (const std::size_t size : {0u, 1u, 65535u, 65536u, 65537u, 300000u}) {
+        std::string bytes(size, 'x');
+        for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>('a' + i % 26);
+        put("GOLF.SCR", bytes);
+        EXPECT_EQ(fs_->read_file("GOLF.SCR"), bytes) << size;
+    }
+}
+
+TEST_F(HostFileSystemTest, ReadsAFileThatTellsNoSizeToItsEnd) {
+    // A named pipe has no size; what comes through it is many times the first room.
+    ASSERT_EQ(::mkfifo("GOLF.SCR", 0600), 0) << std::strerror(errno);
+    std::string bytes(300000, 'x');
+    for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>('a' + i % 26);
+    std::thread writer([&] { put("GOLF.SCR", bytes); });
+    const std::string read = fs_->read_file("GOLF.SCR");
+    writer.join();
+    EXPECT_EQ(read, bytes);
 }
 
 TEST_F(HostFileSystemTest, PrefersTheExactNameWhenSeveralCasesExist) {
