@@ -121,7 +121,21 @@ char* put_number_text(char* out, int value) {
     // Beyond 7 digits a whole number takes the exponent form.
     if (value <= -10'000'000 || value >= 10'000'000) return put_number_text(out, static_cast<double>(value));
     *out++ = value < 0 ? '-' : ' ';
-    return std::to_chars(out, out + 7, value < 0 ? -value : value).ptr;
+    const int magnitude = value < 0 ? -value : value;
+    // Scores, handicaps and counts have one to three digits, put here directly.
+    if (magnitude < 10) {
+        *out++ = static_cast<char>('0' + magnitude);
+    } else if (magnitude < 100) {
+        *out++ = static_cast<char>('0' + magnitude / 10);
+        *out++ = static_cast<char>('0' + magnitude % 10);
+    } else if (magnitude < 1000) {
+        *out++ = static_cast<char>('0' + magnitude / 100);
+        *out++ = static_cast<char>('0' + magnitude / 10 % 10);
+        *out++ = static_cast<char>('0' + magnitude % 10);
+    } else {
+        out = std::to_chars(out, out + 7, magnitude).ptr;
+    }
+    return out;
 }
 
 void append_number_text(std::string& text, double value) {

@@ -10,10 +10,16 @@ namespace teeward::reports {
 namespace {
 
 int digit_count(unsigned long long value) {
-    int count = 1;
-    for (; value >= 10; value /= 10) ++count;
+    if (value < 10) return 1;
+    if (value < 100) return 2;  // as nearly every rating, slope and index
+    if (value < 1000) return 3;
+    int count = 4;
+    for (value /= 1000; value >= 10; value /= 10) ++count;
     return count;
 }
+
+// The widest field the forms are aligned in.
+constexpr int widest = 8;
 
 // The value in tenths, rounded half to even like every other rounding to tenths of
 // the program: whole tenths, then a point and the last digit; blanks before it up
@@ -30,11 +36,11 @@ char* put_right_aligned(char* out, double value, bool with_plus, int width) {
     }
     const auto magnitude = static_cast<unsigned long long>(std::fabs(tenths));
     const char sign = tenths < 0 ? '-' : (with_plus ? '+' : '\0');
-    const int digits = digit_count(magnitude / 10) + 2;  // and the point and the tenths
-    const int length = digits + (sign != '\0' ? 1 : 0);
-    if (length < width) out = std::fill_n(out, width - length, ' ');
-    if (sign != '\0') *out++ = sign;
-    char* const end = out + digits;
+    const int length = digit_count(magnitude / 10) + 2 + (sign != '\0' ? 1 : 0);  // the point and the tenths
+    // Blanks for the whole field at once (form_room is more), the text written
+    // from its end over them.
+    std::fill_n(out, widest, ' ');
+    char* const end = out + std::max(length, width);
     char* at = end;
     *--at = static_cast<char>('0' + magnitude % 10);
     *--at = '.';
@@ -43,10 +49,13 @@ char* put_right_aligned(char* out, double value, bool with_plus, int width) {
         *--at = static_cast<char>('0' + whole % 10);
         whole /= 10;
     } while (whole != 0);
+    if (sign != '\0') *--at = sign;
     return end;
 }
 
 }  // namespace
+
+static_assert(6 <= widest && widest <= form_room);
 
 char* put_five_character_form(char* out, double value) { return put_right_aligned(out, value, false, 5); }
 

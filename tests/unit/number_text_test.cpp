@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 namespace teeward::database {
 namespace {
 
@@ -70,6 +72,17 @@ TEST(NumberText, ExponentFormBeyondSevenDigitsAndBelowOneTenMillionth) {
         {1e100, " 1E+100"},
     };
     for (const Case& c : cases) EXPECT_EQ(number_text(c.value), c.text) << c.value;
+}
+
+TEST(NumberText, AWholeNumberIsTheSameTextAsItsDouble) {
+    const auto text_of = [](int value) {
+        char text[number_text_room];
+        return std::string(text, put_number_text(text, value));
+    };
+    for (int value = -20000; value <= 20000; ++value) ASSERT_EQ(text_of(value), number_text(value)) << value;
+    for (const int value : {-10'000'000, -9'999'999, 9'999'999, 10'000'000, 12'345'678, INT_MIN, INT_MAX}) {
+        EXPECT_EQ(text_of(value), number_text(value)) << value;
+    }
 }
 
 TEST(NumberText, TrimmedAndFileForms) {
