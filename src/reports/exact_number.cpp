@@ -1,6 +1,7 @@
 #include "reports/exact_number.hpp"
 
 #include <charconv>
+#include <cstdlib>
 
 namespace teeward::reports {
 namespace {
@@ -16,5 +17,7 @@ std::string shortest(Number value) {
 std::string exact_number(double value) { return shortest(value); }
 
 std::string exact_number(float value) { return shortest(value); }
+
+double shortest_double(float value) { return std::strtod(exact_number(value).c_str(), nullptr); }
 
 }  // namespace teeward::reports

@@ -9,5 +9,8 @@ namespace teeward::reports {
 
 std::string exact_number(double value);
 std::string exact_number(float value);
+// The double that the float's shortest decimal reads as: written as a double, as
+// JSON writes numbers, it gives that decimal back ("15.2", not "15.199999809265137").
+double shortest_double(float value);
 
 }  // namespace teeward::reports

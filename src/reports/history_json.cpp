@@ -1,7 +1,6 @@
 #include "reports/history_json.hpp"
 
 #include <cstddef>
-#include <cstdlib>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -15,15 +14,11 @@ namespace {
 
 using Json = nlohmann::ordered_json;  // the fields in the order given
 
-// The shortest decimal of the float, as the double nearest to it, which JSON
-// writes back as that decimal.
-Json index_number(float index) { return std::strtod(exact_number(index).c_str(), nullptr); }
-
 Json extreme(const database::ScoreDatabase& db, int slot, const handicap::IndexHistory& history, int game) {
     if (game == 0) return nullptr;
     return {{"game", game},
             {"date", dialogs::latin1_to_utf8(db.game(slot, game).date)},
-            {"index", index_number(history.games[static_cast<std::size_t>(game - 1)].index)}};
+            {"index", shortest_double(history.games[static_cast<std::size_t>(game - 1)].index)}};
 }
 
 }  // namespace
@@ -38,7 +33,7 @@ std::string history_json(const database::ScoreDatabase& db, std::span<const int>
             games.push_back({{"game", point.game_number},
                              {"date", dialogs::latin1_to_utf8(game.date)},
                              {"gross", game.gross},
-                             {"index", index_number(point.index)}});
+                             {"index", shortest_double(point.index)}});
         }
         players.push_back({{"slot", slot},
                            {"name", dialogs::latin1_to_utf8(db.name(slot))},

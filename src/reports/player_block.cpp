@@ -41,6 +41,8 @@ PlayerBlock player_block(const database::ScoreDatabase& db, int slot) {
     }
 
     const auto current = handicaps.next();  // the next game's
+    block.current_index = current.index;
+    block.current_handicap = current.course_handicap;
     block.header = "Player #" + number_text(slot) + ": " + db.name(slot) +
                    "  Current Index=" + trimmed_number_text(current.index) +
                    " Handicap (at slope" + number_text(db.default_slope) +

@@ -23,6 +23,10 @@ struct PlayerBlock {
     std::string no_scores_text;  // when the player has no games
     std::string header;
     std::vector<GameLine> games;
+    // The next game's index and course handicap at the default slope, as the header
+    // gives them; 0 without games.
+    float current_index = 0.0f;
+    std::int16_t current_handicap = 0;
 };
 
 PlayerBlock player_block(const database::ScoreDatabase& db, int slot);

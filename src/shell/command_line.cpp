@@ -6,6 +6,7 @@
 
 #include "shell/command_line_option.hpp"
 #include "shell/explain_command.hpp"
+#include "shell/export_command.hpp"
 #include "shell/history_command.hpp"
 #include "shell/report_command.hpp"
 
@@ -17,6 +18,7 @@ constexpr const char* usage =
     "       teeward report [--short] [--sorted] [--player=N] BASEPATH\n"
     "       teeward explain [--player=N] [--game=K] BASEPATH\n"
     "       teeward history [--player=N] [--json] BASEPATH\n"
+    "       teeward export --csv [--players] | --json [-o FILE] BASEPATH\n"
     "       teeward --help | --version\n";
 
 constexpr const char* options_help =
@@ -31,8 +33,9 @@ constexpr const char* options_help =
     "  --help             show this help and end\n"
     "  --version          show the version and end\n"
     "\n"
-    "teeward report --help, teeward explain --help and teeward history --help\n"
-    "describe the commands on a data file set; teeward(1) tells more.\n";
+    "teeward report --help, teeward explain --help, teeward history --help and\n"
+    "teeward export --help describe the commands on a data file set; teeward(1)\n"
+    "tells more.\n";
 
 CommandLine wrong(std::string problem) {
     CommandLine line;
@@ -104,7 +107,8 @@ int write_text(std::string_view text, std::ostream& out, std::ostream& err) {
 CommandLine parse_command_line(const std::vector<std::string>& args, BuiltServices built) {
     using Action = CommandLine::Action;
     static constexpr std::pair<std::string_view, Action> commands[] = {
-        {"report", Action::report}, {"explain", Action::explain}, {"history", Action::history}};
+        {"report", Action::report}, {"explain", Action::explain}, {"history", Action::history},
+        {"export", Action::export_records}};
     for (const auto& [name, action] : commands) {
         if (args.empty() || args.front() != name) continue;
         CommandLine line;
@@ -121,6 +125,7 @@ std::optional<int> run_without_service(const CommandLine& line, std::ostream& ou
         case CommandLine::Action::report: return run_report_command(line.command_args, out, err);
         case CommandLine::Action::explain: return run_explain_command(line.command_args, out, err);
         case CommandLine::Action::history: return run_history_command(line.command_args, out, err);
+        case CommandLine::Action::export_records: return run_export_command(line.command_args, out, err);
         case CommandLine::Action::help: return write_text(std::string(usage) + options_help, out, err);
         case CommandLine::Action::version: return write_text("teeward " TEEWARD_VERSION "\n", out, err);
         case CommandLine::Action::wrong: err << line.problem << "\n" << usage; return 2;

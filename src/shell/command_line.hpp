@@ -21,6 +21,7 @@ struct CommandLine {
         report,     // teeward report with command_args
         explain,    // teeward explain with command_args
         history,    // teeward history with command_args
+        export_records,  // teeward export with command_args
         help,
         version,
         wrong,      // a mistake in the command line: problem, then the usage
@@ -30,7 +31,7 @@ struct CommandLine {
     std::string ui;  // "desktop", "terminal", "script"; empty: the program chooses
     std::string script = "-";
     std::string transcript = "-";
-    std::vector<std::string> command_args;  // the arguments after "report", "explain" or "history"
+    std::vector<std::string> command_args;  // the arguments after the command's name
     std::string problem;                   // wrong and not_built: one line, without its end
 };
 

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdint>
 #include <ostream>
+#include <utility>
 
 #include "database/data_files.hpp"
 #include "maintenance/date_text.hpp"
@@ -14,7 +15,8 @@
 namespace teeward::shell {
 namespace {
 
-std::string_view condition(std::int16_t code) {
+// otherwise: what an error of no other kind says, "cannot read it" or "cannot write it".
+std::string_view condition(std::int16_t code, std::string_view otherwise) {
     namespace c = platform::code;
     switch (code) {
         case c::out_of_memory: return "the data file set is too big";
@@ -28,7 +30,8 @@ std::string_view condition(std::int16_t code) {
         case c::disk_medium: return "disk medium error";
         case c::path_file_access: return "path or file access error";
         case c::path_not_found: return "path not found";
-        default: return "cannot read it";
+        case c::disk_full: return "the disk is full";
+        default: return otherwise;
     }
 }
 
@@ -76,6 +79,17 @@ bool SetCommand::take_number(OptionReader& in, std::string& problem) const {
     return false;
 }
 
+bool SetCommand::take_text(OptionReader& in, std::string& problem) const {
+    for (const auto& text : texts_) {
+        std::optional<std::string> value;
+        if (!in.option(text.option, value)) continue;
+        if (!value || value->empty()) problem = text.option + " needs " + text.what;
+        *text.value = std::move(value);
+        return true;
+    }
+    return false;
+}
+
 std::string SetCommand::parse(const std::vector<std::string>& args, bool& help) {
     OptionReader in(args);
     while (!in.done()) {
@@ -85,7 +99,7 @@ std::string SetCommand::parse(const std::vector<std::string>& args, bool& help) 
             return "";
         } else if (take_flag(in)) {
             continue;
-        } else if (take_number(in, problem)) {
+        } else if (take_number(in, problem) || take_text(in, problem)) {
             if (!problem.empty()) return problem;
         } else if (std::string path; in.operand(path)) {
             if (!base_path_.empty()) return "unexpected argument \"" + path + "\"";
@@ -120,8 +134,33 @@ bool SetCommand::load(database::ScoreDatabase& db, std::ostream& err) const {
         const auto fs = platform::make_host_file_system();
         load_files(*fs, db);
     } catch (const platform::IoError& error) {
-        err << "teeward " << name_ << ": " << (error.path().empty() ? base_path_ : error.path()) << ": "
-            << condition(error.code()) << " (error " << error.code() << ")\n";
+        file_error(error.path().empty() ? base_path_ : error.path(), error.code(), "cannot read it", err);
+        return false;
+    }
+    return true;
+}
+
+void SetCommand::file_error(std::string_view path, std::int16_t code, std::string_view otherwise,
+                            std::ostream& err) const {
+    err << "teeward " << name_ << ": " << path << ": " << condition(code, otherwise) << " (error " << code << ")\n";
+}
+
+int SetCommand::write_file(std::string_view path, std::string_view bytes, std::ostream& err) const {
+    try {
+        platform::make_host_file_system()->write_file(path, bytes);
+    } catch (const platform::IoError& error) {
+        file_error(path, error.code(), "cannot write it", err);
+        return 1;
+    }
+    return 0;
+}
+
+bool SetCommand::make_folder(std::string_view path, std::ostream& err) const {
+    try {
+        const auto fs = platform::make_host_file_system();
+        if (!fs->is_directory(path)) fs->make_directory(path);
+    } catch (const platform::IoError& error) {
+        file_error(path, error.code(), "cannot write it", err);
         return false;
     }
     return true;

@@ -1,8 +1,10 @@
 #pragma once
-// What the commands on one data file set share (teeward report, explain and
-// history): their arguments (flags, number options such as --player=N, --help, the
-// base path, "--" ending the options), the set read without writing anything, and
-// their errors, each one line beginning with "teeward COMMAND: ".
+// What the commands on one data file set share (teeward report, explain, history
+// and export): their arguments (flags, number and text options such as --player=N
+// or -o FILE, --help, the base path, "--" ending the options), the set read
+// without writing anything to it, and their errors, each one line beginning with
+// "teeward COMMAND: ".
+#include <cstdint>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -26,6 +28,10 @@ public:
     // A whole number of 1 or more such as --player=N; what names it: "a player number".
     void number(std::string_view option, std::string_view what, int& value) {
         numbers_.push_back({std::string(option), std::string(what), &value});
+    }
+    // An option with a text such as --html=DIR; what names it: "a folder".
+    void text(std::string_view option, std::string_view what, std::optional<std::string>& value) {
+        texts_.push_back({std::string(option), std::string(what), &value});
     }
 
     // Reads the arguments after the command's name. Nothing when the command is to
@@ -51,6 +57,12 @@ public:
     // The same end for output already written to out piece by piece: flushed, and
     // the error when any of it could not be written.
     int finish_writing(std::string_view what, std::ostream& out, std::ostream& err) const;
+    // Writes a file of the program's paths whole, as the program writes its data
+    // files: to a temporary file beside it, then renamed over it. Status 1 after the
+    // error is written.
+    int write_file(std::string_view path, std::string_view bytes, std::ostream& err) const;
+    // Makes the folder unless it is one; false after the error is written.
+    bool make_folder(std::string_view path, std::ostream& err) const;
 
 private:
     struct Flag {
@@ -62,6 +74,11 @@ private:
         std::string what;
         int* value;
     };
+    struct Text {
+        std::string option;
+        std::string what;
+        std::optional<std::string>* value;
+    };
 
     // Empty when the arguments are understood, else what is wrong with them.
     std::string parse(const std::vector<std::string>& args, bool& help);
@@ -69,10 +86,15 @@ private:
     // taken; a number option's mistake goes to problem.
     bool take_flag(OptionReader& in) const;
     bool take_number(OptionReader& in, std::string& problem) const;
+    bool take_text(OptionReader& in, std::string& problem) const;
+    // A file error of the path, as one line; otherwise says what an error of no
+    // named kind means.
+    void file_error(std::string_view path, std::int16_t code, std::string_view otherwise, std::ostream& err) const;
 
     std::string name_, usage_, help_;
     std::vector<Flag> flags_;
     std::vector<Number> numbers_;
+    std::vector<Text> texts_;
     std::string base_path_;
 };
 

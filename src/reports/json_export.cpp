@@ -1,0 +1,81 @@
+#include "reports/json_export.hpp"
+
+#include <cstddef>
+#include <cstdlib>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "database/number_text.hpp"
+#include "dialogs/latin1.hpp"
+#include "reports/exact_number.hpp"
+
+namespace teeward::reports {
+namespace {
+
+using Json = nlohmann::ordered_json;  // the members in the order given
+
+Json text(const std::string& latin1) { return dialogs::latin1_to_utf8(latin1); }
+
+Json record(const database::ScoreDatabase& db, const database::LowRecord& low) {
+    if (low.value == database::no_score) return nullptr;
+    const bool in_table = low.holder >= 1 && low.holder <= db.player_capacity;
+    return {{"score", low.value}, {"player", low.holder}, {"name", text(in_table ? db.name(low.holder) : "")}};
+}
+
+Json games(const PlayerRecord& player) {
+    Json games = Json::array();
+    for (std::size_t i = 0; i < player.block.games.size(); ++i) {
+        const GameLine& line = player.block.games[i];
+        games.push_back({{"game", i + 1},
+                         {"date", text(line.game->date)},
+                         {"gross", line.game->gross},
+                         {"rating", shortest_double(line.game->rating)},
+                         {"slope", shortest_double(line.game->slope)},
+                         {"differential", player.differentials[i]},
+                         {"index", shortest_double(line.index)},
+                         {"course_handicap", line.course_handicap},
+                         {"net", line.net},
+                         {"lowest_net", line.lowest}});
+    }
+    return games;
+}
+
+Json low_score(const PlayerRecord& player, std::int16_t score) {
+    return player.block.has_games ? Json(score) : Json(nullptr);
+}
+
+}  // namespace
+
+std::string export_json(const database::ScoreDatabase& db, std::span<const PlayerRecord> players) {
+    Json list = Json::array();
+    for (const PlayerRecord& player : players) {
+        list.push_back({{"player", player.slot},
+                        {"name", text(db.name(player.slot))},
+                        {"index", shortest_double(player.block.current_index)},
+                        {"course_handicap", player.block.current_handicap},
+                        {"low_gross", low_score(player, player.low_gross)},
+                        {"low_net", low_score(player, player.low_net)},
+                        {"games", games(player)}});
+    }
+    // The percentage as the program offers it for a change: the fraction times 100
+    // in number text.
+    const double percentage = std::strtod(database::number_text(100.0 * db.handicap_fraction).c_str(), nullptr);
+    Json document = {{"heading", text(db.page_heading)},
+                     {"today", text(db.today_date)},
+                     {"default_rating", shortest_double(db.default_rating)},
+                     {"default_slope", shortest_double(db.default_slope)},
+                     {"percentage", percentage},
+                     {"handicap_fraction", shortest_double(db.handicap_fraction)},
+                     {"player_capacity", db.player_capacity},
+                     {"games_per_player", db.games_per_player},
+                     {"records",
+                      {{"season_gross", record(db, db.season_gross)},
+                       {"season_net", record(db, db.season_net)},
+                       {"today_gross", record(db, db.today_gross)},
+                       {"today_net", record(db, db.today_net)}}},
+                     {"players", std::move(list)}};
+    return document.dump(2) + "\n";
+}
+
+}  // namespace teeward::reports

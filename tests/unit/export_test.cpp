@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "database/score_database.hpp"
+#include "handicap/game_differentials.hpp"
+#include "handicap/handicap.hpp"
+#include "reports/csv_export.hpp"
+#include "reports/exact_number.hpp"
+#include "reports/export_records.hpp"
+#include "reports/json_export.hpp"
+#include "reports/player_block.hpp"
+
+namespace {
+
+using teeward::database::GameRecord;
+using teeward::database::ScoreDatabase;
+namespace reports = teeward::reports;
+
+// Slot 1 with seven games, slot 2 free, slot 3 without games.
+ScoreDatabase club(const std::string& first_name = "Ann") {
+    ScoreDatabase db;
+    db.create_tables(4, 10);
+    db.default_rating = 70.5f;
+    db.default_slope = 113;
+    db.handicap_fraction = 0.8f;
+    db.page_heading = "Pine \"Valley\" & <Co>";
+    db.today_date = "12/21/96";
+    db.name(1) = first_name;
+    const GameRecord games[] = {{95, "11/02/96", 71.2f, 125}, {88, "11/10/96", 69.8f, 140}, {91, "11/16/96", 71.2f, 125},
+                                {86, "11/23/96", 69.8f, 118}, {93, "11/30/96", 72.0f, 0},   {89, "12/07/96", 71.2f, 125},
+                                {85, "12/21/96", 70.5f, 120}};
+    int k = 1;
+    for (const auto& game : games) db.game(1, k++) = game;
+    db.name(3) = "Bob";
+    db.highest_player = 3;
+    db.season_gross = {85, 1};
+    db.season_net = {75, 1};
+    db.today_gross = {85, 1};
+    return db;
+}
+
+std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> result;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = text.find("\r\n", start);
+        EXPECT_NE(end, std::string::npos) << "every record ends with CR LF";
+        if (end == std::string::npos) break;
+        result.push_back(text.substr(start, end - start));
+        start = end + 2;
+    }
+    return result;
+}
+
+TEST(GameDifferentials, AreTheWindowsOwn) {
+    const auto db = club();
+    const auto differentials = teeward::handicap::game_differentials(db, 1);
+    ASSERT_EQ(differentials.size(), 7u);
+    EXPECT_EQ(differentials[0], 113 * (95 - static_cast<double>(71.2f)) / 125);
+    EXPECT_EQ(differentials[4], 113 * (93 - static_cast<double>(72.0f)) / 113);  // no slope: the default
+    // The explanation's window before the next game holds the same values.
+    teeward::handicap::HandicapWorking working;
+    teeward::handicap::GameHandicaps(db, 1, 8).next(&working);
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(working.index.window[static_cast<std::size_t>(i)].differential, differentials[static_cast<std::size_t>(i)]);
+    EXPECT_TRUE(teeward::handicap::game_differentials(db, 3).empty());
+}
+
+TEST(ExportRecords, CarryTheReportsFiguresAndLowScores) {
+    const auto db = club();
+    const auto records = reports::player_records(db);
+    ASSERT_EQ(records.size(), 2u);  // the free slot is skipped
+    EXPECT_EQ(records[0].slot, 1);
+    EXPECT_EQ(records[1].slot, 3);
+    const auto block = reports::player_block(db, 1);
+    EXPECT_EQ(records[0].block.header, block.header);
+    const auto current = teeward::handicap::compute(db, 1, 8);
+    EXPECT_EQ(records[0].block.current_index, current.index);
+    EXPECT_EQ(records[0].block.current_handicap, current.course_handicap);
+    EXPECT_EQ(records[0].low_gross, 85);
+    for (const auto& line : block.games) {
+        if (line.lowest) {
+            EXPECT_EQ(records[0].low_net, line.net);
+        }
+    }
+    EXPECT_FALSE(records[1].block.has_games);
+}
+
+TEST(GamesCsv, OneRecordPerStoredGameWithTheReportsLineFigures) {
+    const auto db = club();
+    const auto records = reports::player_records(db);
+    const auto rows = lines(reports::games_csv(db, records));
+    ASSERT_EQ(rows.size(), 8u);
+    EXPECT_EQ(rows[0], "player,name,game,date,gross,rating,slope,differential,index,course_handicap,net");
+    EXPECT_EQ(rows[1], "1,Ann,1,11/02/96,95,71.2,125,21.515202758789062,0,0,95");
+    EXPECT_EQ(rows[5], "1,Ann,5,11/30/96,93,72,0,21,0,0,93");
+    const auto& last = records[0].block.games[6];  // 113 x (85 - 70.5) / 120 = 13.65416...
+    EXPECT_EQ(rows[7], "1,Ann,7,12/21/96,85,70.5,120,13.654166666666667," + reports::exact_number(last.index) + "," +
+                           std::to_string(last.course_handicap) + "," + std::to_string(last.net));
+}
+
+TEST(PlayersCsv, OneRecordPerPlayerAndNoLowScoresWithoutGames) {
+    const auto db = club();
+    const auto records = reports::player_records(db);
+    const auto rows = lines(reports::players_csv(db, records));
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0], "player,name,games,index,course_handicap,low_gross,low_net");
+    EXPECT_EQ(rows[1], "1,Ann,7," + reports::exact_number(records[0].block.current_index) + "," +
+                           std::to_string(records[0].block.current_handicap) + ",85," +
+                           std::to_string(records[0].low_net));
+    EXPECT_EQ(rows[2], "3,Bob,0,0,0,,");
+}
+
+TEST(Csv, QuotesWhatWouldSplitAFieldAndWritesUtf8) {
+    struct Case {
+        std::string name;  // Latin-1, as the files hold it
+        std::string field;
+    };
+    const std::vector<Case> cases = {
+        {"Plain", "Plain"},
+        {"Smith, Jr", "\"Smith, Jr\""},
+        {"The \"Ace\"", "\"The \"\"Ace\"\"\""},
+        {"\"", "\"\"\"\""},
+        {"Ren\xe9", "Ren\xc3\xa9"},
+        {"M\xfcller, \"J\xf6rg\"", "\"M\xc3\xbcller, \"\"J\xc3\xb6rg\"\"\""},
+        {"<b>&'x", "<b>&'x"},
+    };
+    for (const auto& c : cases) {
+        const auto db = club(c.name);
+        const auto records = reports::player_records(db);
+        EXPECT_EQ(lines(reports::players_csv(db, records))[1].substr(0, 2 + c.field.size()), "1," + c.field) << c.field;
+        EXPECT_EQ(lines(reports::games_csv(db, records))[1].substr(0, 2 + c.field.size() + 1), "1," + c.field + ",")
+            << c.field;
+    }
+}
+
+TEST(ExportJson, HoldsTheSettingsRecordsAndEveryGame) {
+    const auto db = club("Ren\xe9");
+    const auto records = reports::player_records(db);
+    const auto json = nlohmann::json::parse(reports::export_json(db, records));
+    EXPECT_EQ(json["heading"], "Pine \"Valley\" & <Co>");
+    EXPECT_EQ(json["today"], "12/21/96");
+    EXPECT_EQ(json["default_rating"], 70.5);
+    EXPECT_EQ(json["default_slope"], 113.0);
+    EXPECT_EQ(json["percentage"], 80.0);
+    EXPECT_EQ(json["handicap_fraction"], 0.8);  // the float's shortest decimal
+    EXPECT_EQ(json["player_capacity"], 4);
+    EXPECT_EQ(json["games_per_player"], 10);
+    EXPECT_EQ(json["records"]["season_gross"], (nlohmann::json{{"score", 85}, {"player", 1}, {"name", "Ren\xc3\xa9"}}));
+    EXPECT_EQ(json["records"]["today_gross"]["score"], 85);
+    EXPECT_TRUE(json["records"]["today_net"].is_null());
+    ASSERT_EQ(json["players"].size(), 2u);
+    const auto& ann = json["players"][0];
+    EXPECT_EQ(ann["player"], 1);
+    EXPECT_EQ(ann["name"], "Ren\xc3\xa9");
+    EXPECT_EQ(ann["course_handicap"], records[0].block.current_handicap);
+    ASSERT_EQ(ann["games"].size(), 7u);
+    int marked = 0;
+    for (std::size_t i = 0; i < 7; ++i) {
+        const auto& game = ann["games"][i];
+        const auto& line = records[0].block.games[i];
+        EXPECT_EQ(game["game"], i + 1);
+        EXPECT_EQ(game["date"], line.game->date);
+        EXPECT_EQ(game["gross"], line.game->gross);
+        EXPECT_EQ(game["differential"], records[0].differentials[i]);
+        EXPECT_EQ(game["course_handicap"], line.course_handicap);
+        EXPECT_EQ(game["net"], line.net);
+        EXPECT_EQ(game["lowest_net"], line.lowest);
+        marked += line.lowest ? 1 : 0;
+    }
+    EXPECT_EQ(marked, 1);
+    EXPECT_EQ(ann["games"][4]["slope"], 0.0);
+    const auto& bob = json["players"][1];
+    EXPECT_TRUE(bob["low_gross"].is_null());
+    EXPECT_TRUE(bob["low_net"].is_null());
+    EXPECT_TRUE(bob["games"].empty());
+}
+
+}  // namespace
