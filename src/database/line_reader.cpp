@@ -60,10 +60,11 @@ double LineReader::number() {
     skip_blanks();
     const std::size_t start = pos_;
     double value;
-    const auto plain = plain_decimal(data_.substr(start));
-    if (plain && (start + plain->length == data_.size() || ends_item(data_[start + plain->length]))) {
-        value = plain->value;
-        pos_ = start + plain->length;
+    const PlainDecimal plain = plain_decimal(data_.substr(start));
+    const std::size_t stop = start + plain.length;
+    if (plain.length > 0 && (stop == data_.size() || ends_item(data_[stop]))) {
+        value = plain.value;
+        pos_ = stop;
     } else {
         pos_ = find_either(' ', ',', '\r', '\n');  // the characters of ends_item
         value = text_value(data_.substr(start, pos_ - start));

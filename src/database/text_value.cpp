@@ -14,44 +14,7 @@ namespace {
 
 bool is_digit(char c) { return static_cast<unsigned char>(c - '0') < 10; }
 
-// Every power of ten up to 10^22 is exact in a double.
-constexpr double powers_of_ten[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                    1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                    1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-constexpr std::size_t exact_digits = 15;  // below 10^15, so below 2^53: exact
-
-// digits / 10^fraction_digits, both exact: one division, rounded once to the
-// nearest, exactly as from_chars rounds the text.
-double exact_quotient(std::uint64_t digits, std::size_t fraction_digits) {
-    const double value = static_cast<double>(digits);
-    return fraction_digits > 0 ? value / powers_of_ten[fraction_digits] : value;  // whole numbers need none
-}
-
 }  // namespace
-
-std::optional<PlainDecimal> plain_decimal(std::string_view text) {
-    const char* at = text.data();
-    const char* const end = at + text.size();
-    bool negative = false;
-    if (at < end && (*at == '+' || *at == '-')) negative = *at++ == '-';
-    // More digits than are exact overflow the whole number, and are refused after.
-    std::uint64_t digits = 0;
-    const auto take_digits = [&] {
-        const char* const first = at;
-        for (; at < end && is_digit(*at); ++at) digits = digits * 10 + static_cast<std::uint64_t>(*at - '0');
-        return static_cast<std::size_t>(at - first);
-    };
-    std::size_t count = take_digits();
-    std::size_t fraction_digits = 0;
-    if (at < end && *at == '.') {
-        ++at;
-        fraction_digits = take_digits();
-        count += fraction_digits;
-    }
-    if (count == 0 || count > exact_digits) return std::nullopt;
-    const double value = exact_quotient(digits, fraction_digits);
-    return PlainDecimal{negative ? -value : value, static_cast<std::size_t>(at - text.data())};
-}
 
 double text_value(std::string_view text) {
     std::size_t i = text.find_first_not_of(' ');
@@ -67,7 +30,7 @@ double text_value(std::string_view text) {
     std::size_t significant_digits = 0, fraction_digits = 0;
     std::uint64_t digits = 0;  // the significant digits as a whole number, while exact
     const auto take = [&](char c) {
-        if (++significant_digits <= exact_digits) digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+        if (++significant_digits <= exact_decimal_digits) digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
     };
     for (; i < text.size() && is_digit(text[i]); ++i) {
         if (text[i] == '0' && whole_digits == 0) continue;
@@ -106,7 +69,7 @@ double text_value(std::string_view text) {
 
     // Digits without an exponent, few enough to be exact, and a point at most 22
     // places from the end.
-    if (end == i && significant_digits <= exact_digits && fraction_digits < std::size(powers_of_ten)) {
+    if (end == i && significant_digits <= exact_decimal_digits && fraction_digits < std::size(exact_powers_of_ten)) {
         const double value = exact_quotient(digits, fraction_digits);
         return negative ? -value : value;
     }

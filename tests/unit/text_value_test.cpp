@@ -81,22 +81,19 @@ TEST(PlainDecimal, GivesTextValuesValueBitForBit) {
         if (point == count) text += '.';
         const std::size_t length = text.size();
         text += " \r\n,"[round % 4];
-        const auto plain = plain_decimal(text);
-        ASSERT_TRUE(plain.has_value()) << text;
-        EXPECT_EQ(plain->length, length) << text;
+        const PlainDecimal plain = plain_decimal(text);
+        ASSERT_EQ(plain.length, length) << text;
         const double value = text_value(text);
-        EXPECT_EQ(std::memcmp(&plain->value, &value, sizeof value), 0) << text;
+        EXPECT_EQ(std::memcmp(&plain.value, &value, sizeof value), 0) << text;
     }
 }
 
 TEST(PlainDecimal, NothingForTextsThatAreNoPlainDecimal) {
     for (const char* text : {"", " 5", "+", "-", ".", "-.", "..5", "abc", "E5", "1234567890123456",
                              "12345678901.23456"}) {
-        EXPECT_FALSE(plain_decimal(text).has_value()) << '"' << text << '"';
+        EXPECT_EQ(plain_decimal(text).length, 0u) << '"' << text << '"';
     }
-    const auto before_exponent = plain_decimal("2.5E3");  // text_value goes on from here
-    ASSERT_TRUE(before_exponent.has_value());
-    EXPECT_EQ(before_exponent->length, 3u);
+    EXPECT_EQ(plain_decimal("2.5E3").length, 3u);  // text_value goes on from here
 }
 
 TEST(TextValue, BeyondTheRangeOfADouble) {
