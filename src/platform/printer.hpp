@@ -13,7 +13,8 @@ public:
     virtual void print_job(std::string_view bytes) = 0;
 };
 
-// TEEWARD_PRINTER=PATH appends to that file; otherwise the print spooler (lp).
+// TEEWARD_PRINTER=PATH appends to that file, or draws a file named *.pdf as PDF;
+// otherwise the print spooler (lp).
 std::unique_ptr<Printer> make_system_printer();
 
 }  // namespace teeward::platform

@@ -12,6 +12,12 @@ namespace teeward::platform {
 // machine does not have, code 68; other failures keep their file codes.
 std::unique_ptr<Printer> make_file_printer(std::string host_path);
 
+// Draws every job, after those printed before it by this printer, as the pages of
+// one PDF file at this path (a program path, as the data files have), which is
+// replaced whole each time, on the system's paper. No PDF module, or a file that
+// cannot be reached, is code 68; a PDF that cannot be drawn, code 25.
+std::unique_ptr<Printer> make_pdf_printer(std::string host_path);
+
 // Hands every job to the print spooler: lp on this queue, or on the default queue
 // when the name is empty. No lp, no such queue or no default queue is code 68; a job
 // the spooler does not take is a device fault, code 25.

@@ -16,6 +16,7 @@ namespace {
 constexpr const char* usage =
     "usage: teeward [--ui=desktop|terminal|script] [--script=FILE] [--transcript=FILE]\n"
     "       teeward report [--short] [--sorted] [--player=N] BASEPATH\n"
+    "       teeward report [--short] [--sorted] [--player=N] --pdf=FILE [--paper=a4|letter] BASEPATH\n"
     "       teeward explain [--player=N] [--game=K] BASEPATH\n"
     "       teeward history [--player=N] [--json] BASEPATH\n"
     "       teeward export --csv [--players] | --json [-o FILE] BASEPATH\n"

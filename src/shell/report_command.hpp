@@ -1,6 +1,7 @@
 #pragma once
-// teeward report [--short] [--sorted] [--player N] BASEPATH: the printed pages of
-// the player report on standard output, without any dialog.
+// teeward report [--short] [--sorted] [--player N] [--pdf FILE] BASEPATH: the
+// printed pages of the player report on standard output, or as a PDF file, without
+// any dialog.
 #include <iosfwd>
 #include <string>
 #include <vector>

@@ -129,6 +129,9 @@ TEST(CommandLine, MistakesGiveOneLineAndTheUsageOnStandardErrorAndStatus2) {
         {{"report", "--short=yes", club}, "unexpected argument \"--short=yes\"", report},
         {{"report", club, club}, "unexpected argument", report},
         {{"report", "-s", club}, "unexpected argument \"-s\"", report},
+        {{"report", "--pdf"}, "--pdf needs a file name", report},
+        {{"report", "--paper=a4", club}, "--paper goes with --pdf", report},
+        {{"report", "--pdf=x.pdf", "--paper=legal", club}, "--paper takes a4 or letter, not \"legal\"", report},
     };
     for (const auto& c : cases) {
         const auto result = run(c.args);
