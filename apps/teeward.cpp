@@ -8,6 +8,7 @@
 #include "dialogs/service_module.hpp"
 #include "platform/host_file_system.hpp"
 #include "platform/printer.hpp"
+#include "platform/standard_streams.hpp"
 #include "shell/command_line.hpp"
 #include "shell/program.hpp"
 
@@ -65,6 +66,7 @@ int run_script(const teeward::shell::CommandLine& options, teeward::platform::Fi
 }  // namespace
 
 int main(int argc, char** argv) {
+    teeward::platform::use_binary_standard_streams();
     const auto options = teeward::shell::parse_command_line({argv + 1, argv + argc}, built_services);
     if (const auto status = teeward::shell::run_without_service(options, std::cout, std::cerr)) return *status;
     auto fs = teeward::platform::make_host_file_system();

@@ -3,8 +3,9 @@
 
 #include <cctype>
 #include <cstdlib>
-#include <ctime>
 #include <string_view>
+
+#include "platform/local_date.hpp"
 
 namespace teeward::platform {
 
@@ -26,12 +27,7 @@ bool has_date_form(std::string_view text) {
 
 std::string system_date() {
     if (const char* fixed = std::getenv("TEEWARD_DATE"); fixed != nullptr && has_date_form(fixed)) return fixed;
-    std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[32];
-    std::strftime(text, sizeof text, "%m-%d-%Y", &local);
-    return text;
+    return local_date();
 }
 
 }  // namespace teeward::platform

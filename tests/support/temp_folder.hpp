@@ -14,7 +14,14 @@ class TempFolder {
 public:
     TempFolder() {
         std::string pattern = (std::filesystem::temp_directory_path() / "teeward-test.XXXXXX").string();
+#ifdef _WIN32
+        // No mkdtemp: the first name of the pattern that is not taken yet.
+        if (::_mktemp_s(pattern.data(), pattern.size() + 1) != 0 || !std::filesystem::create_directory(pattern)) {
+            throw std::runtime_error("cannot make a temporary folder");
+        }
+#else
         if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a temporary folder");
+#endif
         path_ = pattern;
     }
     TempFolder(const TempFolder&) = delete;

@@ -24,6 +24,10 @@ protected:
         if (std::string(GetParam()) == "host") {
             folder_.emplace();
             cwd_.emplace(folder_->path());
+#ifdef _WIN32
+            // The drive root of Windows is the real one: the test's folder stands in.
+            root_.emplace("TEEWARD_ROOT", folder_->path().string());
+#endif
             fs_ = teeward::platform::make_host_file_system();
         } else {
             fs_ = std::make_unique<teeward::testing::MemoryFileSystem>();
@@ -41,6 +45,7 @@ protected:
     }
 
     teeward::testing::ScopedEnv no_root_{"TEEWARD_ROOT", std::nullopt};
+    std::optional<teeward::testing::ScopedEnv> root_;
     std::optional<teeward::testing::TempFolder> folder_;
     std::optional<teeward::testing::CurrentDirectory> cwd_;
     std::unique_ptr<FileSystem> fs_;

@@ -14,8 +14,7 @@ using teeward::testing::ScopedEnv;
 
 std::string clock_date() {
     std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
+    const std::tm local = *std::localtime(&now);  // one thread: the shared result is safe
     char text[16];
     std::strftime(text, sizeof text, "%m-%d-%Y", &local);
     return text;

@@ -1,0 +1,23 @@
+# The Windows build: the Windows platform layer in place of the POSIX one, behind the
+# same headers, and the native dialog service linked into the program. The terminal
+# and desktop services, the PDF writer on cairo, and the loading of modules are
+# Linux's.
+set(TEEWARD_TERMINAL OFF)
+set(TEEWARD_DESKTOP OFF)
+set(TEEWARD_PDF OFF)
+
+# The POSIX implementations that src/platform/windows/ replaces, and those that
+# Windows does without (the dialog service is linked in; no SIGPIPE to guard against).
+foreach(posix_only
+    platform/host_file_system.cpp platform/host_path.cpp platform/error_code.cpp
+    platform/local_date.cpp platform/standard_streams.cpp platform/file_printer.cpp
+    platform/spooler_printer.cpp platform/shared_module.cpp platform/sigpipe_guard.cpp
+    dialogs/service_module.cpp)
+  list(REMOVE_ITEM TEEWARD_CORE_SOURCES ${PROJECT_SOURCE_DIR}/src/${posix_only})
+endforeach()
+file(GLOB TEEWARD_WINDOWS_SOURCES CONFIGURE_DEPENDS src/platform/windows/*.cpp src/dialogs/windows/*.cpp)
+list(APPEND TEEWARD_CORE_SOURCES ${TEEWARD_WINDOWS_SOURCES})
+
+# The print spooler; Unicode names for the API's T forms, and no min and max macros.
+link_libraries(winspool)
+add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX)

@@ -1,0 +1,47 @@
+// The printers of Windows: a file that every job is appended to, and the print
+// spooler, which refuses a printer the machine does not have with code 68.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "platform/io_error.hpp"
+#include "platform/printers.hpp"
+#include "support/temp_folder.hpp"
+
+namespace {
+
+namespace code = teeward::platform::code;
+
+std::int16_t code_of(teeward::platform::Printer& printer, std::string_view job) {
+    try {
+        printer.print_job(job);
+    } catch (const teeward::platform::IoError& error) {
+        return error.code();
+    }
+    return 0;
+}
+
+TEST(WindowsFilePrinter, AppendsEveryJobAsItStands) {
+    teeward::testing::TempFolder folder;
+    const auto file = folder.path() / "printer.out";
+    auto printer = teeward::platform::make_file_printer(file.string());
+    printer->print_job("line 1\r\n\f");
+    printer->print_job("line 2\r\n\f");
+    std::ifstream in(file, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "line 1\r\n\fline 2\r\n\f");
+}
+
+TEST(WindowsFilePrinter, AFileThatCannotBeReachedIsAPrinterTheMachineDoesNotHave) {
+    teeward::testing::TempFolder folder;
+    auto missing_folder = teeward::platform::make_file_printer((folder.path() / "none" / "printer.out").string());
+    EXPECT_EQ(code_of(*missing_folder, "x"), code::device_unavailable);
+    auto a_folder = teeward::platform::make_file_printer(folder.path().string());
+    EXPECT_EQ(code_of(*a_folder, "x"), code::device_unavailable);
+}
+
+TEST(WindowsSpoolerPrinter, APrinterThatIsNotThereIsCode68) {
+    auto printer = teeward::platform::make_spooler_printer("Teeward test printer that is not there");
+    EXPECT_EQ(code_of(*printer, "page\r\n\f"), code::device_unavailable);
+}
+
+}  // namespace

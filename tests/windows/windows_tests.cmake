@@ -1,0 +1,54 @@
+# The tests of the Windows build, run under Wine (tests/windows/wine-run): the unit
+# tests and every scenario, as on Linux, with the Windows platform layer's own
+# tests in place of the POSIX ones. Left out here by name: what needs Linux itself
+# (tmpfs faults, CUPS, tmux, the desktop's visit, the install and the Debian package).
+
+# GoogleTest built for Windows from Debian's sources (package googletest).
+set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+add_subdirectory(/usr/src/googletest ${CMAKE_CURRENT_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+
+# The unit tests of the POSIX platform layer, which tests/windows/ replaces.
+set(TEEWARD_POSIX_UNIT_TESTS host_file_system_test.cpp printer_test.cpp)
+file(GLOB TEEWARD_UNIT_SOURCES CONFIGURE_DEPENDS unit/*.cpp)
+foreach(posix_only ${TEEWARD_POSIX_UNIT_TESTS})
+  list(REMOVE_ITEM TEEWARD_UNIT_SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/unit/${posix_only})
+endforeach()
+file(GLOB TEEWARD_WINDOWS_UNIT_SOURCES CONFIGURE_DEPENDS windows/*_test.cpp)
+add_executable(teeward_unit_tests ${TEEWARD_UNIT_SOURCES} ${TEEWARD_WINDOWS_UNIT_SOURCES})
+target_link_libraries(teeward_unit_tests PRIVATE teeward_core gtest gtest_main)
+target_include_directories(teeward_unit_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})  # support/
+target_compile_definitions(teeward_unit_tests PRIVATE TEEWARD_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data")
+# Discovered under Wine before the tests run. Left out: a wide character beyond
+# U+FFFF, which Windows's 16-bit wchar_t cannot hold as one.
+include(GoogleTest)
+gtest_discover_tests(teeward_unit_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+  TEST_FILTER "-Latin1.ACharacterBeyondU00FFHasNoByteAndTheFirstIsNamed")
+
+# teeward.exe under Wine as the scripts that run the program see it. A drive root
+# of Windows is the real drive, which the scenarios' files are not on: unless a test
+# names another, the current directory stands for it, as it does on Linux.
+file(GENERATE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/teeward-under-wine CONTENT
+"#!/bin/sh
+export TEEWARD_ROOT=\"\${TEEWARD_ROOT:-$PWD}\"
+exec ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:teeward> \"$@\"
+" FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+set(TEEWARD_UNDER_WINE ${CMAKE_CURRENT_BINARY_DIR}/teeward-under-wine)
+
+# Every scenario, as on Linux.
+file(GLOB TEEWARD_SCENARIOS CONFIGURE_DEPENDS LIST_DIRECTORIES true scenarios/*)
+foreach(dir ${TEEWARD_SCENARIOS})
+  if(IS_DIRECTORY ${dir} AND EXISTS ${dir}/script)
+    get_filename_component(name ${dir} NAME)
+    add_test(NAME scenario.${name}
+      COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/run-scenario ${TEEWARD_UNDER_WINE} ${dir}
+              ${CMAKE_CURRENT_BINARY_DIR}/scenario-work/${name})
+  endif()
+endforeach()
+
+# Saves ended at random moments. Wine ends a process that TerminateProcess names
+# with SIGKILL to its threads, which is what the harness sends.
+add_test(NAME crash.save_crash
+  COMMAND python3 ${CMAKE_CURRENT_SOURCE_DIR}/crash/save_crash.py ${TEEWARD_UNDER_WINE}
+          ${CMAKE_CURRENT_BINARY_DIR}/crash-work/save_crash 100)
+set_tests_properties(crash.save_crash PROPERTIES TIMEOUT 900)
