@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <memory>
 
 #include "database/item_text.hpp"
 #include "database/line_reader.hpp"
@@ -20,8 +21,16 @@ std::string path_of(const ScoreDatabase& db, std::string_view ext) {
     return path;
 }
 
-std::string read(platform::FileSystem& fs, const ScoreDatabase& db, const std::string& path, Reading reading) {
-    return reading == Reading::as_is ? fs.read_file(path) : fs.read_recovered(db.base_path, path);
+// A small file, read whole before any of its values.
+std::unique_ptr<platform::ByteSource> read(platform::FileSystem& fs, const ScoreDatabase& db, const std::string& path,
+                                           Reading reading) {
+    return platform::source_of(reading == Reading::as_is ? fs.read_file(path) : fs.read_recovered(db.base_path, path));
+}
+
+// The score file, the large one, read a piece at a time as its games are read.
+std::unique_ptr<platform::ByteSource> open(platform::FileSystem& fs, const ScoreDatabase& db, const std::string& path,
+                                           Reading reading) {
+    return reading == Reading::as_is ? fs.open_file(path) : fs.open_recovered(db.base_path, path);
 }
 
 [[noreturn]] void damaged(const LineReader& in) {
@@ -87,8 +96,8 @@ void add_trimmed_number(std::string& out, double value) {
 
 void load_name_file(platform::FileSystem& fs, ScoreDatabase& db, Reading reading) {
     const std::string path = path_of(db, name_ext);
-    const std::string bytes = read(fs, db, path, reading);
-    LineReader in(bytes, path);
+    const auto source = read(fs, db, path, reading);
+    LineReader in(*source, path);
 
     const std::int16_t players = read_in_range(in, 1, INT16_MAX);
     const std::int16_t games = read_in_range(in, 1, INT16_MAX);
@@ -105,28 +114,45 @@ void load_name_file(platform::FileSystem& fs, ScoreDatabase& db, Reading reading
 
 void load_score_file(platform::FileSystem& fs, ScoreDatabase& db, Reading reading) {
     const std::string path = path_of(db, score_ext);
-    const std::string bytes = read(fs, db, path, reading);
-    LineReader in(bytes, path);
+    const auto source = open(fs, db, path, reading);
+    LineReader in(*source, path);
 
-    read_record(in, db.season_gross, db);
-    read_record(in, db.season_net, db);
-    for (int slot = 1; slot <= db.highest_player; ++slot) {
-        const int count = read_in_range(in, 0, db.games_per_player);
-        for (int number = 1; number <= count; ++number) {
-            GameRecord& game = db.game(slot, number);
-            game.gross = read_int16(in);
-            game.date = in.item_text();
-            game.slope = read_float(in);
-            game.rating = read_float(in);
-            if (game.rating == 1.0f) game.rating = db.default_rating;
+    const LowRecord season_gross = db.season_gross, season_net = db.season_net;
+    try {
+        read_record(in, db.season_gross, db);
+        read_record(in, db.season_net, db);
+        for (int slot = 1; slot <= db.highest_player; ++slot) {
+            const int count = read_in_range(in, 0, db.games_per_player);
+            for (int number = 1; number <= count; ++number) {
+                GameRecord& game = db.game(slot, number);
+                game.gross = read_int16(in);
+                game.date = in.item_text();
+                game.slope = read_float(in);
+                game.rating = read_float(in);
+                if (game.rating == 1.0f) game.rating = db.default_rating;
+            }
         }
+        in.read_to_end();
+    } catch (const platform::IoError&) {
+        // A file that cannot be read to its end, as a disk can fail part way, leaves
+        // nothing of it, as one that cannot be read at all: the season records as
+        // they were and the games as load_name_file made them, empty. (Values found
+        // wrong stay as far as they were read, for the emergency save.)
+        if (in.reading_failed()) {
+            db.season_gross = season_gross;
+            db.season_net = season_net;
+            for (int slot = 1; slot <= db.highest_player; ++slot) {
+                for (int number = 1; number <= db.games_per_player; ++number) db.game(slot, number) = GameRecord{};
+            }
+        }
+        throw;
     }
 }
 
 void load_day_file(platform::FileSystem& fs, ScoreDatabase& db, Reading reading) {
     const std::string path = path_of(db, day_ext);
-    const std::string bytes = read(fs, db, path, reading);
-    LineReader in(bytes, path);
+    const auto source = read(fs, db, path, reading);
+    LineReader in(*source, path);
 
     if (in.item_text() != db.today_date) return;  // another day's records
     read_record(in, db.today_gross, db);

@@ -1,6 +1,8 @@
 #include "database/line_reader.hpp"
 
 #include <algorithm>
+#include <new>
+#include <stdexcept>
 #include <string>
 
 #include "database/text_value.hpp"
@@ -11,14 +13,58 @@ namespace teeward::database {
 namespace {
 
 constexpr char end_of_file_mark = 26;  // Ctrl-Z
+constexpr std::size_t piece = 65536;   // the buffer of a file read from a source
 
 // The characters that end the text of a number item.
 bool ends_item(char c) { return c == ' ' || c == ',' || c == '\r' || c == '\n'; }
 
 }  // namespace
 
-LineReader::LineReader(std::string_view bytes, std::string_view path)
-    : data_(bytes.substr(0, bytes.find(end_of_file_mark))), path_(path) {}
+LineReader::LineReader(platform::ByteSource& source, std::string_view path)
+    : path_(path), source_(source), buffer_(piece, '\0') {}
+
+std::size_t LineReader::read_source(char* into, std::size_t most) {
+    try {
+        const std::size_t got = source_.read(into, most);
+        if (got == 0) drained_ = true;
+        return got;
+    } catch (const platform::IoError&) {
+        reading_failed_ = true;
+        throw;
+    }
+}
+
+void LineReader::read_to_end() {
+    char passed[4096];
+    while (!drained_) read_source(passed, sizeof passed);
+}
+
+void LineReader::read_on() {
+    // What is passed leaves the buffer, what is still to come moves to its start.
+    const std::size_t kept = data_.size() - pos_;
+    if (pos_ > 0) std::copy(data_.begin() + static_cast<std::ptrdiff_t>(pos_), data_.end(), buffer_.begin());
+    pos_ = 0;
+    try {
+        if (kept == buffer_.size()) buffer_.resize(2 * buffer_.size());
+    } catch (const std::bad_alloc&) {
+        throw platform::IoError(platform::code::out_of_memory, path_);
+    } catch (const std::length_error&) {
+        throw platform::IoError(platform::code::out_of_memory, path_);
+    }
+    const std::string_view got(buffer_.data() + kept, read_source(buffer_.data() + kept, buffer_.size() - kept));
+    const std::size_t mark = got.find(end_of_file_mark);
+    if (got.empty() || mark != std::string_view::npos) ended_ = true;
+    data_ = std::string_view(buffer_.data(), kept + std::min(mark, got.size()));
+    last_line_end_ = data_.empty() ? std::string_view::npos : data_.substr(0, data_.size() - 1).rfind('\r');
+}
+
+void LineReader::take_through(char c, std::size_t from) {
+    while (!ended_) {
+        const std::size_t found = data_.find(c, pos_ + from);
+        if (found != std::string_view::npos && found + 1 < data_.size()) return;
+        read_on();
+    }
+}
 
 void LineReader::input_past_end() const { throw platform::IoError(platform::code::input_past_end, path_); }
 
@@ -56,6 +102,7 @@ void LineReader::end_item() {
 }
 
 double LineReader::number() {
+    take_line();
     require_more();
     skip_blanks();
     const std::size_t start = pos_;
@@ -74,6 +121,7 @@ double LineReader::number() {
 }
 
 std::string LineReader::whole_line() {
+    take_line();
     require_more();
     const std::size_t start = pos_;
     const std::size_t stop = data_.find('\r', start);
@@ -84,11 +132,16 @@ std::string LineReader::whole_line() {
 }
 
 std::string LineReader::item_text() {
+    take_line();
     require_more();
     skip_blanks();
     std::string_view text;
     bool plain = false;  // known to hold nothing that is dropped
     if (at('"')) {
+        // The closing quote and the rest of its line, which may come lines later.
+        take_through('"', 1);
+        const std::size_t quote = data_.find('"', pos_ + 1);
+        if (quote != std::string_view::npos) take_through('\r', quote + 1 - pos_);
         const std::size_t start = pos_ + 1;
         const std::size_t stop = data_.find('"', start);
         text = data_.substr(start, stop == std::string_view::npos ? std::string_view::npos : stop - start);

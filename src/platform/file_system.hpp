@@ -3,12 +3,23 @@
 // "\" as separator (for example \TEEWRD\GOLF.SCR). Every failure throws IoError
 // with the program's error code. Only implementations of this interface touch the
 // host file system.
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace teeward::platform {
+
+// The bytes of a file in order, a piece at a time: for a reader that takes a large
+// file as it goes instead of holding it whole.
+class ByteSource {
+public:
+    virtual ~ByteSource() = default;
+    // Up to most bytes (most is at least 1) at into; 0 only at the end of the file.
+    virtual std::size_t read(char* into, std::size_t most) = 0;
+};
 
 // A file and the bytes that are to replace it.
 struct NewFile {
@@ -48,6 +59,15 @@ public:
     // A file as recover_files(base_path) would leave it, changing nothing: for
     // readers that must not write.
     virtual std::string read_recovered(std::string_view base_path, std::string_view path) = 0;
+
+    // The bytes of read_file and of read_recovered as a source, failing as they
+    // fail, at the latest when the piece that cannot be read is asked for. Unless a
+    // file system reads in pieces, the file is read whole first.
+    virtual std::unique_ptr<ByteSource> open_file(std::string_view path);
+    virtual std::unique_ptr<ByteSource> open_recovered(std::string_view base_path, std::string_view path);
 };
+
+// A source of bytes held in memory.
+std::unique_ptr<ByteSource> source_of(std::string bytes);
 
 }  // namespace teeward::platform

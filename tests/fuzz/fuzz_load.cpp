@@ -7,6 +7,7 @@
 //   leaves no hidden file behind;
 // - reading the set through the record, as teeward report does, finds what the
 //   load after the recovery finds: the same error, or the same players and games;
+// - the files read a few bytes at a time load as they load whole;
 // - a set that loaded must load again, with the same players and games, from the
 //   files this program writes.
 #include <cstddef>
@@ -100,8 +101,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     database::ScoreDatabase db = fresh();
     const int code = load_code(fs, db, database::Reading::as_is);
     if (code != read_through_code) __builtin_trap();
+
+    // The files coming a few bytes at a time load as they load whole.
+    fs.read_in_pieces_of(1 + size % 3);
+    database::ScoreDatabase in_pieces = fresh();
+    if (load_code(fs, in_pieces, database::Reading::as_is) != code) __builtin_trap();
     if (code != 0) return 0;
-    if (!same_players_and_games(db, read_through)) __builtin_trap();
+    if (!same_players_and_games(db, read_through) || !same_players_and_games(db, in_pieces)) __builtin_trap();
 
     testing::MemoryFileSystem written;
     written.make_directory(folder);

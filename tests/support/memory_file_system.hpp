@@ -16,8 +16,10 @@
 //     fs.write_file("\\TEEWRD\\GOLF.NAM", " 10 \r\n");
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/file_names.hpp"
@@ -108,7 +110,45 @@ public:
         return read_file(path);
     }
 
+    // Files opened as sources hand out at most this many bytes at a time, as a
+    // real file may come; 0, the default: as much as is asked for.
+    void read_in_pieces_of(std::size_t most) { piece_ = most; }
+    // Sources fail with this code once they have handed out so many bytes, as a
+    // disk that fails part way through a file; code 0 (the default): never.
+    void fail_reading_after(std::size_t bytes, std::int16_t code) {
+        failing_after_ = bytes;
+        failing_code_ = code;
+    }
+
+    std::unique_ptr<platform::ByteSource> open_file(std::string_view path) override {
+        return std::make_unique<Pieces>(read_file(path), std::string(path), *this);
+    }
+
+    std::unique_ptr<platform::ByteSource> open_recovered(std::string_view base_path, std::string_view path) override {
+        return std::make_unique<Pieces>(read_recovered(base_path, path), std::string(path), *this);
+    }
+
 private:
+    class Pieces final : public platform::ByteSource {
+    public:
+        Pieces(std::string bytes, std::string path, const MemoryFileSystem& fs)
+            : bytes_(std::move(bytes)), path_(std::move(path)), fs_(fs) {}
+        std::size_t read(char* into, std::size_t most) override {
+            if (fs_.failing_code_ != 0 && taken_ >= fs_.failing_after_) fail(fs_.failing_code_, path_);
+            std::size_t n = std::min({most, fs_.piece_ == 0 ? most : fs_.piece_, bytes_.size() - taken_});
+            if (fs_.failing_code_ != 0) n = std::min(n, fs_.failing_after_ - taken_);
+            std::copy_n(bytes_.data() + taken_, n, into);
+            taken_ += n;
+            return n;
+        }
+
+    private:
+        std::string bytes_;
+        std::string path_;
+        const MemoryFileSystem& fs_;
+        std::size_t taken_ = 0;
+    };
+
     // A path as one text: its components in upper case joined by "\", no leading "\".
     using Key = std::string;
 
@@ -199,6 +239,9 @@ private:
     }
 
     std::map<Key, Entry> entries_;
+    std::size_t piece_ = 0;
+    std::size_t failing_after_ = 0;
+    std::int16_t failing_code_ = 0;
 };
 
 }  // namespace teeward::testing

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <string_view>
 
 #include "platform/io_error.hpp"
 #include "support/memory_file_system.hpp"
@@ -250,6 +252,33 @@ TEST(DataFiles, DatesABareLineCannotCarryAreSavedQuoted) {
         EXPECT_EQ(again.game(1, number).date, db.game(1, number).date) << number;
         EXPECT_EQ(again.game(1, number).slope, db.game(1, number).slope) << number;
         EXPECT_EQ(again.game(1, number).rating, db.game(1, number).rating) << number;
+    }
+}
+
+TEST(DataFiles, AScoreFileThatFailsPartWayLeavesNothingOfItAndLoadsAgainAfter) {
+    MemoryFileSystem fs = written_set();
+    ScoreDatabase db = fresh();
+    load_name_file(fs, db);
+    const std::string_view score(score_file);
+    fs.fail_reading_after(score.find("01/06/96"), platform::code::device_io);  // within player 3's games
+    EXPECT_EQ(error_code([&] { load_score_file(fs, db); }), platform::code::device_io);
+    for (int slot = 1; slot <= db.player_capacity; ++slot) EXPECT_EQ(db.stored_game_count(slot), 0) << slot;
+    EXPECT_EQ(db.season_gross.value, no_score);
+    EXPECT_EQ(db.season_net.value, no_score);
+
+    fs.fail_reading_after(score.size(), platform::code::device_io);  // at the end, past every value: still nothing
+    EXPECT_EQ(error_code([&] { load_score_file(fs, db); }), platform::code::device_io);
+    EXPECT_EQ(db.stored_game_count(1), 0);
+
+    fs.fail_reading_after(0, 0);  // the disk is fixed: the same load again
+    load_score_file(fs, db);
+    ScoreDatabase whole = fresh();
+    load_all(fs, whole);
+    for (int slot = 1; slot <= db.player_capacity; ++slot) {
+        ASSERT_EQ(db.stored_game_count(slot), whole.stored_game_count(slot)) << slot;
+        for (int number = 1; number <= db.stored_game_count(slot); ++number) {
+            EXPECT_EQ(db.game(slot, number).date, whole.game(slot, number).date);
+        }
     }
 }
 

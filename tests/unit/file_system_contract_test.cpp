@@ -60,6 +60,26 @@ TEST_P(FileSystemContract, KeepsEveryByteOfAFile) {
     EXPECT_EQ(fs_->read_file("\\TEEWRD\\GOLF.NAM"), "short\r\n");
 }
 
+// Everything a source gives, a few bytes at a time.
+std::string all_of(teeward::platform::ByteSource& source) {
+    std::string bytes;
+    char piece[5];
+    while (const std::size_t n = source.read(piece, sizeof piece)) bytes.append(piece, n);
+    return bytes;
+}
+
+TEST_P(FileSystemContract, InPiecesAFileIsTheSameBytes) {
+    std::string bytes("  30 \r\nAnn\r\n\x1A\0\xE9\r\n", 14);
+    for (int i = 0; i < 20000; ++i) bytes += static_cast<char>(i % 251);
+    fs_->write_file("\\TEEWRD\\GOLF.SCR", bytes);
+    EXPECT_EQ(all_of(*fs_->open_file("\\TEEWRD\\GOLF.SCR")), bytes);
+    EXPECT_EQ(all_of(*fs_->open_recovered("\\TEEWRD\\GOLF", "\\TEEWRD\\GOLF.SCR")), bytes);
+    const auto read_in_pieces = [&](std::string_view path) { all_of(*fs_->open_file(path)); };
+    EXPECT_EQ(code_of([&] { read_in_pieces("\\TEEWRD\\CLUB.SCR"); }), code::file_not_found);
+    EXPECT_EQ(code_of([&] { read_in_pieces("\\GONE\\GOLF.SCR"); }), code::path_not_found);
+    EXPECT_EQ(code_of([&] { read_in_pieces("\\TEEWRD"); }), code::path_file_access);
+}
+
 TEST_P(FileSystemContract, DriveRootAndCurrentDirectoryAreOneFolderByDefault) {
     fs_->write_file("C:\\TEEWRD\\GOLF.SCR", "x");
     EXPECT_EQ(fs_->read_file("TEEWRD\\GOLF.SCR"), "x");
