@@ -4,6 +4,7 @@ BUILD ?= build
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
 .PHONY: all deps test-deps build run test test-fast test-sanitize fuzz bench install deb screenshots test-fresh clean
+.PHONY: windows-deps windows test-windows
 
 all: build
 
@@ -72,5 +73,19 @@ deb: build
 screenshots: test-deps build
 	tests/desktop/run-visit $(BUILD)/teeward $(BUILD)/screenshots-work docs/screenshots
 
+# Windows: teeward.exe cross-built with MinGW-w64, linked statically so that it
+# ships alone, and every test of it run under Wine.
+WINDOWS_BUILD ?= build-win
+windows-deps:
+	@scripts/install-deps windows
+
+windows: windows-deps
+	cmake -S . -B $(WINDOWS_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release >/dev/null
+	cmake --build $(WINDOWS_BUILD) -j $(JOBS) --target teeward
+
+test-windows: windows
+	cmake --build $(WINDOWS_BUILD) -j $(JOBS)
+	tests/windows/run-tests $(WINDOWS_BUILD) $(JOBS)
+
 clean:
-	rm -rf build build-sanitize build-fuzz
+	rm -rf build build-sanitize build-fuzz $(WINDOWS_BUILD)

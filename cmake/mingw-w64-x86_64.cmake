@@ -26,3 +26,8 @@ set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/../tests/windows/win
 
 # nlohmann-json is header-only: its own headers, without the host's (cmake/windows/).
 set(nlohmann_json_DIR ${CMAKE_CURRENT_LIST_DIR}/windows/nlohmann_json)
+
+# A release is built at -O2: at -O3 GCC 12 warns falsely (-Wrestrict) inside
+# libstdc++'s own string copying. It is stripped, as a program to ship.
+set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG" CACHE STRING "Flags of a release")
+set(CMAKE_EXE_LINKER_FLAGS_RELEASE "-s" CACHE STRING "Link flags of a release")

@@ -52,3 +52,7 @@ add_test(NAME crash.save_crash
   COMMAND python3 ${CMAKE_CURRENT_SOURCE_DIR}/crash/save_crash.py ${TEEWARD_UNDER_WINE}
           ${CMAKE_CURRENT_BINARY_DIR}/crash-work/save_crash 100)
 set_tests_properties(crash.save_crash PROPERTIES TIMEOUT 900)
+
+# The program needs no DLL beside it.
+find_program(TEEWARD_OBJDUMP ${TEEWARD_MINGW}-objdump REQUIRED)
+add_test(NAME windows.imports COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows/check-imports ${TEEWARD_OBJDUMP} $<TARGET_FILE:teeward>)
