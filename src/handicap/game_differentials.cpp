@@ -2,8 +2,7 @@
 
 #include <cstddef>
 
-#include "handicap/handicap.hpp"
-#include "handicap/working.hpp"
+#include "handicap/recent_games.hpp"
 
 namespace teeward::handicap {
 
@@ -11,14 +10,9 @@ std::vector<double> game_differentials(const database::ScoreDatabase& db, int sl
     const int n = db.stored_game_count(slot);
     std::vector<double> differentials;
     differentials.reserve(static_cast<std::size_t>(n));
-    // Game k is the newest of the window of game k + 1: its working holds the very
-    // differential the index is summed from.
-    GameHandicaps handicaps(db, slot, 2);
-    HandicapWorking working;
-    for (int k = 1; k <= n; ++k) {
-        handicaps.next(&working);
-        differentials.push_back(working.index.window[static_cast<std::size_t>(working.index.window_size - 1)].differential);
-    }
+    // The very value the window holds each game with, and sums the index from.
+    const RecentGames window(db.default_slope);
+    for (int k = 1; k <= n; ++k) differentials.push_back(window.differential(db.game(slot, k)));
     return differentials;
 }
 

@@ -35,8 +35,7 @@ void RecentGames::add(const database::GameRecord& game) {
         }
     }
     const double key = static_cast<double>(game.gross) - game.rating;
-    const double differential = standard_slope * key / differential_slope(game.slope);
-    ring_[at(place)] = {key, differential};
+    ring_[at(place)] = {key, differential(game)};
     // A key that is no number ranks nowhere: while it is here, only the exchange
     // procedure orders the games.
     if (std::isnan(key)) return;
@@ -50,6 +49,10 @@ const RecentGames::Entry& RecentGames::entry(int position) const {
 }
 
 float RecentGames::differential_slope(float slope) const { return usable_slope(slope, default_slope_); }
+
+double RecentGames::differential(const database::GameRecord& game) const {
+    return standard_slope * (static_cast<double>(game.gross) - game.rating) / differential_slope(game.slope);
+}
 
 void RecentGames::held_games(IndexWorking& working) const {
     static_assert(IndexWorking::window_room == window);

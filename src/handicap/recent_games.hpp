@@ -29,6 +29,9 @@ public:
     void held_games(IndexWorking& working) const;
     // The slope a game's differential is worked out at.
     float differential_slope(float slope) const;
+    // The differential a game is held with: 113 x (gross - rating) / its
+    // differential slope.
+    double differential(const database::GameRecord& game) const;
 
 private:
     struct Entry {

@@ -399,6 +399,19 @@ private:
 
 }  // namespace
 
+void write_host_files(const std::filesystem::path& folder, const std::vector<NewFile>& files) {
+    const fs::path at = folder.empty() ? fs::path(".") : folder;
+    for (const NewFile& file : files) {
+        const fs::path target = at / file.path;
+        const OldFile old = check_replaceable(target, target.string());
+        Replacement replacement(target, target.string());
+        int error = write_all(replacement.fd(), file.bytes);
+        if (error == 0 && old.exists && ::fchmod(replacement.fd(), old.mode & 07777) != 0) error = errno;
+        if (error == 0) error = replacement.close_and_place(target);
+        if (error != 0) fail(error, target.string(), target);
+    }
+}
+
 std::unique_ptr<FileSystem> make_host_file_system() { return std::make_unique<HostFileSystem>(); }
 
 }  // namespace teeward::platform

@@ -23,20 +23,31 @@ Json record(const database::ScoreDatabase& db, const database::LowRecord& low) {
     return {{"score", low.value}, {"player", low.holder}, {"name", text(in_table ? db.name(low.holder) : "")}};
 }
 
+// Members added in place, in their order: a document of the largest set has tens of
+// thousands of games, and building each from an initializer list copies every value.
+Json game_object(std::size_t number, const GameLine& line, double differential) {
+    Json game = Json::object();
+    auto& members = game.get_ref<Json::object_t&>();
+    members.reserve(10);
+    members.emplace_back("game", number);
+    members.emplace_back("date", text(line.game->date));
+    members.emplace_back("gross", line.game->gross);
+    members.emplace_back("rating", shortest_double(line.game->rating));
+    members.emplace_back("slope", shortest_double(line.game->slope));
+    members.emplace_back("differential", differential);
+    members.emplace_back("index", shortest_double(line.index));
+    members.emplace_back("course_handicap", line.course_handicap);
+    members.emplace_back("net", line.net);
+    members.emplace_back("lowest_net", line.lowest);
+    return game;
+}
+
 Json games(const PlayerRecord& player) {
     Json games = Json::array();
+    auto& list = games.get_ref<Json::array_t&>();
+    list.reserve(player.block.games.size());
     for (std::size_t i = 0; i < player.block.games.size(); ++i) {
-        const GameLine& line = player.block.games[i];
-        games.push_back({{"game", i + 1},
-                         {"date", text(line.game->date)},
-                         {"gross", line.game->gross},
-                         {"rating", shortest_double(line.game->rating)},
-                         {"slope", shortest_double(line.game->slope)},
-                         {"differential", player.differentials[i]},
-                         {"index", shortest_double(line.index)},
-                         {"course_handicap", line.course_handicap},
-                         {"net", line.net},
-                         {"lowest_net", line.lowest}});
+        list.push_back(game_object(i + 1, player.block.games[i], player.differentials[i]));
     }
     return games;
 }

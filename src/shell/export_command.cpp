@@ -2,11 +2,14 @@
 
 #include <optional>
 #include <ostream>
+#include <string>
+#include <vector>
 
 #include "database/score_database.hpp"
 #include "reports/csv_export.hpp"
 #include "reports/export_records.hpp"
 #include "reports/json_export.hpp"
+#include "reports/standings_page.hpp"
 #include "shell/set_command.hpp"
 
 namespace teeward::shell {
@@ -14,7 +17,8 @@ namespace {
 
 constexpr const char* usage =
     "usage: teeward export --csv [--players] [-o FILE] BASEPATH\n"
-    "       teeward export --json [-o FILE] BASEPATH\n";
+    "       teeward export --json [-o FILE] BASEPATH\n"
+    "       teeward export --html=DIR BASEPATH\n";
 
 constexpr const char* options_help =
     "\n"
@@ -28,8 +32,23 @@ constexpr const char* options_help =
     "              index,course_handicap,low_gross,low_net\n"
     "  --json      one JSON document: the settings, the low-score records and the\n"
     "              players with their games\n"
-    "  -o FILE     into FILE instead, written whole or not at all\n"
+    "  --html=DIR  the standings for the web: DIR/index.html, a page of every\n"
+    "              player that sorts by a column when its heading is clicked, and\n"
+    "              DIR/player-N.html for each player; DIR is made when missing\n"
+    "  -o FILE     into FILE instead of standard output, written whole or not at\n"
+    "              all\n"
     "  --help      show this help and end\n";
+
+// The standings page and a page per player, each written whole.
+int write_pages(const SetCommand& command, const std::string& folder, const database::ScoreDatabase& db,
+                const std::vector<reports::PlayerRecord>& records, std::ostream& err) {
+    if (!command.make_folder(folder, err)) return 1;
+    std::vector<platform::NewFile> pages;
+    pages.reserve(records.size() + 1);
+    for (const auto& player : records) pages.push_back({reports::player_page_name(player), reports::player_page(db, player)});
+    pages.push_back({"index.html", reports::standings_page(db, records)});
+    return command.write_files(folder, pages, err);
+}
 
 }  // namespace
 
@@ -37,19 +56,24 @@ int run_export_command(const std::vector<std::string>& args, std::ostream& out, 
     bool csv = false;
     bool json = false;
     bool players = false;
-    std::optional<std::string> output;
+    std::optional<std::string> output, html;
     SetCommand command("export", usage, options_help);
     command.flag("--csv", csv);
     command.flag("--json", json);
     command.flag("--players", players);
+    command.text("--html", "a folder", html);
     command.text("-o", "a file name", output);
     if (const auto status = command.read(args, out, err)) return *status;
-    if (csv == json) return command.mistake("choose one of --csv and --json", err);
+    if (int(csv) + int(json) + int(html.has_value()) != 1) {
+        return command.mistake("choose one of --csv, --json and --html", err);
+    }
     if (players && !csv) return command.mistake("--players goes with --csv", err);
+    if (output && html) return command.mistake("-o goes with --csv or --json", err);
 
     database::ScoreDatabase db;
     if (!command.load(db, err)) return 1;
     const auto records = reports::player_records(db);
+    if (html) return write_pages(command, *html, db, records, err);
     const std::string text = json ? reports::export_json(db, records)
                              : players ? reports::players_csv(db, records)
                                        : reports::games_csv(db, records);

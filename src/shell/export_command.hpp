@@ -1,6 +1,7 @@
 #pragma once
-// teeward export --csv [--players] | --json  [-o FILE] BASEPATH: the records of a
-// data file set for other programs, with the figures the report gives them.
+// teeward export --csv [--players] | --json [-o FILE] | --html DIR BASEPATH: the
+// records of a data file set for other programs, or as standings for the web, with
+// the figures the report gives them.
 #include <iosfwd>
 #include <string>
 #include <vector>

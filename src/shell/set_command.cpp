@@ -1,6 +1,7 @@
 #include "shell/set_command.hpp"
 
 #include <charconv>
+#include <filesystem>
 #include <cstdint>
 #include <ostream>
 #include <utility>
@@ -146,24 +147,26 @@ void SetCommand::file_error(std::string_view path, std::int16_t code, std::strin
 }
 
 int SetCommand::write_file(std::string_view path, std::string_view bytes, std::ostream& err) const {
+    const std::filesystem::path file(path);
+    return write_files(file.parent_path(), {{file.filename().string(), std::string(bytes)}}, err);
+}
+
+int SetCommand::write_files(const std::filesystem::path& folder, const std::vector<platform::NewFile>& files,
+                            std::ostream& err) const {
     try {
-        platform::make_host_file_system()->write_file(path, bytes);
+        platform::write_host_files(folder, files);
     } catch (const platform::IoError& error) {
-        file_error(path, error.code(), "cannot write it", err);
+        file_error(error.path(), error.code(), "cannot write it", err);
         return 1;
     }
     return 0;
 }
 
 bool SetCommand::make_folder(std::string_view path, std::ostream& err) const {
-    try {
-        const auto fs = platform::make_host_file_system();
-        if (!fs->is_directory(path)) fs->make_directory(path);
-    } catch (const platform::IoError& error) {
-        file_error(path, error.code(), "cannot write it", err);
-        return false;
-    }
-    return true;
+    std::error_code error;
+    if (std::filesystem::create_directory(std::filesystem::path(path), error) || !error) return true;
+    file_error(path, platform::error_code_for(error.value()), "cannot make it", err);
+    return false;
 }
 
 bool SetCommand::has_player(const database::ScoreDatabase& db, int slot, std::ostream& err) const {

@@ -5,6 +5,7 @@
 // without writing anything to it, and their errors, each one line beginning with
 // "teeward COMMAND: ".
 #include <cstdint>
+#include <filesystem>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "database/score_database.hpp"
+#include "platform/file_system.hpp"
 
 namespace teeward::shell {
 
@@ -57,11 +59,15 @@ public:
     // The same end for output already written to out piece by piece: flushed, and
     // the error when any of it could not be written.
     int finish_writing(std::string_view what, std::ostream& out, std::ostream& err) const;
-    // Writes a file of the program's paths whole, as the program writes its data
-    // files: to a temporary file beside it, then renamed over it. Status 1 after the
-    // error is written.
+    // Writes a file the user named (a path of this system, as the shell gives it)
+    // whole, as the program writes its data files: to a temporary file beside it,
+    // then renamed over it. Status 1 after the error is written.
     int write_file(std::string_view path, std::string_view bytes, std::ostream& err) const;
-    // Makes the folder unless it is one; false after the error is written.
+    // The same for files of one folder, named within it.
+    int write_files(const std::filesystem::path& folder, const std::vector<platform::NewFile>& files,
+                    std::ostream& err) const;
+    // Makes the folder (a path of this system) unless it is one; false after the
+    // error is written.
     bool make_folder(std::string_view path, std::ostream& err) const;
 
 private:

@@ -60,7 +60,7 @@ constexpr const char* usage = "usage: teeward export --csv [--players] [-o FILE]
 TEST(ExportCommand, IsACommandOfItsOwnNamedInTheProgramsHelp) {
     EXPECT_EQ(run({"export", "--help"}).action, CommandLine::Action::export_records);
     EXPECT_EQ(run({"--ui=script", "export"}).status, 2);  // only as the first argument
-    EXPECT_NE(run({"--help"}).out.find("\n       teeward export --csv [--players] | --json [-o FILE] BASEPATH\n"),
+    EXPECT_NE(run({"--help"}).out.find("\n       teeward export --csv [--players] | --json [-o FILE] | --html=DIR BASEPATH\n"),
               std::string::npos);
 }
 
@@ -83,10 +83,14 @@ TEST(ExportCommand, MistakesGiveOneLineAndTheUsageOnStandardErrorAndStatus2) {
     };
     const std::vector<Case> cases = {
         {{"export"}, "teeward export: the base path of the data file set is missing"},
-        {{"export", club}, "teeward export: choose one of --csv and --json"},
-        {{"export", "--csv", "--json", club}, "teeward export: choose one of --csv and --json"},
-        {{"export", "--players", club}, "teeward export: choose one of --csv and --json"},
+        {{"export", club}, "teeward export: choose one of --csv, --json and --html"},
+        {{"export", "--csv", "--json", club}, "teeward export: choose one of --csv, --json and --html"},
+        {{"export", "--players", club}, "teeward export: choose one of --csv, --json and --html"},
         {{"export", "--json", "--players", club}, "teeward export: --players goes with --csv"},
+        {{"export", "--csv", "--html=D", club}, "teeward export: choose one of --csv, --json and --html"},
+        {{"export", "--html"}, "teeward export: --html needs a folder"},
+        {{"export", "--html", "D", "--players", club}, "teeward export: --players goes with --csv"},
+        {{"export", "--html=D", "-o", "x", club}, "teeward export: -o goes with --csv or --json"},
         {{"export", "--csv", "-o"}, "teeward export: -o needs a file name"},
         {{"export", "--csv", "-o=", club}, "teeward export: -o needs a file name"},
         {{"export", "--csv=yes", club}, "teeward export: unexpected argument \"--csv=yes\""},
@@ -168,14 +172,37 @@ TEST(ExportCommand, EachFormatOnStandardOutputOrWholeIntoAFile) {
     EXPECT_EQ(json["players"].size(), 3u);
 }
 
+TEST(ExportCommand, HtmlMakesTheFolderWithTheStandingsAndAPagePerPlayer) {
+    const teeward::testing::TempFolder folder;
+    const fs::path pages = folder.path() / "web";
+    for (int time = 0; time < 2; ++time) {  // made, then written over
+        const auto result = run({"export", "--html", pages.string(), club});
+        EXPECT_EQ(result.status, 0) << result.err;
+        EXPECT_EQ(result.out + result.err, "");
+        EXPECT_EQ(names_in(pages), (std::vector<std::string>{"index.html", "player-1.html", "player-3.html", "player-4.html"}));
+    }
+    const std::string index = file_bytes(pages / "index.html");
+    EXPECT_NE(index.find("<a href=\"player-4.html\">BETA</a>"), std::string::npos) << index;
+    EXPECT_NE(file_bytes(pages / "player-1.html").find("Player # 1: zeta  Current Index=-1 Handicap (at slope 113)=-1\n"),
+              std::string::npos);
+
+    std::ofstream(folder.path() / "file") << "not a folder";
+    const std::string file = (folder.path() / "file").string();
+    const auto refused = run({"export", "--html=" + file, club});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.err, "teeward export: " + file + ": path or file access error (error 75)\n");
+}
+
 TEST(ExportCommand, WritesNothingToTheSet) {
     const teeward::testing::TempFolder folder;
     for (const char* ext : {".NAM", ".SCR", ".HLD"}) fs::copy_file(club + ext, folder.path() / (std::string("CLUB") + ext));
     const auto before = names_in(folder.path());
     const std::string base = (folder.path() / "CLUB").string();
-    for (const Args& args : {Args{"export", "--csv", base}, Args{"export", "--json", base}}) {
+    const std::string pages = (folder.path() / "pages").string();
+    for (const Args& args : {Args{"export", "--csv", base}, Args{"export", "--json", base}, Args{"export", "--html", pages, base}}) {
         EXPECT_EQ(run(args).status, 0);
     }
+    fs::remove_all(pages);
     EXPECT_EQ(names_in(folder.path()), before);
     for (const char* ext : {".NAM", ".SCR", ".HLD"}) {
         EXPECT_EQ(file_bytes(folder.path() / (std::string("CLUB") + ext)), file_bytes(club + ext)) << ext;
