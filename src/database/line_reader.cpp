@@ -69,7 +69,9 @@ void LineReader::take_through(char c, std::size_t from) {
 void LineReader::input_past_end() const { throw platform::IoError(platform::code::input_past_end, path_); }
 
 void LineReader::skip_blanks() {
-    while (pos_ < data_.size() && data_[pos_] == ' ') ++pos_;
+    std::size_t i = pos_;  // a local position, which the bytes read cannot alias
+    while (i < data_.size() && data_[i] == ' ') ++i;
+    pos_ = i;
 }
 
 std::size_t LineReader::find_either(char a, char b, char c, char d) const {
@@ -89,11 +91,13 @@ void LineReader::skip_rest_of_line() {
 }
 
 void LineReader::end_item() {
-    if (data_.substr(pos_, 2) == "\r\n") {  // as nearly every item ends
+    if (pos_ + 1 < data_.size() && data_[pos_] == '\r' && data_[pos_ + 1] == '\n') {  // as nearly every item ends
         pos_ += 2;
         return;
     }
-    while (pos_ < data_.size() && (data_[pos_] == ' ' || data_[pos_] == '\t')) ++pos_;
+    std::size_t i = pos_;
+    while (i < data_.size() && (data_[i] == ' ' || data_[i] == '\t')) ++i;
+    pos_ = i;
     if (at(',') || at('\n')) {
         ++pos_;
     } else if (at('\r')) {
