@@ -32,6 +32,7 @@
 #include <optional>
 #include <string>
 #include <system_error>
+#include <utility>
 
 #include "platform/descriptor.hpp"
 #include "platform/file_names.hpp"
@@ -224,6 +225,33 @@ std::string read_all(Descriptor& fd, std::string_view program_path, const fs::pa
     return bytes;
 }
 
+// A file read a piece at a time; its close is checked at its end, as read_all does.
+class HostSource final : public ByteSource {
+public:
+    HostSource(std::string_view program_path, fs::path file)
+        : path_(program_path), file_(std::move(file)), fd_(::open(file_.c_str(), O_RDONLY | O_CLOEXEC)) {
+        if (fd_.get() < 0) fail(errno, path_, file_);
+    }
+
+    std::size_t read(char* into, std::size_t most) override {
+        while (fd_.is_open()) {
+            const ssize_t got = ::read(fd_.get(), into, most);
+            if (got > 0) return static_cast<std::size_t>(got);
+            if (got == 0) {
+                if (int error = fd_.close()) fail(error, path_, file_);
+            } else if (errno != EINTR) {
+                fail(errno, path_, file_);
+            }
+        }
+        return 0;
+    }
+
+private:
+    std::string path_;
+    fs::path file_;
+    Descriptor fd_;
+};
+
 // Renames without flushing the folder; the target's host path.
 fs::path move_entry(std::string_view from, std::string_view to) {
     fs::path source = locate(from);
@@ -391,6 +419,15 @@ public:
     std::string read_recovered(std::string_view base_path, std::string_view path) override {
         if (auto pending = pending_content(steps_, base_path, path)) return std::move(*pending);
         return read_file(path);
+    }
+
+    std::unique_ptr<ByteSource> open_file(std::string_view path) override {
+        return std::make_unique<HostSource>(path, locate(path));
+    }
+
+    std::unique_ptr<ByteSource> open_recovered(std::string_view base_path, std::string_view path) override {
+        if (auto pending = pending_content(steps_, base_path, path)) return source_of(std::move(*pending));
+        return open_file(path);
     }
 
 private:
