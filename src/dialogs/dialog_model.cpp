@@ -13,6 +13,21 @@ constexpr int combo_field_height = 24;
 
 }  // namespace
 
+std::vector<std::string> Element::lines() const {
+    std::vector<std::string> out;
+    std::size_t from = 0;
+    while (from < text.size()) {
+        const std::size_t end = text.find('\n', from);
+        if (end == std::string::npos) {
+            out.push_back(text.substr(from));
+            break;
+        }
+        out.push_back(text.substr(from, end - from));
+        from = end + 1;
+    }
+    return out;
+}
+
 Element& DialogModel::change(Element& element) {
     element.revision = ++revision_;
     return element;
@@ -61,6 +76,7 @@ Handle DialogModel::add_control(Handle window, const ControlSpec& spec) {
     c.align = spec.align;
     c.is_default = spec.is_default;
     c.list = ListEntries(spec.sorted);
+    c.points = spec.points;
     change(c);
     change(*element(window)).frame.controls.push_back(handle);
     return handle;

@@ -31,6 +31,7 @@ struct ControlSpec {
     Align align = Align::left;
     bool is_default = false;
     bool sorted = false;
+    std::vector<ChartPoint> points{};  // a chart
 };
 
 class DialogModel {
@@ -108,6 +109,7 @@ private:
     void press_mnemonic(Element& window, char32_t c);
     void press_enter(Element& window, Element* focused);
     void move_in_list(Element& window, Element& list, int rows);
+    void scroll_text(Element& view, int rows);
     void find_in_list(Element& window, Element& list, char32_t c);
     void select_by_user(Element& window, Element& list, int index, std::int16_t notification);
     bool edit_key(const Key& key, Element& field);

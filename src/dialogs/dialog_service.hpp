@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace teeward::platform {
 class Console;
@@ -35,6 +36,16 @@ struct DialogEvent {
     std::int16_t kind = 0;          // command_event or key_event
     std::int16_t id = 0;            // control identifier, or key code for a key event
     std::int16_t notification = 0;  // double_click on a list entry
+};
+
+// One point of a chart: where it stands along the axis and up it, the label written
+// under it on the axis, and whether it is marked.
+struct ChartPoint {
+    int x = 0;
+    double y = 0.0;
+    std::string label;
+    bool marked = false;
+    friend bool operator==(const ChartPoint&, const ChartPoint&) = default;
 };
 
 // Message box style = icon + buttons.
@@ -73,6 +84,14 @@ public:
     virtual Handle add_list(Handle window, ControlId id, int x, int y, int w, int h,
                             bool sorted) = 0;
     virtual Handle add_combo(Handle window, ControlId id, int x, int y, int w, int h) = 0;
+    // A text of many lines, ended by "\n", shown from its first line; the user
+    // scrolls it when it does not fit.
+    virtual Handle add_text_view(Handle window, ControlId id, int x, int y, int w, int h,
+                                 std::string_view text) = 0;
+    // A line chart of the points in their order, x along the axis and y up it, each
+    // point's label under it on the axis and the marked points marked.
+    virtual Handle add_chart(Handle window, ControlId id, int x, int y, int w, int h,
+                             const std::vector<ChartPoint>& points) = 0;
 
     virtual void add_list_entry(Handle list, std::string_view text) = 0;
     virtual void add_combo_entry(Handle combo, std::string_view text) = 0;

@@ -107,10 +107,30 @@ void DialogModel::apply_key(const Key& typed, Element& window) {
             default: return;
         }
     }
+    if (focused->kind == ElementKind::text_view) {
+        const int page = page_rows(focused->handle);
+        const int all = static_cast<int>(focused->lines().size());
+        switch (key.name) {
+            case KeyName::up: scroll_text(*focused, -1); return;
+            case KeyName::down: scroll_text(*focused, 1); return;
+            case KeyName::page_up: scroll_text(*focused, -page); return;
+            case KeyName::page_down: scroll_text(*focused, page); return;
+            case KeyName::home: scroll_text(*focused, -all); return;
+            case KeyName::end: scroll_text(*focused, all); return;
+            default: return;
+        }
+    }
     if (focused->kind == ElementKind::button) {
         if (key.name == KeyName::left || key.name == KeyName::up) move_focus(window, -1);
         if (key.name == KeyName::right || key.name == KeyName::down) move_focus(window, 1);
     }
+}
+
+// The top line moves by rows, and stays where the last page still fills the view.
+void DialogModel::scroll_text(Element& view, int rows) {
+    const int last = std::max(static_cast<int>(view.lines().size()) - page_rows(view.handle), 0);
+    const int first = std::clamp(view.first_line + rows, 0, last);
+    if (first != view.first_line) change(view).first_line = first;
 }
 
 bool DialogModel::edit_key(const Key& key, Element& field) {

@@ -13,7 +13,7 @@
 
 namespace teeward::dialogs {
 
-enum class ElementKind { window, static_text, button, edit, list, combo };
+enum class ElementKind { window, static_text, button, edit, list, combo, text_view, chart };
 
 struct Rect {
     int x = 0, y = 0, w = 0, h = 0;
@@ -43,6 +43,8 @@ struct Element {
     std::string text;  // a window's caption, a static text, a button's caption
     EditText field;    // an edit field, or a combo box's field
     ListEntries list;  // a list box, or a combo box's list
+    int first_line = 0;              // a text view: the line shown at its top
+    std::vector<ChartPoint> points;  // a chart's points, in order
     WindowPart frame;  // a window's own part
     // Grows with every change the user could see, so that a service draws again
     // only what changed.
@@ -51,7 +53,11 @@ struct Element {
     bool is_window() const { return kind == ElementKind::window; }
     bool has_field() const { return kind == ElementKind::edit || kind == ElementKind::combo; }
     bool has_entries() const { return kind == ElementKind::list || kind == ElementKind::combo; }
-    bool takes_focus() const { return kind != ElementKind::window && kind != ElementKind::static_text; }
+    bool takes_focus() const {
+        return kind != ElementKind::window && kind != ElementKind::static_text && kind != ElementKind::chart;
+    }
+    // A text view's lines, each without its "\n".
+    std::vector<std::string> lines() const;
 };
 
 }  // namespace teeward::dialogs

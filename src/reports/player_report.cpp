@@ -50,7 +50,7 @@ bool report_run(shell::Context& ctx, std::vector<std::int16_t>& order) {
     }
     for (const std::int16_t slot : run) {
         if (slot > db.player_capacity || db.name(slot).empty()) continue;
-        if (show_block(ui, player_block(db, slot), short_form)) break;
+        if (show_block(ui, db, slot, player_block(db, slot), short_form)) break;
     }
     return true;
 }
@@ -65,7 +65,7 @@ void player_report(shell::Context& ctx) {
 }
 
 void show_long_form(shell::Context& ctx, int slot) {
-    show_block(ctx.ui, player_block(ctx.db, slot), false);
+    show_block(ctx.ui, ctx.db, slot, player_block(ctx.db, slot), false);
 }
 
 }  // namespace teeward::reports

@@ -1,6 +1,7 @@
 #include "reports/screen_block.hpp"
 
 #include "database/number_text.hpp"
+#include "reports/explanation_window.hpp"
 #include "reports/number_forms.hpp"
 
 namespace teeward::reports {
@@ -28,7 +29,7 @@ bool message_stops(dialogs::Dialogs& ui, const std::string& text, const std::str
            dialogs::button::cancel;
 }
 
-bool long_form_stops(dialogs::Dialogs& ui, const PlayerBlock& block) {
+bool long_form_stops(dialogs::Dialogs& ui, const database::ScoreDatabase& db, int slot, const PlayerBlock& block) {
     auto& service = ui.service();
     const auto [window, list] = dialogs::create_list_window(service, block.header, column_heading, window_height);
     service.select_list(list, 0);
@@ -44,6 +45,12 @@ bool long_form_stops(dialogs::Dialogs& ui, const PlayerBlock& block) {
         if (event.id == cancel_id) {
             stop = true;
             break;
+        }
+        // A double click on a game opens the explanation of the index after it, and
+        // then the report is back as it was.
+        if (event.id == dialogs::list_window::list_id && event.notification == dialogs::double_click) {
+            const int line = service.list_selection(list);
+            if (line >= 0 && line < static_cast<int>(block.games.size())) show_explanation(ui, db, slot, line + 1);
         }
         // The list only shows the games: a click in it takes the selection away again.
         service.select_list(list, -1);
@@ -70,9 +77,10 @@ std::string long_form_line(const GameLine& line) {
            signed_six_character_form(line.index);
 }
 
-bool show_block(dialogs::Dialogs& ui, const PlayerBlock& block, bool short_form) {
+bool show_block(dialogs::Dialogs& ui, const database::ScoreDatabase& db, int slot, const PlayerBlock& block,
+                bool short_form) {
     if (!block.has_games) return message_stops(ui, block.no_scores_text, "");
-    if (!short_form) return long_form_stops(ui, block);
+    if (!short_form) return long_form_stops(ui, db, slot, block);
     std::string line;
     for (const auto& game : block.games) line += short_form_item(game);
     return message_stops(ui, line, block.header);

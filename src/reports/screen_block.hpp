@@ -8,8 +8,11 @@
 
 namespace teeward::reports {
 
-// True when the user chose Cancel, which stops the run.
-bool show_block(dialogs::Dialogs& ui, const PlayerBlock& block, bool short_form);
+// True when the user chose Cancel, which stops the run. The block is player slot's
+// of db: a double click on a line of the long form opens the explanation of the
+// index after that game.
+bool show_block(dialogs::Dialogs& ui, const database::ScoreDatabase& db, int slot, const PlayerBlock& block,
+                bool short_form);
 
 // One line of the long-form list: the columns are spaced by blank runs in which
 // each character of a number counts as two blanks; a run that would be negative

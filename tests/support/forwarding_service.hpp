@@ -33,6 +33,13 @@ public:
     Handle add_combo(Handle win, ControlId id, int x, int y, int w, int h) override {
         return inner_.add_combo(win, id, x, y, w, h);
     }
+    Handle add_text_view(Handle win, ControlId id, int x, int y, int w, int h, std::string_view t) override {
+        return inner_.add_text_view(win, id, x, y, w, h, t);
+    }
+    Handle add_chart(Handle win, ControlId id, int x, int y, int w, int h,
+                     const std::vector<dialogs::ChartPoint>& p) override {
+        return inner_.add_chart(win, id, x, y, w, h, p);
+    }
     void add_list_entry(Handle l, std::string_view t) override { inner_.add_list_entry(l, t); }
     void add_combo_entry(Handle c, std::string_view t) override { inner_.add_combo_entry(c, t); }
     void fill_combo(Handle c, std::string_view p, int a) override { inner_.fill_combo(c, p, a); }

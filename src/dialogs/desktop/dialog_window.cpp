@@ -53,6 +53,9 @@ DialogWindow::DialogWindow(Feed feed, const DialogModel& model, Handle window, c
 Control* DialogWindow::make_control(const Element& c, const Rect& r) {
     Fl_Group::current(nullptr);  // new widgets belong to no group until added
     switch (c.kind) {
+        // A text view and a chart are shown as static texts for now.
+        case ElementKind::text_view:
+        case ElementKind::chart:
         case ElementKind::static_text: return new StaticText(r.x, r.y, r.w, r.h, c.align);
         case ElementKind::button:
             if (c.is_default) return new DefaultButton(feed_, c.handle, r.x, r.y, r.w, r.h);

@@ -84,6 +84,29 @@ public:
         return handle;
     }
 
+    Handle add_text_view(Handle window, ControlId id, int x, int y, int w, int h,
+                         std::string_view view_text) override {
+        const Handle handle = model_.add_control(
+            window, {.kind = ElementKind::text_view, .id = id, .rect = {x, y, w, h}, .text = view_text});
+        auto line = control_line("text_view", handle, window, id, x, y, w, h);
+        line["text"] = text(view_text);
+        transcript_.write(line);
+        return handle;
+    }
+
+    Handle add_chart(Handle window, ControlId id, int x, int y, int w, int h,
+                     const std::vector<ChartPoint>& points) override {
+        const Handle handle = model_.add_control(
+            window, {.kind = ElementKind::chart, .id = id, .rect = {x, y, w, h}, .points = points});
+        auto line = control_line("chart", handle, window, id, x, y, w, h);
+        auto& written = line["points"] = nlohmann::ordered_json::array();
+        for (const auto& p : points) {
+            written.push_back({{"x", p.x}, {"y", p.y}, {"label", text(p.label)}, {"marked", p.marked ? 1 : 0}});
+        }
+        transcript_.write(line);
+        return handle;
+    }
+
     Handle add_combo(Handle window, ControlId id, int x, int y, int w, int h) override {
         const Handle handle = model_.add_control(window, {.kind = ElementKind::combo, .id = id, .rect = {x, y, w, h}});
         transcript_.write(control_line("combo", handle, window, id, x, y, w, h));

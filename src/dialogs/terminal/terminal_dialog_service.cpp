@@ -72,6 +72,16 @@ Handle TerminalDialogService::add_list(Handle window, ControlId id, int x, int y
                               {.kind = ElementKind::list, .id = id, .rect = {x, y, w, h}, .sorted = sorted});
 }
 
+Handle TerminalDialogService::add_text_view(Handle window, ControlId id, int x, int y, int w, int h,
+                                      std::string_view text) {
+    return model_.add_control(window, {.kind = ElementKind::text_view, .id = id, .rect = {x, y, w, h}, .text = text});
+}
+
+Handle TerminalDialogService::add_chart(Handle window, ControlId id, int x, int y, int w, int h,
+                                  const std::vector<ChartPoint>& points) {
+    return model_.add_control(window, {.kind = ElementKind::chart, .id = id, .rect = {x, y, w, h}, .points = points});
+}
+
 Handle TerminalDialogService::add_combo(Handle window, ControlId id, int x, int y, int w, int h) {
     return model_.add_control(window, {.kind = ElementKind::combo, .id = id, .rect = {x, y, w, h}});
 }

@@ -71,6 +71,9 @@ WindowView::ControlView WindowView::make_view(const Element& control) {
     view.kind = control.kind;
     const Handle h = control.handle;
     switch (control.kind) {
+        // A text view and a chart are shown as blocks of text lines for now.
+        case ElementKind::text_view:
+        case ElementKind::chart:
         case ElementKind::static_text: view.text = new TextBlock(frame_); break;
         case ElementKind::button:
             view.button = new ButtonView(frame_);
@@ -122,6 +125,8 @@ WindowShape WindowView::shape(const Element& window, const DialogModel& model) c
         ControlShape s;
         s.pixels = {c.rect.x, c.rect.y, c.rect.w, c.rect.h};
         switch (c.kind) {
+            case ElementKind::text_view:
+            case ElementKind::chart:
             case ElementKind::static_text:
                 s.shape = Shape::text;
                 s.lines = display_lines(c.text);
@@ -175,6 +180,8 @@ void WindowView::lay_out(const Element& window, const DialogModel& model, Screen
         ControlView& v = views_.at(h);
         const CellRect& r = cells.controls[i];
         switch (v.kind) {
+            case ElementKind::text_view:
+            case ElementKind::chart:
             case ElementKind::static_text:
                 v.text->setGeometry(at(r), size(r));
                 v.text->set_lines(cells.text_lines[i], model.find(h)->align == Align::centred);
