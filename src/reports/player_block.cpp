@@ -25,6 +25,7 @@ PlayerBlock player_block(const database::ScoreDatabase& db, int slot) {
     block.has_games = true;
 
     std::int16_t lowest = lowest_start;
+    block.games.reserve(static_cast<std::size_t>(db.games_per_player));  // filled without moving
     handicap::GameHandicaps handicaps(db, slot);
     for (int k = 1; k <= db.games_per_player && db.game(slot, k).gross != 0; ++k) {
         const auto& game = db.game(slot, k);
