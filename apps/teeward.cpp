@@ -15,7 +15,8 @@
 namespace {
 
 constexpr teeward::shell::BuiltServices built_services{.terminal = TEEWARD_HAVE_TERMINAL != 0,
-                                                       .desktop = TEEWARD_HAVE_DESKTOP != 0};
+                                                       .desktop = TEEWARD_HAVE_DESKTOP != 0,
+                                                       .windows = TEEWARD_HAVE_WINDOWS != 0};
 
 int run_with(teeward::dialogs::DialogService& service, teeward::platform::FileSystem& fs) {
     auto printer = teeward::platform::make_system_printer();

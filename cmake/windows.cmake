@@ -15,9 +15,13 @@ foreach(posix_only
     dialogs/service_module.cpp)
   list(REMOVE_ITEM TEEWARD_CORE_SOURCES ${PROJECT_SOURCE_DIR}/src/${posix_only})
 endforeach()
-file(GLOB TEEWARD_WINDOWS_SOURCES CONFIGURE_DEPENDS src/platform/windows/*.cpp src/dialogs/windows/*.cpp)
+# The manifest goes with the core, which the program links whole.
+enable_language(RC)
+file(GLOB TEEWARD_WINDOWS_SOURCES CONFIGURE_DEPENDS src/platform/windows/*.cpp src/dialogs/windows/*.cpp
+  src/dialogs/windows/*.rc)
 list(APPEND TEEWARD_CORE_SOURCES ${TEEWARD_WINDOWS_SOURCES})
 
-# The print spooler; Unicode names for the API's T forms, and no min and max macros.
-link_libraries(winspool)
+# The print spooler and the common controls; Unicode names for the API's T forms,
+# and no min and max macros.
+link_libraries(winspool comctl32)
 add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX)

@@ -19,7 +19,7 @@ constexpr const char* usage =
     "       teeward report [--short] [--sorted] [--player=N] --pdf=FILE [--paper=a4|letter] BASEPATH\n"
     "       teeward explain [--player=N] [--game=K] BASEPATH\n"
     "       teeward history [--player=N] [--json] BASEPATH\n"
-    "       teeward export --csv [--players] | --json [-o FILE] | --html=DIR BASEPATH\n"
+    "       teeward export --csv [--players] | --json [-o FILE] BASEPATH\n"
     "       teeward --help | --version\n";
 
 constexpr const char* options_help =
@@ -49,7 +49,7 @@ CommandLine wrong(std::string problem) {
 // takes it for a mistyped option.
 std::optional<CommandLine> unbuilt(const std::string& ui, BuiltServices built) {
     const bool desktop = ui == "desktop";
-    if (ui == "script" || (desktop ? built.desktop : built.terminal)) return std::nullopt;
+    if (ui == "script" || ui == "windows" || (desktop ? built.desktop : built.terminal)) return std::nullopt;
     const bool other_built = desktop ? built.terminal : built.desktop;
     CommandLine line;
     line.action = CommandLine::Action::not_built;
@@ -73,7 +73,9 @@ CommandLine parse_options(const std::vector<std::string>& args, BuiltServices bu
             return line;
         } else if (in.option("--ui", value)) {
             if (!value) return wrong("teeward: --ui needs a service: desktop, terminal or script");
-            if (*value != "desktop" && *value != "terminal" && *value != "script") {
+            // Windows's own windows are a service of the Windows build only.
+            const bool windows = *value == "windows" && built.windows;
+            if (*value != "desktop" && *value != "terminal" && !windows && *value != "script") {
                 return wrong("teeward: --ui takes desktop, terminal or script, not \"" + *value + "\"");
             }
             if (auto refused = unbuilt(*value, built)) return *refused;

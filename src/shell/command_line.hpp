@@ -13,6 +13,7 @@ namespace teeward::shell {
 struct BuiltServices {
     bool terminal = false;
     bool desktop = false;
+    bool windows = false;  // Windows's own windows, in the Windows build
 };
 
 struct CommandLine {

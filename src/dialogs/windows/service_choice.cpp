@@ -1,13 +1,17 @@
-// The interactive dialog service on Windows. The scripted service is the only one
-// this build has so far.
+// The interactive dialog service on Windows: Windows's own windows, linked into the
+// program (the terminal and desktop services are Linux's).
 #include "dialogs/service_module.hpp"
+#include "dialogs/windows/windows_dialog_service.hpp"
 
 namespace teeward::dialogs {
 
-std::unique_ptr<DialogService> open_interactive_service(std::string_view, platform::FileSystem&, const char*,
+std::unique_ptr<DialogService> open_interactive_service(std::string_view ui, platform::FileSystem& fs, const char*,
                                                         std::string& problem) {
-    problem = "the interactive dialog service is not built in; use --ui=script for scripted runs";
-    return nullptr;
+    if (!ui.empty() && ui != "windows") {
+        problem = "the " + std::string(ui) + " dialog service is not built in on Windows; use --ui=windows or --ui=script";
+        return nullptr;
+    }
+    return std::make_unique<windows::WindowsDialogService>(fs);
 }
 
 }  // namespace teeward::dialogs

@@ -1,0 +1,348 @@
+#include "dialogs/windows/native_window.hpp"
+
+#include <commctrl.h>
+
+#include <algorithm>
+
+#include "dialogs/column_heading.hpp"
+#include "dialogs/column_text.hpp"
+#include "dialogs/latin1.hpp"
+#include "dialogs/windows/windows_keys.hpp"
+
+namespace teeward::dialogs::windows {
+namespace {
+
+constexpr const wchar_t* class_name = L"TeewardWindow";
+constexpr UINT_PTR subclass_id = 1;
+
+// A message box, in the program's pixels: the longest line before its text wraps,
+// its buttons and margins.
+constexpr int message_text_width = 400;
+constexpr int message_button_w = 90, message_button_h = 24, message_margin = 12, message_least_w = 200;
+
+DWORD frame_style(FrameKind frame) {
+    switch (frame) {
+    case FrameKind::caption_system_menu: return WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+    case FrameKind::caption_only: return WS_CAPTION;
+    case FrameKind::no_caption: return WS_POPUP | WS_DLGFRAME;
+    }
+    return WS_CAPTION;
+}
+
+std::wstring shown_text(std::string_view bytes) { return latin1_to_wide(bytes); }
+
+// The size of a wrapped text in the font, at most width wide.
+SIZE text_size(HFONT font, const std::wstring& text, int width) {
+    HDC screen = ::GetDC(nullptr);
+    HGDIOBJ old = ::SelectObject(screen, font);
+    RECT r{0, 0, width, 0};
+    ::DrawTextW(screen, text.c_str(), static_cast<int>(text.size()), &r, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
+    ::SelectObject(screen, old);
+    ::ReleaseDC(nullptr, screen);
+    return {r.right - r.left, r.bottom - r.top};
+}
+
+}  // namespace
+
+void NativeWindow::register_class() {
+    WNDCLASSEXW window_class{};
+    window_class.cbSize = sizeof window_class;
+    window_class.lpfnWndProc = window_procedure;
+    window_class.hInstance = ::GetModuleHandleW(nullptr);
+    window_class.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
+    window_class.hIcon = ::LoadIconW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1));
+    window_class.hbrBackground = ::GetSysColorBrush(COLOR_BTNFACE);
+    window_class.lpszClassName = class_name;
+    ::RegisterClassExW(&window_class);
+}
+
+NativeWindow::NativeWindow(Feed feed, const DialogModel& model, Handle window, HWND below, const Fonts& fonts)
+    : feed_(std::move(feed)), handle_(window), fonts_(fonts) {
+    const Element& w = *model.find(window);
+    const ScreenUnits& u = fonts_.units;
+    RECT inside = u.rect(w.rect);
+    if (w.frame.message_box) {
+        // The text above, the buttons in a row below, centred on the window below.
+        const Handle text = w.frame.controls.front();
+        const SIZE size = text_size(fonts_.text, shown_text(model.find(text)->text), u.x(message_text_width));
+        const int buttons = static_cast<int>(w.frame.controls.size()) - 1;
+        const int margin = u.x(message_margin), bw = u.x(message_button_w), bh = u.y(message_button_h);
+        const int row = buttons * (bw + margin) - margin;
+        const int width = std::max({static_cast<int>(size.cx) + 2 * margin, row + 2 * margin, u.x(message_least_w)});
+        const int height = margin + static_cast<int>(size.cy) + margin + bh + margin;
+        message_places_[text] = {margin, margin, margin + size.cx, margin + size.cy};
+        int x = (width - row) / 2;
+        for (std::size_t i = 1; i < w.frame.controls.size(); ++i, x += bw + margin) {
+            message_places_[w.frame.controls[i]] = {x, height - margin - bh, x + bw, height - margin};
+        }
+        RECT around{0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)};
+        if (below != nullptr) ::GetWindowRect(below, &around);
+        const int left = (around.left + around.right - width) / 2, top = (around.top + around.bottom - height) / 2;
+        inside = {left, top, left + width, top + height};
+    }
+    const DWORD style = frame_style(w.frame.frame);
+    RECT outer = inside;
+    ::AdjustWindowRectEx(&outer, style, FALSE, WS_EX_DLGMODALFRAME);
+    caption_ = shown_text(w.text);
+    hwnd_ = ::CreateWindowExW(WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT, class_name, caption_.c_str(), style,
+                              outer.left, outer.top, outer.right - outer.left, outer.bottom - outer.top, nullptr,
+                              nullptr, ::GetModuleHandleW(nullptr), nullptr);
+    listen(hwnd_, handle_, ElementKind::window, false);
+    ::SetWindowLongPtrW(hwnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(targets_.back().get()));
+    ::ShowWindow(hwnd_, SW_SHOWNORMAL);
+}
+
+NativeWindow::~NativeWindow() {
+    if (hwnd_ != nullptr) ::DestroyWindow(hwnd_);  // with its controls
+}
+
+void NativeWindow::listen(HWND hwnd, Handle handle, ElementKind kind, bool list_part) {
+    targets_.push_back(std::make_unique<Target>(Target{this, handle, kind, list_part}));
+    if (kind != ElementKind::window) {
+        ::SetWindowSubclass(hwnd, control_procedure, subclass_id, reinterpret_cast<DWORD_PTR>(targets_.back().get()));
+    }
+}
+
+void NativeWindow::make_control(const Element& c) {
+    const auto place = message_places_.find(c.handle);
+    const RECT r = place != message_places_.end() ? place->second : fonts_.units.rect(c.rect);
+    const wchar_t* kind = WC_STATICW;
+    DWORD style = WS_CHILD | WS_VISIBLE;
+    switch (c.kind) {
+    case ElementKind::static_text:
+        style |= SS_NOPREFIX | (c.align == Align::centred ? SS_CENTER : SS_LEFT);
+        break;
+    case ElementKind::button:
+        kind = WC_BUTTONW;
+        style |= WS_TABSTOP | (c.is_default ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON);
+        break;
+    case ElementKind::edit:
+        kind = WC_EDITW;
+        style |= WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL;
+        break;
+    case ElementKind::list:
+        kind = WC_LISTBOXW;
+        style |= WS_TABSTOP | WS_BORDER | WS_VSCROLL | LBS_NOINTEGRALHEIGHT;
+        break;
+    case ElementKind::combo:
+        kind = WC_COMBOBOXW;
+        style |= WS_TABSTOP | WS_VSCROLL | CBS_SIMPLE | CBS_AUTOHSCROLL;
+        break;
+    case ElementKind::window: return;
+    }
+    Control control;
+    control.hwnd = ::CreateWindowExW(0, kind, L"", style, r.left, r.top, r.right - r.left, r.bottom - r.top, hwnd_,
+                                     nullptr, ::GetModuleHandleW(nullptr), nullptr);
+    ::SendMessageW(control.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_.text), FALSE);
+    listen(control.hwnd, c.handle, c.kind, false);
+    if (c.kind == ElementKind::edit) control.edit = control.hwnd;
+    if (c.kind == ElementKind::list) control.list = control.hwnd;
+    if (c.kind == ElementKind::combo) {
+        COMBOBOXINFO parts{};
+        parts.cbSize = sizeof parts;
+        ::GetComboBoxInfo(control.hwnd, &parts);
+        control.edit = parts.hwndItem;
+        control.list = parts.hwndList;
+        listen(control.edit, c.handle, c.kind, false);
+        listen(control.list, c.handle, c.kind, true);
+    }
+    controls_.emplace(c.handle, control);
+}
+
+void NativeWindow::show(DialogModel& model, const Element& e, Control& control) {
+    if (control.shown == e.revision) return;
+    control.shown = e.revision;
+    if (e.has_entries()) {
+        const UINT reset = e.kind == ElementKind::list ? LB_RESETCONTENT : CB_RESETCONTENT;
+        const UINT add = e.kind == ElementKind::list ? LB_ADDSTRING : CB_ADDSTRING;
+        const UINT select = e.kind == ElementKind::list ? LB_SETCURSEL : CB_SETCURSEL;
+        ::SendMessageW(control.hwnd, WM_SETREDRAW, FALSE, 0);
+        ::SendMessageW(control.hwnd, reset, 0, 0);
+        for (const std::string& entry : e.list.all()) {
+            ::SendMessageW(control.hwnd, add, 0, reinterpret_cast<LPARAM>(shown_text(entry).c_str()));
+        }
+        ::SendMessageW(control.hwnd, select, static_cast<WPARAM>(e.list.selection()), 0);
+        ::SendMessageW(control.hwnd, WM_SETREDRAW, TRUE, 0);
+        ::InvalidateRect(control.hwnd, nullptr, TRUE);
+        RECT list{};
+        ::GetClientRect(control.list, &list);
+        const auto row = static_cast<int>(::SendMessageW(control.list, LB_GETITEMHEIGHT, 0, 0));
+        if (row > 0) model.set_page_rows(e.handle, (list.bottom - list.top) / row);
+    }
+    if (e.has_field()) {
+        const std::wstring text(e.field.characters().begin(), e.field.characters().end());
+        ::SetWindowTextW(control.edit, text.c_str());
+        ::SendMessageW(control.edit, EM_SETSEL, static_cast<WPARAM>(e.field.anchor()), e.field.cursor());
+    } else if (!e.has_entries()) {
+        ::SetWindowTextW(control.hwnd, shown_text(e.text).c_str());
+    }
+}
+
+void NativeWindow::show_report(const DialogModel& model, Handle list, Handle heading) {
+    const Control& l = controls_.at(list);
+    const Control& h = controls_.at(heading);
+    ::SendMessageW(l.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_.fixed), FALSE);
+    ::SendMessageW(h.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_.fixed), FALSE);
+    HDC screen = ::GetDC(nullptr);
+    HGDIOBJ old = ::SelectObject(screen, fonts_.fixed);
+    SIZE digit{};
+    ::GetTextExtentPoint32W(screen, L"0", 1, &digit);
+    ::SelectObject(screen, old);
+    ::ReleaseDC(nullptr, screen);
+    RECT list_box{}, heading_box{};
+    ::GetClientRect(l.hwnd, &list_box);
+    ::GetClientRect(h.hwnd, &heading_box);
+    const double cell = std::max<LONG>(digit.cx, 1);
+    const double list_cells = (list_box.right - 4) / cell;  // inside the border's margin
+    const double heading_cells = heading_box.right / cell;
+    const Element& entries = *model.find(list);
+    const std::string& heading_text = model.find(heading)->text;
+    int widest = 0;
+    for (const auto& entry : entries.list.all()) widest = std::max(widest, half_digits(entry));
+    // The heading's leading blanks stand for the list's border and margin, as on the
+    // desktop: four half-digits of the ruler both share.
+    double scale = list_cells / (widest + 4);
+    if (const int half = half_digits(heading_text); half > 0) scale = std::min(scale, heading_cells / half);
+    ::SendMessageW(l.hwnd, WM_SETREDRAW, FALSE, 0);
+    ::SendMessageW(l.hwnd, LB_RESETCONTENT, 0, 0);
+    for (const auto& entry : entries.list.all()) {
+        const std::wstring line = shown_text(spread_columns(entry, {scale, 4, 0}));
+        ::SendMessageW(l.hwnd, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line.c_str()));
+    }
+    ::SendMessageW(l.hwnd, LB_SETCURSEL, static_cast<WPARAM>(entries.list.selection()), 0);
+    ::SendMessageW(l.hwnd, WM_SETREDRAW, TRUE, 0);
+    ::InvalidateRect(l.hwnd, nullptr, TRUE);
+    ::SetWindowTextW(h.hwnd, shown_text(spread_columns(heading_text, {scale, 0, 0})).c_str());
+}
+
+void NativeWindow::update(DialogModel& model, bool top) {
+    const Element& window = *model.find(handle_);
+    if (const std::wstring caption = shown_text(window.text); caption != caption_) {
+        caption_ = caption;
+        ::SetWindowTextW(hwnd_, caption_.c_str());
+    }
+    const auto& handles = window.frame.controls;
+    for (auto it = controls_.begin(); it != controls_.end();) {
+        if (std::find(handles.begin(), handles.end(), it->first) == handles.end()) {
+            ::DestroyWindow(it->second.hwnd);
+            if (focused_ == it->first) focused_ = 0;
+            it = controls_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (const Handle h : handles) {
+        if (!controls_.contains(h)) make_control(*model.find(h));
+    }
+    for (auto& [h, control] : controls_) {
+        const std::uint64_t before = control.shown;
+        show(model, *model.find(h), control);
+        const Handle heading = column_heading(model, h);
+        if (heading != 0 && controls_.contains(heading) && before != control.shown) show_report(model, h, heading);
+    }
+    ::EnableWindow(hwnd_, top ? TRUE : FALSE);
+    if (!top) return;
+    const Handle focus = model.focus(handle_);
+    if (const auto at = controls_.find(focus); at != controls_.end()) {
+        HWND target = at->second.edit != nullptr ? at->second.edit : at->second.hwnd;
+        if (focus != focused_ || ::GetFocus() != target) {
+            ::SetForegroundWindow(hwnd_);
+            ::SetFocus(target);
+        }
+        for (auto& [h, control] : controls_) {  // the default button's frame follows the focus
+            if (model.find(h)->kind == ElementKind::button) {
+                const bool frame = h == focus || (model.find(focus)->kind != ElementKind::button && model.find(h)->is_default);
+                ::SendMessageW(control.hwnd, BM_SETSTYLE, frame ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON, TRUE);
+            }
+        }
+    } else if (focus != focused_) {
+        ::SetForegroundWindow(hwnd_);
+        ::SetFocus(hwnd_);
+    }
+    focused_ = focus;
+}
+
+bool NativeWindow::takes(const Target& target, UINT message, WPARAM w, LPARAM l) {
+    const bool shift = ::GetKeyState(VK_SHIFT) < 0;
+    switch (message) {
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+        if (message == WM_SYSKEYDOWN && w == VK_F4) {
+            feed_(CloseWindow{handle_});
+        } else if (const auto key = pressed_key(w, shift)) {
+            feed_(*key);
+        }
+        return true;
+    case WM_CHAR:
+    case WM_SYSCHAR: {
+        const auto unit = static_cast<wchar_t>(w);
+        if (unit >= 0xD800 && unit <= 0xDBFF) {
+            high_surrogate_ = unit;
+            return true;
+        }
+        char32_t c = unit;
+        if (unit >= 0xDC00 && unit <= 0xDFFF && high_surrogate_ != 0) {
+            c = 0x10000 + ((static_cast<char32_t>(high_surrogate_) - 0xD800) << 10) + (unit - 0xDC00);
+        }
+        high_surrogate_ = 0;
+        if (const auto key = typed_key(c, message == WM_SYSCHAR)) feed_(*key);
+        return true;
+    }
+    case WM_KEYUP:
+    case WM_SYSKEYUP:
+    case WM_DEADCHAR:
+    case WM_SYSDEADCHAR: return true;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK: {
+        const bool twice = message == WM_LBUTTONDBLCLK;
+        if (target.kind == ElementKind::button) {
+            feed_(ClickButton{target.handle});
+        } else if (target.kind == ElementKind::list || target.list_part) {
+            const auto at = controls_.find(target.handle);
+            const LRESULT item = ::SendMessageW(at->second.list, LB_ITEMFROMPOINT, 0, l);
+            if (HIWORD(item) == 0) feed_(ClickEntry{target.handle, static_cast<int>(LOWORD(item)), twice});
+        } else if (target.kind == ElementKind::edit || target.kind == ElementKind::combo) {
+            const auto at = controls_.find(target.handle);
+            const LRESULT place = ::SendMessageW(at->second.edit, EM_CHARFROMPOS, 0, l);
+            feed_(ClickField{target.handle, static_cast<int>(LOWORD(place))});
+        }
+        return target.kind != ElementKind::static_text && target.kind != ElementKind::window;
+    }
+    // The model's texts are the fields' only texts: nothing is pasted, cut or undone.
+    case WM_LBUTTONUP:
+    case WM_MOUSEMOVE:
+        return target.kind == ElementKind::list || target.list_part || target.kind == ElementKind::edit;
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONUP:
+    case WM_CONTEXTMENU:
+    case WM_PASTE:
+    case WM_CUT:
+    case WM_CLEAR:
+    case WM_UNDO: return true;
+    default: return false;
+    }
+}
+
+LRESULT CALLBACK NativeWindow::window_procedure(HWND hwnd, UINT message, WPARAM w, LPARAM l) {
+    auto* target = reinterpret_cast<Target*>(::GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    if (target != nullptr) {
+        // The close box (and Alt+F4) is input for the model.
+        if (message == WM_CLOSE) {
+            target->owner->feed_(CloseWindow{target->owner->handle_});
+            return 0;
+        }
+        if (message == WM_SYSCOMMAND && (w & 0xFFF0) == SC_KEYMENU) return 0;  // Alt is the model's mnemonics
+        if (target->owner->takes(*target, message, w, l)) return 0;
+    }
+    return ::DefWindowProcW(hwnd, message, w, l);
+}
+
+LRESULT CALLBACK NativeWindow::control_procedure(HWND hwnd, UINT message, WPARAM w, LPARAM l, UINT_PTR,
+                                                 DWORD_PTR data) {
+    auto* target = reinterpret_cast<Target*>(data);
+    if (message == WM_GETDLGCODE) return DLGC_WANTALLKEYS | DLGC_WANTCHARS;
+    if (target->owner->takes(*target, message, w, l)) return 0;
+    return ::DefSubclassProc(hwnd, message, w, l);
+}
+
+}  // namespace teeward::dialogs::windows

@@ -1,0 +1,78 @@
+#pragma once
+// One window of the dialog model as a real window of Windows, with a standard
+// control (static, button, edit, list box, simple combo box) for each of its
+// controls, at the program's places in dialog units (screen_units.hpp). It shows the
+// model's texts, entries, selections and focus; every key and click on it goes to
+// the model, whose rules decide what they do, and the controls are never left to
+// act on them. A message box is laid out here, centred on the window below it.
+#include <windows.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "dialogs/dialog_model.hpp"
+#include "dialogs/windows/screen_units.hpp"
+
+namespace teeward::dialogs::windows {
+
+using Feed = std::function<void(const UserInput&)>;
+
+struct Fonts {
+    ScreenUnits units;
+    HFONT text = nullptr;
+    HFONT fixed = nullptr;
+};
+
+class NativeWindow {
+public:
+    NativeWindow(Feed feed, const DialogModel& model, Handle window, HWND below, const Fonts& fonts);
+    NativeWindow(const NativeWindow&) = delete;
+    NativeWindow& operator=(const NativeWindow&) = delete;
+    ~NativeWindow();
+
+    HWND hwnd() const { return hwnd_; }
+    // Brings the controls up to the model. On top, the window is enabled and shows
+    // the model's focus; below, it takes no input.
+    void update(DialogModel& model, bool top);
+
+    // The window class every window of the service belongs to.
+    static void register_class();
+
+    // Where a key or click on one of the window's windows goes.
+    struct Target {
+        NativeWindow* owner = nullptr;
+        Handle handle = 0;  // the model's control; the window's own handle for the window
+        ElementKind kind = ElementKind::window;
+        bool list_part = false;  // the list of a combo box
+    };
+
+private:
+    struct Control {
+        HWND hwnd = nullptr;
+        HWND edit = nullptr;  // the field: the control itself, or a combo box's edit
+        HWND list = nullptr;  // the list: the control itself, or a combo box's list
+        std::uint64_t shown = ~0ull;
+    };
+
+    void make_control(const Element& control);
+    void show(DialogModel& model, const Element& element, Control& control);
+    void show_report(const DialogModel& model, Handle list, Handle heading);
+    void listen(HWND hwnd, Handle handle, ElementKind kind, bool list_part);
+    static LRESULT CALLBACK window_procedure(HWND hwnd, UINT message, WPARAM w, LPARAM l);
+    static LRESULT CALLBACK control_procedure(HWND hwnd, UINT message, WPARAM w, LPARAM l, UINT_PTR, DWORD_PTR data);
+    bool takes(const Target& target, UINT message, WPARAM w, LPARAM l);
+
+    Feed feed_;
+    Handle handle_;
+    const Fonts& fonts_;
+    HWND hwnd_ = nullptr;
+    std::map<Handle, Control> controls_;
+    std::map<Handle, RECT> message_places_;  // a message box's own layout
+    std::vector<std::unique_ptr<Target>> targets_;
+    std::wstring caption_;
+    Handle focused_ = 0;
+    wchar_t high_surrogate_ = 0;
+};
+
+}  // namespace teeward::dialogs::windows
