@@ -53,7 +53,7 @@ DialogWindow::DialogWindow(Feed feed, const DialogModel& model, Handle window, c
 Control* DialogWindow::make_control(const Element& c, const Rect& r) {
     Fl_Group::current(nullptr);  // new widgets belong to no group until added
     switch (c.kind) {
-        // A text view and a chart are shown as static texts for now.
+        // A text view and a chart (see chart_text) are shown as static texts.
         case ElementKind::text_view:
         case ElementKind::chart:
         case ElementKind::static_text: return new StaticText(r.x, r.y, r.w, r.h, c.align);

@@ -1,3 +1,4 @@
+#include "dialogs/chart_text.hpp"
 #include "dialogs/terminal/terminal_dialog_service.hpp"
 
 #include <algorithm>
@@ -79,7 +80,11 @@ Handle TerminalDialogService::add_text_view(Handle window, ControlId id, int x, 
 
 Handle TerminalDialogService::add_chart(Handle window, ControlId id, int x, int y, int w, int h,
                                   const std::vector<ChartPoint>& points) {
-    return model_.add_control(window, {.kind = ElementKind::chart, .id = id, .rect = {x, y, w, h}, .points = points});
+    return model_.add_control(window, {.kind = ElementKind::chart,
+                                           .id = id,
+                                           .rect = {x, y, w, h},
+                                           .text = chart_text(points),  // drawn as its text
+                                           .points = points});
 }
 
 Handle TerminalDialogService::add_combo(Handle window, ControlId id, int x, int y, int w, int h) {

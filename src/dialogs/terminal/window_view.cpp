@@ -71,7 +71,7 @@ WindowView::ControlView WindowView::make_view(const Element& control) {
     view.kind = control.kind;
     const Handle h = control.handle;
     switch (control.kind) {
-        // A text view and a chart are shown as blocks of text lines for now.
+        // A text view and a chart (see chart_text) are shown as blocks of text lines.
         case ElementKind::text_view:
         case ElementKind::chart:
         case ElementKind::static_text: view.text = new TextBlock(frame_); break;

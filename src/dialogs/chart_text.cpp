@@ -1,0 +1,61 @@
+#include "dialogs/chart_text.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace teeward::dialogs {
+namespace {
+
+std::string value_label(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%6.1f", value);
+    return text;
+}
+
+}  // namespace
+
+std::string chart_text(const std::vector<ChartPoint>& points, int columns, int rows) {
+    if (points.empty()) return "No games stored.";
+    columns = std::max(columns, 2);
+    rows = std::max(rows, 2);
+    const auto [low_point, high_point] =
+        std::minmax_element(points.begin(), points.end(), [](const auto& a, const auto& b) { return a.y < b.y; });
+    double low = low_point->y;
+    double high = high_point->y;
+    if (high == low) {  // a flat line sits in the middle of the plot
+        low -= 1.0;
+        high += 1.0;
+    }
+
+    std::vector<std::string> grid(static_cast<std::size_t>(rows), std::string(static_cast<std::size_t>(columns), ' '));
+    const std::size_t last = points.size() - 1;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const std::size_t column = last == 0 ? 0 : i * static_cast<std::size_t>(columns - 1) / last;
+        const auto row = static_cast<std::size_t>(std::lround((high - points[i].y) / (high - low) * (rows - 1)));
+        char& cell = grid[row][column];
+        if (cell != '*') cell = points[i].marked ? '*' : 'o';  // a marked point is never hidden
+    }
+
+    std::string out;
+    for (int r = 0; r < rows; ++r) {
+        out += r == 0 ? value_label(high) : r == rows - 1 ? value_label(low) : std::string(6, ' ');
+        out += " |";
+        out += grid[static_cast<std::size_t>(r)];
+        out += '\n';
+    }
+    out += std::string(7, ' ') + "+" + std::string(static_cast<std::size_t>(columns), '-') + '\n';
+    std::string labels(static_cast<std::size_t>(columns) + 8, ' ');
+    const std::string& first = points.front().label;
+    const std::string& final_label = points.back().label;
+    labels.replace(8, std::min(first.size(), labels.size() - 8), first.substr(0, labels.size() - 8));
+    if (points.size() > 1 && final_label.size() + first.size() + 1 <= static_cast<std::size_t>(columns)) {
+        labels.replace(labels.size() - final_label.size(), final_label.size(), final_label);
+    }
+    while (!labels.empty() && labels.back() == ' ') labels.pop_back();
+    out += labels + '\n';
+    out += "* counted toward the index   o not counted";
+    return out;
+}
+
+}  // namespace teeward::dialogs

@@ -1,0 +1,16 @@
+#pragma once
+// A chart of a series of points drawn with text characters, for the services that
+// show a chart as lines of text: each point's value against its place in the
+// series, marked points as "*" and the others as "o", the values of the top and
+// bottom rows on the left and the first and last labels under the axis.
+#include <string>
+#include <vector>
+
+#include "dialogs/dialog_service.hpp"
+
+namespace teeward::dialogs {
+
+// Lines separated by "\n", ASCII only; columns and rows are the plot's own size.
+std::string chart_text(const std::vector<ChartPoint>& points, int columns = 60, int rows = 12);
+
+}  // namespace teeward::dialogs
