@@ -69,9 +69,12 @@ install: build
 deb: build
 	cd $(BUILD) && cpack -G DEB
 
-# The pictures of docs/screenshots, taken from the desktop visit under Xvfb.
+# The pictures of docs/screenshots, taken from the desktop visit under Xvfb, from a
+# PDF of the report (pdftoppm) and from the standings page in headless Chromium.
 screenshots: test-deps build
 	tests/desktop/run-visit $(BUILD)/teeward $(BUILD)/screenshots-work docs/screenshots
+	tests/pdf/check-pdf $(BUILD)/teeward $(BUILD)/screenshots-pdf docs/screenshots/report-pdf.png
+	tests/export/check-standings $(BUILD)/teeward $(BUILD)/screenshots-standings docs/screenshots/standings.png
 
 # Windows: teeward.exe cross-built with MinGW-w64, linked statically so that it
 # ships alone, and every test of it run under Wine.
