@@ -19,7 +19,7 @@ constexpr const char* usage =
     "       teeward report [--short] [--sorted] [--player=N] --pdf=FILE [--paper=a4|letter] BASEPATH\n"
     "       teeward explain [--player=N] [--game=K] BASEPATH\n"
     "       teeward history [--player=N] [--json] BASEPATH\n"
-    "       teeward export --csv [--players] | --json [-o FILE] BASEPATH\n"
+    "       teeward export --csv [--players] | --json [-o FILE] | --html=DIR BASEPATH\n"
     "       teeward --help | --version\n";
 
 constexpr const char* options_help =
