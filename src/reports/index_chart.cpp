@@ -51,16 +51,22 @@ std::string index_chart(const handicap::IndexHistory& history, ChartSize size) {
         const double upper = pad + (size.labelled ? 8 : 0);
         const double lower = size.height - pad - (size.labelled ? 14 : 0);
         const double first = points.front()->game_number, last = points.back()->game_number;
-        const auto x = [&](double game) { return last > first ? left + (game - first) / (last - first) * (right - left) : (left + right) / 2; };
-        const auto y = [&](double index) { return top > bottom ? lower - (index - bottom) / (top - bottom) * (lower - upper) : (upper + lower) / 2; };
+        // A single game, or an index that never moved, stands in the middle.
+        const auto x = [&](double game) {
+            return last > first ? left + (game - first) / (last - first) * (right - left) : (left + right) / 2;
+        };
+        const auto y = [&](double index) {
+            return top > bottom ? lower - (index - bottom) / (top - bottom) * (lower - upper) : (upper + lower) / 2;
+        };
         std::string line;
         for (const auto* p : points) {
             if (!line.empty()) line += ' ';
             line += coordinate(x(p->game_number)) + "," + coordinate(y(p->index));
         }
         if (points.size() == 1) line += " " + coordinate(x(first) + 0.1) + "," + coordinate(y(points.front()->index));
-        svg += "<polyline fill=\"none\" stroke=\"currentColor\" stroke-width=\"" + std::string(size.labelled ? "2" : "1.5") +
-               "\" stroke-linejoin=\"round\" points=\"" + line + "\"/>";
+        svg += "<polyline fill=\"none\" stroke=\"currentColor\" stroke-width=\"" +
+               std::string(size.labelled ? "2" : "1.5") +
+               "\" stroke-linejoin=\"round\" stroke-linecap=\"round\" points=\"" + line + "\"/>";
         if (size.labelled) {
             svg += label(left - 6, y(top) + 4, "end", unaligned_signed_form(top));
             svg += label(left - 6, y(bottom) + 4, "end", unaligned_signed_form(bottom));

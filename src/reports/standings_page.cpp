@@ -1,5 +1,6 @@
 #include "reports/standings_page.hpp"
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -111,7 +112,8 @@ std::string standings_page(const database::ScoreDatabase& db, std::span<const Pl
         const std::string low_gross = games ? number(player.low_gross) : "";
         const std::string low_net = games ? number(player.low_net) : "";
         page += "<tr>" + cell("<a href=\"" + player_page_name(player) + "\">" + name + "</a>", name, false) +
-                cell(database::trimmed_number_text(player.block.current_index), exact_number(player.block.current_index), true) +
+                cell(database::trimmed_number_text(player.block.current_index),
+                     exact_number(player.block.current_index), true) +
                 cell(number(player.block.current_handicap), number(player.block.current_handicap), true) +
                 cell(std::to_string(player.block.games.size()), std::to_string(player.block.games.size()), true) +
                 cell(low_gross, low_gross, true) + cell(low_net, low_net, true) + "<td>" +

@@ -66,7 +66,7 @@ TEST(GameDifferentials, AreTheWindowsOwn) {
     // The explanation's window before the next game holds the same values.
     teeward::handicap::HandicapWorking working;
     teeward::handicap::GameHandicaps(db, 1, 8).next(&working);
-    for (int i = 0; i < 7; ++i) EXPECT_EQ(working.index.window[static_cast<std::size_t>(i)].differential, differentials[static_cast<std::size_t>(i)]);
+    for (std::size_t i = 0; i < 7; ++i) EXPECT_EQ(working.index.window[i].differential, differentials[i]);
     EXPECT_TRUE(teeward::handicap::game_differentials(db, 3).empty());
 }
 
