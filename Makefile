@@ -4,7 +4,7 @@ BUILD ?= build
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
 .PHONY: all deps test-deps build run test test-fast test-sanitize fuzz bench install deb screenshots test-fresh clean
-.PHONY: windows-deps windows test-windows
+.PHONY: windows-deps windows test-windows windows-screenshots
 
 all: build
 
@@ -89,6 +89,12 @@ windows: windows-deps
 test-windows: windows
 	cmake --build $(WINDOWS_BUILD) -j $(JOBS)
 	tests/windows/run-tests $(WINDOWS_BUILD) $(JOBS)
+
+# The pictures docs/screenshots/windows-*.png, taken from the Windows visit under Wine.
+windows-screenshots: windows
+	cmake --build $(WINDOWS_BUILD) -j $(JOBS) --target teeward_visit_driver
+	tests/windows/run-tests $(WINDOWS_BUILD) 1 tests/windows/run-visit tests/windows/wine-run \
+	  $(WINDOWS_BUILD)/teeward.exe $(WINDOWS_BUILD)/tests/teeward_visit_driver.exe $(WINDOWS_BUILD)/screenshots-work docs/screenshots
 
 clean:
 	rm -rf build build-sanitize build-fuzz $(WINDOWS_BUILD)

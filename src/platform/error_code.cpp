@@ -19,8 +19,10 @@ std::int16_t error_code_for(int errno_value) {
     case EACCES:
     case EPERM:
     case EROFS: return code::permission_denied;
-    case ENOSPC:
-    case EDQUOT: return code::disk_full;
+#ifdef EDQUOT  // not in every C library: MinGW's has none
+    case EDQUOT:
+#endif
+    case ENOSPC: return code::disk_full;
     case EMFILE:
     case ENFILE: return code::too_many_files;
     case EIO: return code::device_io;

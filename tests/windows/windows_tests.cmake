@@ -56,3 +56,10 @@ set_tests_properties(crash.save_crash PROPERTIES TIMEOUT 900)
 # The program needs no DLL beside it.
 find_program(TEEWARD_OBJDUMP ${TEEWARD_MINGW}-objdump REQUIRED)
 add_test(NAME windows.imports COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows/check-imports ${TEEWARD_OBJDUMP} $<TARGET_FILE:teeward>)
+
+# The Windows dialog service: the whole visit in real windows, driven through the
+# program's own controls (visit_driver.exe), against the scripted visit.
+add_executable(teeward_visit_driver windows/visit_driver.cpp)
+add_test(NAME windows.visit
+  COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows/run-visit ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:teeward>
+          $<TARGET_FILE:teeward_visit_driver> ${CMAKE_CURRENT_BINARY_DIR}/windows-visit-work)

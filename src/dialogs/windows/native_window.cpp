@@ -83,13 +83,17 @@ NativeWindow::NativeWindow(Feed feed, const DialogModel& model, Handle window, H
     const DWORD style = frame_style(w.frame.frame);
     RECT outer = inside;
     ::AdjustWindowRectEx(&outer, style, FALSE, WS_EX_DLGMODALFRAME);
+    // The frame stays on the screen: a window the program places at its top edge
+    // keeps its caption.
+    RECT screen{};
+    ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &screen, 0);
+    ::OffsetRect(&outer, std::max(0L, screen.left - outer.left), std::max(0L, screen.top - outer.top));
     caption_ = shown_text(w.text);
     hwnd_ = ::CreateWindowExW(WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT, class_name, caption_.c_str(), style,
                               outer.left, outer.top, outer.right - outer.left, outer.bottom - outer.top, nullptr,
                               nullptr, ::GetModuleHandleW(nullptr), nullptr);
     listen(hwnd_, handle_, ElementKind::window, false);
     ::SetWindowLongPtrW(hwnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(targets_.back().get()));
-    ::ShowWindow(hwnd_, SW_SHOWNORMAL);
 }
 
 NativeWindow::~NativeWindow() {
@@ -128,12 +132,20 @@ void NativeWindow::make_control(const Element& c) {
         kind = WC_COMBOBOXW;
         style |= WS_TABSTOP | WS_VSCROLL | CBS_SIMPLE | CBS_AUTOHSCROLL;
         break;
+    case ElementKind::text_view:  // scrolled by the model's keys
+        kind = WC_EDITW;
+        style |= WS_TABSTOP | WS_BORDER | WS_VSCROLL | ES_MULTILINE | ES_READONLY;
+        break;
+    case ElementKind::chart:  // drawn as its text (chart_text.hpp)
+        style |= SS_NOPREFIX | SS_LEFT;
+        break;
     case ElementKind::window: return;
     }
     Control control;
     control.hwnd = ::CreateWindowExW(0, kind, L"", style, r.left, r.top, r.right - r.left, r.bottom - r.top, hwnd_,
                                      nullptr, ::GetModuleHandleW(nullptr), nullptr);
-    ::SendMessageW(control.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_.text), FALSE);
+    const bool fixed = c.kind == ElementKind::text_view || c.kind == ElementKind::chart;
+    ::SendMessageW(control.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(fixed ? fonts_.fixed : fonts_.text), FALSE);
     listen(control.hwnd, c.handle, c.kind, false);
     if (c.kind == ElementKind::edit) control.edit = control.hwnd;
     if (c.kind == ElementKind::list) control.list = control.hwnd;
@@ -168,6 +180,20 @@ void NativeWindow::show(DialogModel& model, const Element& e, Control& control) 
         ::GetClientRect(control.list, &list);
         const auto row = static_cast<int>(::SendMessageW(control.list, LB_GETITEMHEIGHT, 0, 0));
         if (row > 0) model.set_page_rows(e.handle, (list.bottom - list.top) / row);
+    }
+    if (e.kind == ElementKind::text_view || e.kind == ElementKind::chart) {
+        std::string lines;  // the controls break lines at CR LF
+        for (const char c : e.text) lines += c == '\n' ? std::string("\r\n") : std::string(1, c);
+        ::SetWindowTextW(control.hwnd, shown_text(lines).c_str());
+        if (e.kind == ElementKind::text_view) {
+            const auto top = static_cast<int>(::SendMessageW(control.hwnd, EM_GETFIRSTVISIBLELINE, 0, 0));
+            ::SendMessageW(control.hwnd, EM_LINESCROLL, 0, e.first_line - top);
+            RECT view{};
+            ::GetClientRect(control.hwnd, &view);
+            model.set_page_rows(e.handle, std::max(1, static_cast<int>(view.bottom - view.top) * 4 / 3 /
+                                                          std::max(1, fonts_.units.cell_h)));
+        }
+        return;
     }
     if (e.has_field()) {
         const std::wstring text(e.field.characters().begin(), e.field.characters().end());
@@ -241,6 +267,7 @@ void NativeWindow::update(DialogModel& model, bool top) {
         if (heading != 0 && controls_.contains(heading) && before != control.shown) show_report(model, h, heading);
     }
     ::EnableWindow(hwnd_, top ? TRUE : FALSE);
+    if (!::IsWindowVisible(hwnd_)) ::ShowWindow(hwnd_, SW_SHOWNORMAL);  // once it is whole
     if (!top) return;
     const Handle focus = model.focus(handle_);
     if (const auto at = controls_.find(focus); at != controls_.end()) {
@@ -301,6 +328,8 @@ bool NativeWindow::takes(const Target& target, UINT message, WPARAM w, LPARAM l)
             const auto at = controls_.find(target.handle);
             const LRESULT item = ::SendMessageW(at->second.list, LB_ITEMFROMPOINT, 0, l);
             if (HIWORD(item) == 0) feed_(ClickEntry{target.handle, static_cast<int>(LOWORD(item)), twice});
+        } else if (target.kind == ElementKind::text_view) {
+            return true;  // nothing to place: the view only scrolls
         } else if (target.kind == ElementKind::edit || target.kind == ElementKind::combo) {
             const auto at = controls_.find(target.handle);
             const LRESULT place = ::SendMessageW(at->second.edit, EM_CHARFROMPOS, 0, l);
@@ -311,7 +340,9 @@ bool NativeWindow::takes(const Target& target, UINT message, WPARAM w, LPARAM l)
     // The model's texts are the fields' only texts: nothing is pasted, cut or undone.
     case WM_LBUTTONUP:
     case WM_MOUSEMOVE:
-        return target.kind == ElementKind::list || target.list_part || target.kind == ElementKind::edit;
+        return target.kind == ElementKind::list || target.list_part || target.kind == ElementKind::edit ||
+               target.kind == ElementKind::text_view;
+    case WM_MOUSEWHEEL: return target.kind == ElementKind::text_view;
     case WM_RBUTTONDOWN:
     case WM_RBUTTONUP:
     case WM_CONTEXTMENU:

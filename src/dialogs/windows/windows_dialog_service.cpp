@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "dialogs/chart_text.hpp"
+
 namespace teeward::dialogs::windows {
 namespace {
 
@@ -83,6 +85,20 @@ Handle WindowsDialogService::add_list(Handle window, ControlId id, int x, int y,
 
 Handle WindowsDialogService::add_combo(Handle window, ControlId id, int x, int y, int w, int h) {
     return model_.add_control(window, {.kind = ElementKind::combo, .id = id, .rect = {x, y, w, h}});
+}
+
+Handle WindowsDialogService::add_text_view(Handle window, ControlId id, int x, int y, int w, int h,
+                                           std::string_view text) {
+    return model_.add_control(window, {.kind = ElementKind::text_view, .id = id, .rect = {x, y, w, h}, .text = text});
+}
+
+Handle WindowsDialogService::add_chart(Handle window, ControlId id, int x, int y, int w, int h,
+                                       const std::vector<ChartPoint>& points) {
+    return model_.add_control(window, {.kind = ElementKind::chart,
+                                       .id = id,
+                                       .rect = {x, y, w, h},
+                                       .text = chart_text(points),  // drawn as its text
+                                       .points = points});
 }
 
 void WindowsDialogService::add_list_entry(Handle list, std::string_view text) { model_.add_entry(list, text); }

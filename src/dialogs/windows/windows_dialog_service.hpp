@@ -29,6 +29,9 @@ public:
     Handle add_edit(Handle window, ControlId id, int x, int y, int w, int h) override;
     Handle add_list(Handle window, ControlId id, int x, int y, int w, int h, bool sorted) override;
     Handle add_combo(Handle window, ControlId id, int x, int y, int w, int h) override;
+    Handle add_text_view(Handle window, ControlId id, int x, int y, int w, int h, std::string_view text) override;
+    Handle add_chart(Handle window, ControlId id, int x, int y, int w, int h,
+                     const std::vector<ChartPoint>& points) override;
 
     void add_list_entry(Handle list, std::string_view text) override;
     void add_combo_entry(Handle combo, std::string_view text) override;

@@ -101,7 +101,9 @@ DWORD move_over(const std::wstring& from, const std::wstring& to) {
 // the disk. Removed unless put in place or kept for a later move.
 class Replacement {
 public:
-    Replacement(const std::wstring& target, std::string_view program_path, std::string_view bytes) {
+    // durable: flushed to the disk before it is closed.
+    Replacement(const std::wstring& target, std::string_view program_path, std::string_view bytes,
+                bool durable = true) {
         static unsigned serial = 0;
         const std::size_t cut = target.find_last_of(L"\\/:");
         const std::wstring folder = cut == std::wstring::npos ? L"" : target.substr(0, cut + 1);
@@ -115,7 +117,7 @@ public:
             if (const DWORD error = ::GetLastError(); error != ERROR_FILE_EXISTS) fail(error, program_path);
         }
         DWORD error = windows::write_all(file_.get(), bytes);
-        if (error == 0 && !::FlushFileBuffers(file_.get())) error = ::GetLastError();
+        if (error == 0 && durable && !::FlushFileBuffers(file_.get())) error = ::GetLastError();
         if (error == 0) error = file_.close();
         if (error != 0) fail(error, program_path);
     }
@@ -314,5 +316,16 @@ private:
 }  // namespace
 
 std::unique_ptr<FileSystem> make_host_file_system() { return std::make_unique<WindowsFileSystem>(); }
+
+void write_host_files(const std::filesystem::path& folder, const std::vector<NewFile>& files) {
+    const fs::path at = folder.empty() ? fs::path(".") : folder;
+    for (const NewFile& file : files) {
+        const std::wstring target = (at / windows::wide(file.path)).wstring();
+        const std::string named = windows::narrow(target);
+        check_replaceable(target, named);
+        Replacement replacement(target, named, file.bytes, false);
+        if (const DWORD error = replacement.place(target)) fail(error, named);
+    }
+}
 
 }  // namespace teeward::platform
