@@ -3,13 +3,17 @@
 //
 //     visit_driver STEPS PROGRAM [ARGS...]
 //
-// STEPS holds one action a line: "window KEY" first, the window the action is for:
+// STEPS holds one action a line. For a visit, "window KEY" first, the window the
+// action is for:
 // "W<handle>" for a window of the program (by its handle in the scripted visit's
 // transcript; a handle not seen before is a window not seen before) or "M" for a
 // new message box; then "click CAPTION" (BM_CLICK on the button), "answer TEXT" (the
 // field's text replaced by typing, then Enter), "enter" (Enter on the window) or
 // "screenshot NAME" (the window's place on the screen is written to standard output
 // as "screenshot NAME X Y W H", and the driver goes on once a line is read back).
+// For keys: "new CAPTION" (a window of that caption not seen before), "keys NAMES"
+// (Return, Escape, Tab, Up, Down, Home, End, alt+LETTER or one character each),
+// "type TEXT" (its characters) and "close" (the close box), all on that window.
 //
 // Every step waits, up to a minute, for the window it needs: the one enabled window
 // of the program's class that belongs to the program and has a button (a notice
@@ -127,8 +131,17 @@ public:
         }
         if (verb == "click") return until([&] { return click(wide(text)); }, "a button " + text);
         if (verb == "answer") return until([&] { return answer(wide(text)); }, "an edit field");
-        if (verb == "enter") {
-            ::SendMessageW(current_, WM_KEYDOWN, VK_RETURN, 1);
+        if (verb == "enter") return send_key(WM_KEYDOWN, VK_RETURN, 1);
+        if (verb == "new") return find_new_window(wide(text));
+        if (verb == "keys") return press(text);
+        if (verb == "type") {
+            for (wchar_t c : wide(text)) {
+                if (!send_key(WM_CHAR, c, 1)) return false;
+            }
+            return true;
+        }
+        if (verb == "close") {
+            ::SendMessageW(current_, WM_CLOSE, 0, 0);
             return true;
         }
         std::cerr << "visit_driver: unknown step " << verb << "\n";
@@ -180,6 +193,73 @@ private:
             std::this_thread::sleep_for(poll_interval);
         }
         std::cerr << "visit_driver: no window " << key << " within a minute\n";
+        return false;
+    }
+
+    // Waits for a window of that caption not seen before.
+    bool find_new_window(const std::wstring& caption) {
+        const auto deadline = std::chrono::steady_clock::now() + longest_wait;
+        while (std::chrono::steady_clock::now() < deadline) {
+            const std::vector<HWND> shown = enabled_windows(program_.dwProcessId);
+            if (shown.size() == 1 && takes_input(shown.front()) && !seen_.contains(shown.front()) &&
+                text_of(shown.front()) == caption) {
+                std::wcerr << L"visit_driver: new window \"" << caption << L"\"\n";  // where a failure came
+                current_ = shown.front();
+                seen_.insert(current_);
+                return true;
+            }
+            std::this_thread::sleep_for(poll_interval);
+        }
+        std::wcerr << L"visit_driver: no new window \"" << caption << L"\" within a minute\n";
+        return false;
+    }
+
+    // Keys by name (Return, Escape, Tab, Up, Down, Home, End), Alt with a letter
+    // (alt+c), or one character, each sent as the keyboard's message for it.
+    bool press(const std::string& names) {
+        static const std::map<std::string, WPARAM> named{{"Return", VK_RETURN}, {"Escape", VK_ESCAPE},
+                                                         {"Tab", VK_TAB},       {"Up", VK_UP},
+                                                         {"Down", VK_DOWN},     {"Home", VK_HOME},
+                                                         {"End", VK_END}};
+        std::size_t at = 0;
+        while (at < names.size()) {
+            std::size_t end = names.find(' ', at);
+            if (end == std::string::npos) end = names.size();
+            const std::string key = names.substr(at, end - at);
+            at = end + 1;
+            bool sent = false;
+            if (const auto found = named.find(key); found != named.end()) {
+                sent = send_key(WM_KEYDOWN, found->second, 1);
+            } else if (key.size() == 5 && key.starts_with("alt+")) {
+                sent = send_key(WM_SYSCHAR, static_cast<WPARAM>(key[4]), 1 | (1 << 29));
+            } else if (key.size() == 1) {
+                sent = send_key(WM_CHAR, static_cast<WPARAM>(key[0]), 1);
+            } else {
+                std::cerr << "visit_driver: no key " << key << "\n";
+            }
+            if (!sent) return false;
+        }
+        return true;
+    }
+
+    // A key goes where the keyboard's would: to the window with the program's
+    // keyboard focus when it is sent, which may already be the next window's.
+    bool send_key(UINT message, WPARAM w, LPARAM l) {
+        const auto deadline = std::chrono::steady_clock::now() + longest_wait;
+        while (std::chrono::steady_clock::now() < deadline) {
+            GUITHREADINFO thread{};
+            thread.cbSize = sizeof thread;
+            if (::GetGUIThreadInfo(program_.dwThreadId, &thread)) {
+                const HWND target = thread.hwndFocus != nullptr ? thread.hwndFocus : thread.hwndActive;
+                DWORD_PTR result = 0;
+                // Fails when the window went in the meantime: then again, to the next one.
+                if (target != nullptr && ::SendMessageTimeoutW(target, message, w, l, SMTO_NORMAL, 60'000, &result)) {
+                    return true;
+                }
+            }
+            std::this_thread::sleep_for(poll_interval);
+        }
+        std::cerr << "visit_driver: no window has the keyboard focus\n";
         return false;
     }
 

@@ -63,3 +63,9 @@ add_executable(teeward_visit_driver windows/visit_driver.cpp)
 add_test(NAME windows.visit
   COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows/run-visit ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:teeward>
           $<TARGET_FILE:teeward_visit_driver> ${CMAKE_CURRENT_BINARY_DIR}/windows-visit-work)
+add_test(NAME windows.keys
+  COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows/run-keys ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:teeward>
+          $<TARGET_FILE:teeward_visit_driver> ${CMAKE_CURRENT_BINARY_DIR}/windows-keys-work)
+# Alone: run beside them, another program under Wine now and then ended at once
+# without a word (twice in six runs of every test); with these alone, never.
+set_tests_properties(windows.visit windows.keys PROPERTIES RUN_SERIAL TRUE)
