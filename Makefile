@@ -4,7 +4,7 @@ BUILD ?= build
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
 .PHONY: all deps test-deps build run test test-fast test-sanitize fuzz bench install deb screenshots test-fresh clean
-.PHONY: windows-deps windows test-windows windows-screenshots
+.PHONY: windows-deps windows test-windows windows-screenshots windows-installer
 
 all: build
 
@@ -89,6 +89,11 @@ windows: windows-deps
 test-windows: windows
 	cmake --build $(WINDOWS_BUILD) -j $(JOBS)
 	tests/windows/run-tests $(WINDOWS_BUILD) $(JOBS)
+
+# $(WINDOWS_BUILD)/teeward-<version>-setup.exe (NSIS): a per-user install with a Start
+# menu entry and an uninstaller.
+windows-installer: windows
+	cmake --build $(WINDOWS_BUILD) --target windows-installer
 
 # The pictures docs/screenshots/windows-*.png, taken from the Windows visit under Wine.
 windows-screenshots: windows

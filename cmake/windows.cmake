@@ -25,3 +25,13 @@ list(APPEND TEEWARD_CORE_SOURCES ${TEEWARD_WINDOWS_SOURCES})
 # and no min and max macros.
 link_libraries(winspool comctl32)
 add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX)
+
+# The installer (Debian's nsis): make windows-installer, and built with the tests
+# that install it under Wine.
+find_program(TEEWARD_MAKENSIS makensis REQUIRED)
+set(TEEWARD_INSTALLER ${CMAKE_BINARY_DIR}/teeward-${PROJECT_VERSION}-setup.exe)
+add_custom_target(windows-installer ALL
+  COMMAND ${TEEWARD_MAKENSIS} -V2 -DVERSION=${PROJECT_VERSION} -DPROGRAM=$<TARGET_FILE:teeward>
+          -DOUTFILE=${TEEWARD_INSTALLER} ${PROJECT_SOURCE_DIR}/cmake/windows/teeward.nsi
+  BYPRODUCTS ${TEEWARD_INSTALLER} VERBATIM)
+add_dependencies(windows-installer teeward)

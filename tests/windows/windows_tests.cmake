@@ -69,3 +69,8 @@ add_test(NAME windows.keys
 # Alone: run beside them, another program under Wine now and then ended at once
 # without a word (twice in six runs of every test); with these alone, never.
 set_tests_properties(windows.visit windows.keys PROPERTIES RUN_SERIAL TRUE)
+
+# The installer, installed for the user, started and uninstalled under Wine.
+add_test(NAME windows.installer
+  COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows/check-installer ${CMAKE_CROSSCOMPILING_EMULATOR} ${TEEWARD_INSTALLER}
+          ${CMAKE_CURRENT_BINARY_DIR}/windows-installer-work)
