@@ -50,7 +50,6 @@ void NativeWindow::register_class() {
     window_class.lpfnWndProc = window_procedure;
     window_class.hInstance = ::GetModuleHandleW(nullptr);
     window_class.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
-    window_class.hIcon = ::LoadIconW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1));
     window_class.hbrBackground = ::GetSysColorBrush(COLOR_BTNFACE);
     window_class.lpszClassName = class_name;
     ::RegisterClassExW(&window_class);
@@ -190,8 +189,7 @@ void NativeWindow::show(DialogModel& model, const Element& e, Control& control) 
             ::SendMessageW(control.hwnd, EM_LINESCROLL, 0, e.first_line - top);
             RECT view{};
             ::GetClientRect(control.hwnd, &view);
-            model.set_page_rows(e.handle, std::max(1, static_cast<int>(view.bottom - view.top) * 4 / 3 /
-                                                          std::max(1, fonts_.units.cell_h)));
+            model.set_page_rows(e.handle, std::max(1, static_cast<int>(view.bottom - view.top) / fonts_.fixed_line));
         }
         return;
     }

@@ -22,6 +22,7 @@ struct Fonts {
     ScreenUnits units;
     HFONT text = nullptr;
     HFONT fixed = nullptr;
+    int fixed_line = 1;  // the height of a line in the fixed font
 };
 
 class NativeWindow {

@@ -1,5 +1,7 @@
 #include "dialogs/windows/screen_units.hpp"
 
+#include <algorithm>
+
 namespace teeward::dialogs::windows {
 
 HFONT message_font(ScreenUnits& units) {
@@ -21,12 +23,20 @@ HFONT message_font(ScreenUnits& units) {
     return font;
 }
 
-HFONT fixed_font(const ScreenUnits& units) {
+HFONT fixed_font(const ScreenUnits& units, int& line_height) {
     LOGFONTW fixed{};
     fixed.lfHeight = -(units.cell_h * 3 / 4);
     fixed.lfPitchAndFamily = FIXED_PITCH | FF_MODERN;
     wcscpy(fixed.lfFaceName, L"Courier New");
-    return ::CreateFontIndirectW(&fixed);
+    HFONT font = ::CreateFontIndirectW(&fixed);
+    HDC screen = ::GetDC(nullptr);
+    HGDIOBJ old = ::SelectObject(screen, font);
+    TEXTMETRICW text{};
+    ::GetTextMetricsW(screen, &text);
+    ::SelectObject(screen, old);
+    ::ReleaseDC(nullptr, screen);
+    line_height = std::max(1, static_cast<int>(text.tmHeight));
+    return font;
 }
 
 }  // namespace teeward::dialogs::windows

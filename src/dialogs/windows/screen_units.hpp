@@ -21,7 +21,8 @@ struct ScreenUnits {
 // The message font of the system at the screen's DPI, and its units; the font is
 // the caller's to delete.
 HFONT message_font(ScreenUnits& units);
-// A fixed-width font of the same height, for report columns.
-HFONT fixed_font(const ScreenUnits& units);
+// A fixed-width font of the same height, for report columns, and the height of its
+// lines.
+HFONT fixed_font(const ScreenUnits& units, int& line_height);
 
 }  // namespace teeward::dialogs::windows

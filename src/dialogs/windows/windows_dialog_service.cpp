@@ -45,7 +45,7 @@ std::int16_t WindowsDialogService::connect(std::string_view, std::int16_t) {
     ::InitCommonControlsEx(&controls);
     console_.use_console(keep_console());
     fonts_.text = message_font(fonts_.units);
-    fonts_.fixed = fixed_font(fonts_.units);
+    fonts_.fixed = fixed_font(fonts_.units, fonts_.fixed_line);
     NativeWindow::register_class();
     connected_ = true;
     return 0;
