@@ -1,6 +1,7 @@
 #include "dialogs/procedures.hpp"
 
 #include <algorithm>
+#include <utility>
 
 #include "dialogs/storable_text.hpp"
 
@@ -94,29 +95,43 @@ int Dialogs::menu(const std::vector<std::string>& captions, std::string_view cap
     return choice;
 }
 
-std::string Dialogs::input_box(std::string_view prompt, std::string_view default_answer,
-                               int& outcome) {
-    return ask(prompt, default_answer, outcome).text;
+std::optional<std::string> Dialogs::input_box(std::string_view prompt, std::string_view default_answer) {
+    auto answer = ask(prompt, default_answer, true);
+    if (!answer) return std::nullopt;
+    return std::move(answer->text);
 }
 
-std::string Dialogs::text_input_box(std::string_view prompt, std::string_view default_answer,
-                                    int& outcome, const AnswerCheck& check) {
-    const int on_entry = outcome;  // the same question again: the same buttons too
+std::string Dialogs::input_box_without_cancel(std::string_view prompt, std::string_view default_answer) {
+    return std::move(ask(prompt, default_answer, false)->text);
+}
+
+std::optional<std::string> Dialogs::text_input_box(std::string_view prompt, std::string_view default_answer,
+                                                   const AnswerCheck& check) {
+    return ask_storable(prompt, default_answer, true, check);
+}
+
+std::string Dialogs::text_input_box_without_cancel(std::string_view prompt, std::string_view default_answer,
+                                                   const AnswerCheck& check) {
+    return *ask_storable(prompt, default_answer, false, check);
+}
+
+// The same question again offers the same buttons too.
+std::optional<std::string> Dialogs::ask_storable(std::string_view prompt, std::string_view default_answer,
+                                                 bool cancel_offered, const AnswerCheck& check) {
     for (;;) {
-        outcome = on_entry;
-        Typed answer = ask(prompt, default_answer, outcome);
-        if (outcome == outcome_cancel) return answer.text;
-        std::optional<char32_t> unstorable = answer.without_byte;
-        if (!unstorable) unstorable = first_control_character(answer.text);
+        std::optional<Typed> answer = ask(prompt, default_answer, cancel_offered);
+        if (!answer) return std::nullopt;
+        std::optional<char32_t> unstorable = answer->without_byte;
+        if (!unstorable) unstorable = first_control_character(answer->text);
         std::string refusal = unstorable ? unstorable_character_message(*unstorable) : "";
-        if (refusal.empty() && check) refusal = check(answer.text);
-        if (refusal.empty()) return answer.text;
+        if (refusal.empty() && check) refusal = check(answer->text);
+        if (refusal.empty()) return std::move(answer->text);
         error_box(refusal);
     }
 }
 
-Dialogs::Typed Dialogs::ask(std::string_view prompt, std::string_view default_answer, int& outcome) {
-    const bool cancel_offered = outcome != no_cancel;
+std::optional<Dialogs::Typed> Dialogs::ask(std::string_view prompt, std::string_view default_answer,
+                                           bool cancel_offered) {
     const Handle window = service_.create_window(FrameKind::caption_only, "Input Box", 150, 50, 400, 150);
     service_.add_static(window, input_prompt_id, 0, 8, 400, 70, Align::centred, prompt);
     const Handle edit = service_.add_edit(window, input_edit_id, 10, 86, 380, 24);
@@ -125,20 +140,21 @@ Dialogs::Typed Dialogs::ask(std::string_view prompt, std::string_view default_an
     service_.add_button(window, input_ok_id, cancel_offered ? 100 : 175, 120, 50, 24, true, "Ok");
     if (cancel_offered) service_.add_button(window, input_cancel_id, 250, 120, 50, 24, false, "Cancel");
     service_.set_focus(edit);
-    outcome = 0;
-    while (outcome == 0) {
+    std::optional<bool> ok;
+    while (!ok) {
         const DialogEvent event = wait_event();
         if (event.kind == command_event && event.id == input_ok_id) {
-            outcome = outcome_ok;
+            ok = true;
         } else if (event.kind == command_event && cancel_offered && event.id == input_cancel_id) {
-            outcome = outcome_cancel;
+            ok = false;
         } else if (event.kind == key_event && event.id == enter_key) {
-            outcome = outcome_ok;
+            ok = true;
         }
     }
     Typed answer{strip_trailing_blanks_and_nuls(service_.get_text(edit)),
                  service_.character_without_byte(edit)};
     service_.destroy(window);
+    if (!*ok) return std::nullopt;
     return answer;
 }
 
@@ -164,21 +180,20 @@ void Dialogs::error_box(std::string_view message) {
     service_.message_box(message, "Error", style::exclamation + style::ok);
 }
 
-bool Dialogs::yes_no() {
-    text += "?";
-    return service_.message_box(text, "", style::question + style::yes_no) == button::yes;
+bool Dialogs::yes_no(std::string_view question) {
+    return service_.message_box(std::string(question) + "?", "", style::question + style::yes_no) ==
+           button::yes;
 }
 
 void Dialogs::invalid_input() {
     service_.beep();
-    text = "Invalid input. Redo.";
-    error_box(text);
+    error_box("Invalid input. Redo.");
 }
 
-void Dialogs::please_wait() {
+void Dialogs::please_wait(std::string_view message) {
     close_please_wait();
     please_wait_ = service_.create_window(FrameKind::caption_only, "", 150, 50, 200, 100);
-    service_.add_static(please_wait_, wait_text_id, 0, 8, 200, 50, Align::centred, text);
+    service_.add_static(please_wait_, wait_text_id, 0, 8, 200, 50, Align::centred, message);
     service_.add_static(please_wait_, wait_please_id, 0, 66, 200, 50, Align::centred, "Please Wait.");
 }
 

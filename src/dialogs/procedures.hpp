@@ -13,10 +13,6 @@
 
 namespace teeward::dialogs {
 
-inline constexpr int no_cancel = -1;  // outcome flag on entry: no Cancel button
-inline constexpr int outcome_ok = 1;
-inline constexpr int outcome_cancel = 2;
-
 // The message refusing an answer, or "" when the answer is accepted.
 using AnswerCheck = std::function<std::string(std::string_view answer)>;
 
@@ -59,28 +55,29 @@ public:
     explicit Dialogs(DialogService& service) : service_(service) {}
     DialogService& service() { return service_; }
 
-    // The one shared dialog text: carries a prompt into yes_no, please_wait and the
-    // player selection list, and the chosen name out of that list.
-    std::string text;
-
     // Captions end at the first empty one; returns 1..n of the button pressed.
     int menu(const std::vector<std::string>& captions, std::string_view caption,
              std::string_view heading);
-    // outcome: no_cancel on entry shows no Cancel button; on return outcome_ok or
-    // outcome_cancel. Trailing blanks and NULs are removed, leading blanks kept.
-    std::string input_box(std::string_view prompt, std::string_view default_answer, int& outcome);
+    // The input box with Ok and Cancel: the answer, or nothing on Cancel. Trailing
+    // blanks and NULs are removed from an answer, leading blanks kept.
+    std::optional<std::string> input_box(std::string_view prompt, std::string_view default_answer);
+    // The same with Ok alone, so that there is always an answer.
+    std::string input_box_without_cancel(std::string_view prompt, std::string_view default_answer);
     // The input box for a text that is stored (a name, the heading, a date, the
     // data directory): an answer holding a character that cannot be stored
     // (dialogs/storable_text.hpp), or one that check refuses, gets the error box
     // with the reason and the same question again. Cancel is returned at once.
-    std::string text_input_box(std::string_view prompt, std::string_view default_answer, int& outcome,
-                               const AnswerCheck& check = {});
+    std::optional<std::string> text_input_box(std::string_view prompt, std::string_view default_answer,
+                                              const AnswerCheck& check = {});
+    std::string text_input_box_without_cancel(std::string_view prompt, std::string_view default_answer,
+                                              const AnswerCheck& check = {});
     void title_box(std::string_view caption, const std::vector<TitleLine>& lines);
     void error_box(std::string_view message);  // beeps first
-    // Appends "?" to text and asks it; true for Yes.
-    bool yes_no();
+    // Asks the question with "?" appended; true for Yes.
+    bool yes_no(std::string_view question);
     void invalid_input();  // beep, then the error box "Invalid input. Redo."
-    void please_wait();    // shows text with "Please Wait."
+    // Shows the message with "Please Wait." until close_please_wait or the next notice.
+    void please_wait(std::string_view message);
     void close_please_wait();
     void beep() { service_.beep(); }
 
@@ -95,7 +92,10 @@ private:
         std::string text;
         std::optional<char32_t> without_byte;
     };
-    Typed ask(std::string_view prompt, std::string_view default_answer, int& outcome);
+    // Nothing on Cancel, which is offered only when cancel_offered.
+    std::optional<Typed> ask(std::string_view prompt, std::string_view default_answer, bool cancel_offered);
+    std::optional<std::string> ask_storable(std::string_view prompt, std::string_view default_answer,
+                                            bool cancel_offered, const AnswerCheck& check);
 
     DialogService& service_;
     Handle please_wait_ = 0;

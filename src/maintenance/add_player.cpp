@@ -32,12 +32,10 @@ std::optional<int> player_number_question(shell::Context& ctx, int free_slot) {
         prompt = "Highest player number now in use is" + number_text(db.highest_player) + "." + cr;
     prompt += "Player number?";
     for (;;) {
-        int outcome = dialogs::outcome_ok;
-        const std::string answer =
-            ctx.ui.input_box(prompt, database::trimmed_number_text(free_slot), outcome);
-        if (outcome == dialogs::outcome_cancel) return std::nullopt;
-        if (answer.empty()) continue;
-        const double value = database::text_value(answer);
+        const auto answer = ctx.ui.input_box(prompt, database::trimmed_number_text(free_slot));
+        if (!answer) return std::nullopt;
+        if (answer->empty()) continue;
+        const double value = database::text_value(*answer);
         // Compared before rounding, so 50.3 is too high for 50 slots.
         if (value > db.player_capacity) {
             ctx.ui.error_box("Number is too high. Maximum player number is" +
@@ -60,17 +58,16 @@ std::optional<int> player_number_question(shell::Context& ctx, int free_slot) {
 // The new player's name; nothing when the question is cancelled.
 std::optional<std::string> name_question(shell::Context& ctx) {
     for (;;) {
-        int outcome = dialogs::outcome_ok;
-        std::string name = ctx.ui.text_input_box("Player's name?", "", outcome);
-        if (outcome == dialogs::outcome_cancel) return std::nullopt;
-        if (name.empty()) {
+        std::optional<std::string> name = ctx.ui.text_input_box("Player's name?", "");
+        if (!name) return std::nullopt;
+        if (name->empty()) {
             ctx.ui.beep();
             continue;
         }
         // A name begins with a letter or a character above "A": not with a digit, a
         // blank or punctuation below it. Upper-casing changes no code below "A", so
         // the first byte is compared as it is.
-        if (static_cast<unsigned char>(name.front()) < 'A') {
+        if (static_cast<unsigned char>(name->front()) < 'A') {
             ctx.ui.invalid_input();
             continue;
         }
@@ -85,10 +82,9 @@ std::optional<std::int16_t> score_question(shell::Context& ctx, const std::strin
                                "Press ENTER with no input or Click on Cancel when finished." + cr +
                                "Player's score number" + number_text(k) + "?";
     for (;;) {
-        int outcome = dialogs::outcome_ok;
-        const std::string answer = ctx.ui.input_box(prompt, "", outcome);
-        if (outcome == dialogs::outcome_cancel || answer.empty()) return std::nullopt;
-        const auto score = database::to_int16(database::text_value(answer));
+        const auto answer = ctx.ui.input_box(prompt, "");
+        if (!answer || answer->empty()) return std::nullopt;
+        const auto score = database::to_int16(database::text_value(*answer));
         if (!score) {  // would not fit a 16-bit score
             ctx.ui.invalid_input();
             continue;
@@ -103,8 +99,7 @@ std::optional<std::int16_t> score_question(shell::Context& ctx, const std::strin
 float course_value_question(shell::Context& ctx, const std::string& prompt, float default_value,
                             bool accepted(float)) {
     for (;;) {
-        int outcome = dialogs::no_cancel;
-        const std::string answer = ctx.ui.input_box(prompt, number_text(default_value), outcome);
+        const std::string answer = ctx.ui.input_box_without_cancel(prompt, number_text(default_value));
         if (answer.empty()) continue;
         const auto value = float_value(database::text_value(answer));
         if (value && accepted(*value)) return *value;
@@ -116,8 +111,7 @@ std::string date_question(shell::Context& ctx, const std::string& name, int k) {
     const std::string prompt =
         "Date (in format MM/DD/YY) of game" + number_text(k) + " for " + name + "?";
     for (;;) {
-        int outcome = dialogs::no_cancel;
-        const std::string answer = ctx.ui.text_input_box(prompt, "", outcome, date_refusal);
+        const std::string answer = ctx.ui.text_input_box_without_cancel(prompt, "", date_refusal);
         if (adding_date_accepted(answer)) return normalise_date(answer);
     }
 }

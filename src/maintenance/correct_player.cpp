@@ -126,11 +126,10 @@ std::string correction_prompt(const char* what, int number) {
 void correct_date(shell::Context& ctx, database::GameRecord& game, int number) {
     const std::string prompt = correction_prompt("date", number);
     for (;;) {
-        int outcome = dialogs::outcome_ok;
-        const std::string answer = ctx.ui.text_input_box(prompt, game.date, outcome, date_refusal);
-        if (outcome == dialogs::outcome_cancel) return;
-        if (!correction_date_accepted(answer)) continue;
-        game.date = normalise_date(answer);
+        const auto answer = ctx.ui.text_input_box(prompt, game.date, date_refusal);
+        if (!answer) return;
+        if (!correction_date_accepted(*answer)) continue;
+        game.date = normalise_date(*answer);
         return;
     }
 }
@@ -138,14 +137,12 @@ void correct_date(shell::Context& ctx, database::GameRecord& game, int number) {
 void correct_score(shell::Context& ctx, database::GameRecord& game, int number) {
     const std::string prompt = correction_prompt("score", number);
     for (;;) {
-        int outcome = dialogs::outcome_ok;
-        const std::string answer =
-            ctx.ui.input_box(prompt, database::trimmed_number_text(game.gross), outcome);
-        if (outcome == dialogs::outcome_cancel) return;
-        if (answer.empty()) continue;
+        const auto answer = ctx.ui.input_box(prompt, database::trimmed_number_text(game.gross));
+        if (!answer) return;
+        if (answer->empty()) continue;
         // A score of 0 would empty the game and lose every later game at the next
         // save; a score beyond 16 bits cannot be stored.
-        const auto score = database::to_int16(database::text_value(answer));
+        const auto score = database::to_int16(database::text_value(*answer));
         if (!score || *score == 0) {
             ctx.ui.invalid_input();
             continue;
@@ -159,8 +156,7 @@ void correct_score(shell::Context& ctx, database::GameRecord& game, int number) 
 
 void correct_player(shell::Context& ctx) {
     auto& db = ctx.db;
-    ctx.ui.text = players::usual_prompt;
-    const auto selection = players::select_player(ctx.ui, db, false);
+    const auto selection = players::select_player(ctx.ui, db, players::usual_prompt, false);
     // A chosen line that names no slot (slot 0) is treated like Cancel.
     if (selection.cancelled() || selection.slot == 0) return;
     const int slot = selection.slot;

@@ -12,8 +12,7 @@ namespace teeward::maintenance {
 namespace {
 
 std::string ask(shell::Context& ctx, std::string_view prompt, std::string_view default_answer) {
-    int outcome = dialogs::no_cancel;
-    return ctx.ui.input_box(prompt, default_answer, outcome);
+    return ctx.ui.input_box_without_cancel(prompt, default_answer);
 }
 
 }  // namespace
@@ -42,10 +41,8 @@ void course_questions(shell::Context& ctx) {
 void page_heading_question(shell::Context& ctx) {
     auto& db = ctx.db;
     for (;;) {
-        int outcome = dialogs::no_cancel;
-        db.page_heading = ctx.ui.text_input_box(
-            "You need a page heading for the top of printed pages.\rPage Heading?", db.page_heading,
-            outcome);
+        db.page_heading = ctx.ui.text_input_box_without_cancel(
+            "You need a page heading for the top of printed pages.\rPage Heading?", db.page_heading);
         if (!db.page_heading.empty()) return;
         ctx.ui.error_box("You must input a heading to be printed on the pages.");
     }

@@ -17,9 +17,7 @@ namespace {
 // poison every handicap computed from this game.
 std::optional<float> ask_value(dialogs::Dialogs& ui, const char* prompt, float default_value) {
     for (;;) {
-        int outcome = dialogs::no_cancel;
-        const std::string answer =
-            ui.input_box(prompt, database::number_text(default_value), outcome);
+        const std::string answer = ui.input_box_without_cancel(prompt, database::number_text(default_value));
         if (answer.empty()) continue;
         const double value = database::text_value(answer);
         if (!(std::fabs(value) <= std::numeric_limits<float>::max())) return std::nullopt;

@@ -28,8 +28,7 @@ void lowest_scores(shell::Context& ctx) {
         question += record_lines("Lowest gross score today is", db, db.today_gross) +
                     record_lines("Lowest net score today is", db, db.today_net);
     }
-    ctx.ui.text = question + "Do you want to reset low scores";
-    if (!ctx.ui.yes_no()) return;
+    if (!ctx.ui.yes_no(question + "Do you want to reset low scores")) return;
 
     // The holders stay; the mark hides them everywhere.
     for (database::LowRecord* record : {&db.season_gross, &db.season_net, &db.today_gross,

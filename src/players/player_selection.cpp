@@ -1,7 +1,5 @@
 #include "players/player_selection.hpp"
 
-#include <string_view>
-
 namespace teeward::players {
 namespace {
 
@@ -34,12 +32,13 @@ int slot_named(const database::ScoreDatabase& db, std::string_view line) {
 
 }  // namespace
 
-Selection select_player(dialogs::Dialogs& ui, const database::ScoreDatabase& db, bool all_option) {
+Selection select_player(dialogs::Dialogs& ui, const database::ScoreDatabase& db, std::string_view prompt,
+                        bool all_option) {
     auto& service = ui.service();
     // Window 400 x 440; the list is 0.8 of its width, centred, between the prompt and
     // the buttons, which stand at a third and two thirds of the free width.
     const Handle window = service.create_window(dialogs::FrameKind::no_caption, "", 70, 5, 400, 440);
-    service.add_static(window, prompt_id, 0, 8, 400, 75, dialogs::Align::centred, ui.text);
+    service.add_static(window, prompt_id, 0, 8, 400, 75, dialogs::Align::centred, prompt);
     const Handle list = service.add_list(window, list_id, 40, 91, 320, 299, true);
     if (all_option) service.add_list_entry(list, all_entry);
     for (int slot = 1; slot <= db.player_capacity; ++slot) {
@@ -78,7 +77,6 @@ Selection select_player(dialogs::Dialogs& ui, const database::ScoreDatabase& db,
         break;
     }
     service.destroy(window);
-    ui.text = selection.chosen;
     return selection;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Picks a player by name from a sorted list of every used slot, optionally with
-// "*** ALL ***". The prompt is taken from ui.text.
+// "*** ALL ***".
 #include <string>
+#include <string_view>
 
 #include "database/score_database.hpp"
 #include "dialogs/procedures.hpp"
@@ -17,7 +18,8 @@ struct Selection {
     bool cancelled() const { return chosen.empty(); }
 };
 
-// Also leaves the chosen text in ui.text.
-Selection select_player(dialogs::Dialogs& ui, const database::ScoreDatabase& db, bool all_option);
+// The prompt stands above the list.
+Selection select_player(dialogs::Dialogs& ui, const database::ScoreDatabase& db, std::string_view prompt,
+                        bool all_option);
 
 }  // namespace teeward::players

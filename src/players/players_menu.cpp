@@ -82,8 +82,7 @@ void players_menu(shell::Context& ctx) {
         const dialogs::ControlId command = menu_command(ctx);
         if (command == quit_id) return;
 
-        ctx.ui.text = usual_prompt;
-        const Selection selection = select_player(ctx.ui, ctx.db, false);
+        const Selection selection = select_player(ctx.ui, ctx.db, usual_prompt, false);
         if (selection.cancelled() || selection.slot < 1) continue;
 
         if (command == see_scores_id) {

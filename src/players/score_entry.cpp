@@ -24,11 +24,10 @@ using database::number_text;
 std::optional<std::int16_t> ask_score(dialogs::Dialogs& ui, const std::string& name) {
     const std::string prompt = "Player: " + name + "\rWhat is your score for this game? ";
     for (;;) {
-        int outcome = dialogs::outcome_ok;  // offers Cancel
-        std::string answer = ui.input_box(prompt, "", outcome);
-        if (outcome == dialogs::outcome_cancel) return std::nullopt;
-        if (answer.empty()) continue;
-        std::optional<std::int16_t> score = database::to_int16(database::text_value(answer));
+        const std::optional<std::string> answer = ui.input_box(prompt, "");
+        if (!answer) return std::nullopt;
+        if (answer->empty()) continue;
+        std::optional<std::int16_t> score = database::to_int16(database::text_value(*answer));
         if (score && *score != 0) return score;
         ui.invalid_input();
     }
@@ -37,8 +36,7 @@ std::optional<std::int16_t> ask_score(dialogs::Dialogs& ui, const std::string& n
 // The date as typed; today's date is offered and always accepted.
 std::string ask_date(dialogs::Dialogs& ui, const std::string& prompt, const std::string& today) {
     for (;;) {
-        int outcome = dialogs::no_cancel;
-        std::string answer = ui.text_input_box(prompt, today, outcome, maintenance::date_refusal);
+        std::string answer = ui.text_input_box_without_cancel(prompt, today, maintenance::date_refusal);
         if (answer.empty()) continue;
         if (maintenance::score_entry_date_accepted(answer)) return answer;
         ui.invalid_input();

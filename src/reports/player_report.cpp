@@ -15,31 +15,24 @@ namespace {
 constexpr const char* report_prompt =
     "Displaying data on player scores\rSelect name of player.\rSelect *** ALL *** for all players.";
 
-bool asked(dialogs::Dialogs& ui, const char* question) {
-    ui.text = question;
-    return ui.yes_no();
-}
-
 // One run: the players chosen, the two questions, then the screen or the printer.
 // False when the choice of player was cancelled.
 bool report_run(shell::Context& ctx, std::vector<std::int16_t>& order) {
     auto& db = ctx.db;
     auto& ui = ctx.ui;
-    ui.text = report_prompt;
-    const auto selection = players::select_player(ui, db, true);
+    const auto selection = players::select_player(ui, db, report_prompt, true);
     if (selection.cancelled()) return false;
 
     const int first = selection.all ? 1 : selection.slot;
     const int last = selection.all ? db.highest_player : selection.slot;
     number_positions(order, first, last);
-    if (selection.all && asked(ui, "Do you want names sorted alphabetically")) {
-        ui.text = "Sorting.";
-        ui.please_wait();
+    if (selection.all && ui.yes_no("Do you want names sorted alphabetically")) {
+        ui.please_wait("Sorting.");
         sort_by_name(db, order, last);
         ui.close_please_wait();
     }
-    const bool short_form = asked(ui, "Do you want the short form");
-    const bool hard_copy = asked(ui, "Do you want hard copy");
+    const bool short_form = ui.yes_no("Do you want the short form");
+    const bool hard_copy = ui.yes_no("Do you want hard copy");
     const auto run = run_positions(order, first, last);
 
     if (hard_copy) {

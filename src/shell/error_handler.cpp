@@ -135,8 +135,7 @@ void ErrorHandler::unrecoverable(std::int16_t code) {
     ui_.close_please_wait();
     ui_.error_box("Error # " + database::number_text(code) + ". Cannot recover. Program aborted.");
     if (!db_.base_path.empty() && db_.highest_player != 0) {
-        ui_.text = "Make emergency save of existing file";
-        if (ui_.yes_no()) emergency_save();
+        if (ui_.yes_no("Make emergency save of existing file")) emergency_save();
     }
     end_at_once(code);
 }
@@ -160,8 +159,7 @@ void ErrorHandler::emergency_save() {
             if (fs_.exists(path)) files.push_back({path + ".BAK", fs_.read_file(path)});
         }
         for (platform::NewFile& file : database::data_file_set_files(db_)) files.push_back(std::move(file));
-        ui_.text = "Saving data to disk.";
-        ui_.please_wait();
+        ui_.please_wait("Saving data to disk.");
         fs_.replace_files(db_.base_path, files);
         ui_.close_please_wait();
         database::update_history(fs_, db_);

@@ -17,19 +17,17 @@ std::int16_t capacity_of(const std::string& answer) {
 
 bool new_file_setup(dialogs::Dialogs& ui, database::ScoreDatabase& db, ErrorHandler& handler) {
     std::int16_t players = 0;
-    int outcome = 0;  // left as the last question left it, so Cancel stays offered
     while (players == 0) {
-        const std::string answer = ui.input_box(
+        const auto answer = ui.input_box(
             "This is a new file.\rSome basic information is needed to create a new file.\r"
             "Maxium number of players in file?",
-            "", outcome);
-        if (outcome == dialogs::outcome_cancel) return false;
-        players = capacity_of(answer);
+            "");
+        if (!answer) return false;
+        players = capacity_of(*answer);
     }
     std::int16_t games = 0;
     while (games == 0) {
-        outcome = dialogs::no_cancel;
-        games = capacity_of(ui.input_box("Number of games to store for each player? ", "30", outcome));
+        games = capacity_of(ui.input_box_without_cancel("Number of games to store for each player? ", "30"));
     }
     handler.run("", [&] { db.create_tables(players, games); });
     return true;

@@ -144,8 +144,7 @@ State Program::choosing() {
 }
 
 State Program::loading() {
-    ui_.text = "Loading data file";
-    ui_.please_wait();
+    ui_.please_wait("Loading data file");
     // A save that a crash interrupted is finished first, so the set is whole.
     handler_.run(database::name_ext, [&] {
         database::recover_data_file_set(fs_, db_);

@@ -7,15 +7,13 @@ namespace teeward::shell {
 // Each save is one commit inside run(): a retry repeats all of it, and a new base
 // path typed at the console prompt names every file of it again.
 void RecoveringStorage::save_data_file_set() {
-    ui_.text = "Saving data to disk.";
-    ui_.please_wait();
+    ui_.please_wait("Saving data to disk.");
     handler_.run(database::name_ext, [&] { database::save_data_file_set(fs_, db_); });
     ui_.close_please_wait();
 }
 
 void RecoveringStorage::save_score_and_day_files() {
-    ui_.text = "Saving data to disk.";
-    ui_.please_wait();
+    ui_.please_wait("Saving data to disk.");
     handler_.run(database::score_ext, [&] { database::save_score_and_day_files(fs_, db_); });
     ui_.close_please_wait();
 }

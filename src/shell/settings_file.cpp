@@ -83,10 +83,10 @@ std::optional<std::string> first_start(platform::FileSystem& fs, dialogs::Dialog
                                        ErrorHandler& handler) {
     std::string answer;
     for (;;) {
-        int outcome = 0;
-        answer = ui.text_input_box("Specify subdirectory to create for data files.", "\\TEEWRD", outcome,
-                                   [&](std::string_view typed) { return directory_refusal(fs, typed); });
-        if (outcome == dialogs::outcome_cancel) return std::nullopt;
+        auto typed = ui.text_input_box("Specify subdirectory to create for data files.", "\\TEEWRD",
+                                       [&](std::string_view text) { return directory_refusal(fs, text); });
+        if (!typed) return std::nullopt;
+        answer = std::move(*typed);
         if (!answer.empty()) break;
     }
     if (answer.back() == '\\') answer.pop_back();

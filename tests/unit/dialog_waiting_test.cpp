@@ -125,8 +125,7 @@ TEST_F(DialogWaiting, ChooserYieldsAfterEveryPollWithoutCommandEvent) {
 
 TEST_F(DialogWaiting, ProceduresPollWithoutYielding) {
     start("type 5\nenter\n" "enter\nclick #291\n" "enter\nclick Ok\n");
-    int outcome = 0;
-    EXPECT_EQ(ui_->input_box("Number?", "", outcome), "5");
+    EXPECT_EQ(ui_->input_box("Number?", ""), "5");
     EXPECT_EQ(ui_->menu({"&One", ""}, "Menu", ""), 1);
     ui_->title_box("", {{"line"}});
     EXPECT_EQ(counting_->yields, 0);

@@ -34,10 +34,7 @@ protected:
         script_.str(script);
         service_ = teeward::dialogs::make_script_service(files_, script_, transcript_);
         teeward::dialogs::Dialogs ui(*service_);
-        ui.text = "Pick\rone";
-        auto selection = select_player(ui, db, all_option);
-        EXPECT_EQ(ui.text, selection.chosen);
-        return selection;
+        return select_player(ui, db, "Pick\rone", all_option);
     }
 
     std::vector<json> lines(const std::string& op) const {

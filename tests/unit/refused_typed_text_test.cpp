@@ -58,9 +58,7 @@ protected:
 
 TEST_F(TextInputBox, AControlCharacterIsRefusedAndTheSameQuestionAskedAgain) {
     start("answer Ann\\rBob\nclick Ok\nanswer Ann\x1A\nclick Ok\nanswer Ann\n");
-    int outcome = dialogs::outcome_ok;
-    EXPECT_EQ(ui_->text_input_box("Player's name?", "", outcome), "Ann");
-    EXPECT_EQ(outcome, dialogs::outcome_ok);
+    EXPECT_EQ(ui_->text_input_box("Player's name?", ""), "Ann");
     EXPECT_EQ(count("\"text\":\"The character with code 13 cannot be stored. Type the answer again.\""), 1);
     EXPECT_EQ(count("\"text\":\"The character with code 26 cannot be stored. Type the answer again.\""), 1);
     EXPECT_EQ(count("{\"op\":\"beep\"}"), 2);  // every error box beeps first
@@ -69,8 +67,7 @@ TEST_F(TextInputBox, AControlCharacterIsRefusedAndTheSameQuestionAskedAgain) {
 
 TEST_F(TextInputBox, ACharacterWithoutAByteIsRefusedByItsCode) {
     start("answer Club ?\nclick Ok\nanswer Club\n", true);
-    int outcome = dialogs::no_cancel;
-    EXPECT_EQ(ui_->text_input_box("Page Heading?", "Old", outcome), "Club");
+    EXPECT_EQ(ui_->text_input_box_without_cancel("Page Heading?", "Old"), "Club");
     EXPECT_EQ(count("\"text\":\"The character with code 8364 cannot be stored. Type the answer again.\""), 1);
     EXPECT_EQ(count("\"op\":\"set_text\",\"control\":3,\"text\":\"Old\""), 1);
     EXPECT_EQ(count("\"text\":\"Old\""), 2);  // the same default answer again
@@ -79,19 +76,17 @@ TEST_F(TextInputBox, ACharacterWithoutAByteIsRefusedByItsCode) {
 
 TEST_F(TextInputBox, TheQuestionsOwnCheckRefusesWithItsMessage) {
     start("answer 12,21\nclick Ok\nanswer 12/21/96\n");
-    int outcome = dialogs::no_cancel;
     const auto no_comma = [](std::string_view answer) {
         return answer.find(',') == std::string_view::npos ? std::string() : std::string("No comma.");
     };
-    EXPECT_EQ(ui_->text_input_box("Date?", "", outcome, no_comma), "12/21/96");
+    EXPECT_EQ(ui_->text_input_box_without_cancel("Date?", "", no_comma), "12/21/96");
     EXPECT_EQ(count("\"text\":\"No comma.\""), 1);
 }
 
 TEST_F(TextInputBox, CancelIsReturnedAtOnceWhateverWasTyped) {
     start("type Ann\\r\nclick Cancel\n");
-    int outcome = dialogs::outcome_ok;
-    ui_->text_input_box("Player's name?", "", outcome, [](std::string_view) { return std::string("never"); });
-    EXPECT_EQ(outcome, dialogs::outcome_cancel);
+    EXPECT_EQ(ui_->text_input_box("Player's name?", "", [](std::string_view) { return std::string("never"); }),
+              std::nullopt);
     EXPECT_EQ(count("\"op\":\"message\""), 0);
 }
 

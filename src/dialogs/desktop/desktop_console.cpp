@@ -17,8 +17,7 @@ void DesktopConsole::write(std::string_view text) {
 std::string DesktopConsole::read_line() {
     if (terminal_) return standard_.read_line();
     Dialogs dialogs(service_);
-    int outcome = no_cancel;
-    std::string line = dialogs.text_input_box(prompt_, "", outcome);
+    std::string line = dialogs.text_input_box_without_cancel(prompt_, "");
     prompt_.clear();
     return line;
 }

@@ -12,8 +12,7 @@ void WindowsConsole::write(std::string_view text) {
 std::string WindowsConsole::read_line() {
     if (console_) return standard_.read_line();
     Dialogs dialogs(service_);
-    int outcome = no_cancel;
-    std::string line = dialogs.text_input_box(prompt_, "", outcome);
+    std::string line = dialogs.text_input_box_without_cancel(prompt_, "");
     prompt_.clear();
     return line;
 }
