@@ -4,8 +4,12 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
+#include <deque>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/printed_pages.hpp"
 
@@ -25,18 +29,18 @@ constexpr double measuring_size = 1000;
 
 // The printed bytes are Latin-1, one byte a character; cairo takes UTF-8. (The
 // program's own conversion belongs to a layer above the printer.)
+void put_utf8(std::string& text, unsigned char byte) {
+    if (byte < 0x80) {
+        text += static_cast<char>(byte);
+    } else {
+        text += static_cast<char>(0xc0 | (byte >> 6));
+        text += static_cast<char>(0x80 | (byte & 0x3f));
+    }
+}
+
 std::string utf8(std::string_view latin1) {
     std::string text;
-    text.reserve(latin1.size());
-    for (const char c : latin1) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x80) {
-            text += c;
-        } else {
-            text += static_cast<char>(0xc0 | (byte >> 6));
-            text += static_cast<char>(0x80 | (byte & 0x3f));
-        }
-    }
+    for (const char c : latin1) put_utf8(text, static_cast<unsigned char>(c));
     return text;
 }
 
@@ -45,20 +49,37 @@ cairo_status_t append(void* pdf, const unsigned char* data, unsigned int length)
     return CAIRO_STATUS_SUCCESS;
 }
 
+using FontPointer = std::unique_ptr<cairo_scaled_font_t, decltype(&cairo_scaled_font_destroy)>;
+using SurfacePointer = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
+
+// A font at one size with the glyph of every byte, looked up once: a large run
+// draws a million characters.
+struct SizedFont {
+    double size;
+    bool bold;
+    FontPointer font{nullptr, &cairo_scaled_font_destroy};
+    std::array<unsigned long, 256> glyph{};
+};
+
+// The outline of a piece of the footer at one size, recorded once and then painted
+// on every page, so that the PDF holds each outline once.
+struct FooterPiece {
+    double size;
+    std::string text;
+    SurfacePointer outline{nullptr, &cairo_surface_destroy};
+};
+
 class Sheets {
 public:
     Sheets(cairo_t* cr, double width, double height) : cr_(cr), width_(width), height_(height) {
         // Glyphs at their own widths: hinted metrics would round each advance to a
         // whole point and move the columns.
-        const std::unique_ptr<cairo_font_options_t, decltype(&cairo_font_options_destroy)> options(
-            cairo_font_options_create(), &cairo_font_options_destroy);
-        cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
-        cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
-        cairo_set_font_options(cr_, options.get());
+        cairo_font_options_set_hint_metrics(options_.get(), CAIRO_HINT_METRICS_OFF);
+        cairo_font_options_set_hint_style(options_.get(), CAIRO_HINT_STYLE_NONE);
+        cairo_set_font_options(cr_, options_.get());
         // The advance of one character of the monospaced font at size 1, measured
         // large for its digits.
-        cairo_select_font_face(cr_, font_family, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
-        cairo_set_font_size(cr_, measuring_size);
+        select_font(cr_, measuring_size, false);
         cairo_text_extents_t m;
         cairo_text_extents(cr_, "M", &m);
         if (m.x_advance > 0) advance_ = m.x_advance / measuring_size;
@@ -73,55 +94,115 @@ public:
         const double line_height = size * line_spacing;
         for (std::size_t i = 0; i < lines.size(); ++i) {
             // The heading block comes first on every page.
-            draw_line(lines[i], margin + static_cast<double>(i + 1) * line_height, size, i == 0);
+            draw_line(lines[i], margin + static_cast<double>(i + 1) * line_height, sized_font(size, i == 0));
         }
         draw_footer(number, size);
         cairo_show_page(cr_);
     }
 
 private:
-    // The whole line, blanks and all, each character at its own column, as one text
-    // cluster: the PDF then carries the line itself as the text of its glyphs
-    // (ActualText), which a text extractor gives back blank for blank.
-    void draw_line(std::string_view line, double baseline, double size, bool bold) {
-        if (line.empty()) return;
-        select_font(size, bold);
-        const std::string text = utf8(line);
-        cairo_glyph_t* glyphs = nullptr;
-        int count = 0;
-        cairo_scaled_font_t* font = cairo_get_scaled_font(cr_);
-        if (cairo_scaled_font_text_to_glyphs(font, 0, 0, text.data(), static_cast<int>(text.size()), &glyphs, &count,
-                                             nullptr, nullptr, nullptr) != CAIRO_STATUS_SUCCESS) {
-            return;  // the status stays on the font and is found at the end
+    // The whole line, blanks and all, as one text cluster: the PDF then carries the
+    // line itself as the text of its glyphs (ActualText), which a text extractor
+    // gives back blank for blank, spread evenly from the first glyph to the end of
+    // the last. So the first and last characters are drawn even when blank, each
+    // other character only when it shows, each at its own column.
+    void draw_line(std::string_view line, double baseline, const SizedFont* font) {
+        if (line.empty() || font == nullptr) return;
+        text_.clear();
+        glyphs_.clear();
+        const double step = advance_ * font->size;
+        for (std::size_t i = 0; i < line.size(); ++i) {
+            const auto byte = static_cast<unsigned char>(line[i]);
+            put_utf8(text_, byte);
+            if (byte != ' ' || i == 0 || i + 1 == line.size()) {
+                glyphs_.push_back({font->glyph[byte], margin + static_cast<double>(i) * step, baseline});
+            }
         }
-        for (int i = 0; i < count; ++i) {
-            glyphs[i].x = margin + static_cast<double>(i) * advance_ * size;
-            glyphs[i].y = baseline;
-        }
-        const cairo_text_cluster_t whole{static_cast<int>(text.size()), count};
-        cairo_show_text_glyphs(cr_, text.data(), static_cast<int>(text.size()), glyphs, count, &whole, 1,
-                               cairo_text_cluster_flags_t{});
-        cairo_glyph_free(glyphs);
+        cairo_set_scaled_font(cr_, font->font.get());
+        const cairo_text_cluster_t whole{static_cast<int>(text_.size()), static_cast<int>(glyphs_.size())};
+        cairo_show_text_glyphs(cr_, text_.data(), static_cast<int>(text_.size()), glyphs_.data(),
+                               static_cast<int>(glyphs_.size()), &whole, 1, cairo_text_cluster_flags_t{});
     }
 
     // The page number is drawn as outlines, not as text: a page's text is its printed
-    // lines alone.
+    // lines alone. "Page " and each digit are outlines of their own, at the columns
+    // the text would put them.
     void draw_footer(int number, double size) {
-        select_font(size, false);
-        cairo_move_to(cr_, margin, height_ - margin);
-        cairo_text_path(cr_, ("Page " + std::to_string(number)).c_str());
-        cairo_fill(cr_);
+        const std::string digits = std::to_string(number);
+        paint_outline(footer_piece(size, "Page "), 0, size);
+        for (std::size_t i = 0; i < digits.size(); ++i) {
+            paint_outline(footer_piece(size, digits.substr(i, 1)), static_cast<double>(i + 5), size);
+        }
     }
 
-    void select_font(double size, bool bold) {
-        cairo_select_font_face(cr_, font_family, CAIRO_FONT_SLANT_NORMAL,
+    void paint_outline(cairo_surface_t* outline, double column, double size) {
+        if (outline == nullptr) return;
+        cairo_set_source_surface(cr_, outline, margin + column * advance_ * size, height_ - margin);
+        cairo_paint(cr_);
+        cairo_set_source_rgb(cr_, 0, 0, 0);
+    }
+
+    cairo_surface_t* footer_piece(double size, const std::string& text) {
+        for (const FooterPiece& piece : footer_) {
+            if (piece.size == size && piece.text == text) return piece.outline.get();
+        }
+        // Room for the outline around its origin, wider and deeper than any glyph.
+        const cairo_rectangle_t room{-size, -2 * size, (static_cast<double>(text.size()) + 2) * size, 4 * size};
+        FooterPiece piece{size, text, SurfacePointer(cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &room),
+                                                      &cairo_surface_destroy)};
+        cairo_t* cr = cairo_create(piece.outline.get());
+        cairo_set_font_options(cr, options_.get());
+        select_font(cr, size, false);
+        cairo_set_source_rgb(cr, 0, 0, 0);
+        cairo_move_to(cr, 0, 0);
+        cairo_text_path(cr, utf8(text).c_str());
+        cairo_fill(cr);
+        cairo_destroy(cr);
+        footer_.push_back(std::move(piece));
+        return footer_.back().outline.get();
+    }
+
+    // The font of a page's lines, made once for each size a run uses (as a rule one);
+    // nullptr when it cannot be made, the reason left on the context.
+    const SizedFont* sized_font(double size, bool bold) {
+        for (const SizedFont& font : fonts_) {
+            if (font.size == size && font.bold == bold) return &font;
+        }
+        select_font(cr_, size, bold);
+        SizedFont font{size, bold, FontPointer(cairo_scaled_font_reference(cairo_get_scaled_font(cr_)),
+                                               &cairo_scaled_font_destroy)};
+        for (int byte = 0; byte < 256; ++byte) {
+            std::string text;
+            put_utf8(text, static_cast<unsigned char>(byte));
+            cairo_glyph_t* glyphs = nullptr;
+            int count = 0;
+            if (cairo_scaled_font_text_to_glyphs(font.font.get(), 0, 0, text.data(), static_cast<int>(text.size()),
+                                                 &glyphs, &count, nullptr, nullptr, nullptr) != CAIRO_STATUS_SUCCESS) {
+                cairo_set_scaled_font(cr_, font.font.get());  // the font's error, found at the end
+                return nullptr;
+            }
+            font.glyph[static_cast<std::size_t>(byte)] = count > 0 ? glyphs[0].index : 0;
+            cairo_glyph_free(glyphs);
+        }
+        fonts_.push_back(std::move(font));
+        return &fonts_.back();
+    }
+
+    static void select_font(cairo_t* cr, double size, bool bold) {
+        cairo_select_font_face(cr, font_family, CAIRO_FONT_SLANT_NORMAL,
                                bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
-        cairo_set_font_size(cr_, size);
+        cairo_set_font_size(cr, size);
     }
 
     cairo_t* cr_;
     double width_, height_;
     double advance_ = 0.6;
+    std::unique_ptr<cairo_font_options_t, decltype(&cairo_font_options_destroy)> options_{
+        cairo_font_options_create(), &cairo_font_options_destroy};
+    std::deque<SizedFont> fonts_;  // a deque: the pages keep pointers to them
+    std::vector<FooterPiece> footer_;
+    std::string text_;                  // the line being drawn, as UTF-8
+    std::vector<cairo_glyph_t> glyphs_;  // and its glyphs
 };
 
 }  // namespace
