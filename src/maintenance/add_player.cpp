@@ -3,11 +3,11 @@
 #include <optional>
 #include <string>
 
+#include "database/date_text.hpp"
+#include "database/float_value.hpp"
 #include "database/number_text.hpp"
 #include "database/rounding.hpp"
 #include "database/text_value.hpp"
-#include "maintenance/date_text.hpp"
-#include "maintenance/float_value.hpp"
 
 namespace teeward::maintenance {
 
@@ -101,7 +101,7 @@ float course_value_question(shell::Context& ctx, const std::string& prompt, floa
     for (;;) {
         const std::string answer = ctx.ui.input_box_without_cancel(prompt, number_text(default_value));
         if (answer.empty()) continue;
-        const auto value = float_value(database::text_value(answer));
+        const auto value = database::float_value(database::text_value(answer));
         if (value && accepted(*value)) return *value;
         ctx.ui.invalid_input();
     }
@@ -111,8 +111,8 @@ std::string date_question(shell::Context& ctx, const std::string& name, int k) {
     const std::string prompt =
         "Date (in format MM/DD/YY) of game" + number_text(k) + " for " + name + "?";
     for (;;) {
-        const std::string answer = ctx.ui.text_input_box_without_cancel(prompt, "", date_refusal);
-        if (adding_date_accepted(answer)) return normalise_date(answer);
+        const std::string answer = ctx.ui.text_input_box_without_cancel(prompt, "", database::date_refusal);
+        if (database::adding_date_accepted(answer)) return database::normalise_date(answer);
     }
 }
 

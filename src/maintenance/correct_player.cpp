@@ -2,10 +2,9 @@
 
 #include <string>
 
+#include "database/date_text.hpp"
 #include "database/number_text.hpp"
-#include "database/rounding.hpp"
-#include "database/text_value.hpp"
-#include "maintenance/date_text.hpp"
+#include "database/typed_score.hpp"
 #include "maintenance/game_line.hpp"
 #include "players/course_spec_questions.hpp"
 #include "players/player_selection.hpp"
@@ -126,10 +125,10 @@ std::string correction_prompt(const char* what, int number) {
 void correct_date(shell::Context& ctx, database::GameRecord& game, int number) {
     const std::string prompt = correction_prompt("date", number);
     for (;;) {
-        const auto answer = ctx.ui.text_input_box(prompt, game.date, date_refusal);
+        const auto answer = ctx.ui.text_input_box(prompt, game.date, database::date_refusal);
         if (!answer) return;
-        if (!correction_date_accepted(*answer)) continue;
-        game.date = normalise_date(*answer);
+        if (!database::correction_date_accepted(*answer)) continue;
+        game.date = database::normalise_date(*answer);
         return;
     }
 }
@@ -140,10 +139,8 @@ void correct_score(shell::Context& ctx, database::GameRecord& game, int number) 
         const auto answer = ctx.ui.input_box(prompt, database::trimmed_number_text(game.gross));
         if (!answer) return;
         if (answer->empty()) continue;
-        // A score of 0 would empty the game and lose every later game at the next
-        // save; a score beyond 16 bits cannot be stored.
-        const auto score = database::to_int16(database::text_value(*answer));
-        if (!score || *score == 0) {
+        const auto score = database::typed_score(*answer);
+        if (!score) {
             ctx.ui.invalid_input();
             continue;
         }

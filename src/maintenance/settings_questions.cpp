@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "database/float_value.hpp"
 #include "database/number_text.hpp"
 #include "database/text_value.hpp"
 #include "maintenance/file_modification_menu.hpp"
-#include "maintenance/float_value.hpp"
 
 namespace teeward::maintenance {
 
@@ -22,7 +22,7 @@ void course_questions(shell::Context& ctx) {
     for (;;) {
         // An answer of 0 (or none) keeps the rating; only a new set has none yet.
         // A value beyond a float's range is refused like a missing rating.
-        const auto rating = float_value(database::text_value(
+        const auto rating = database::float_value(database::text_value(
             ask(ctx, "Course rating?", database::trimmed_number_text(db.default_rating))));
         if (rating && *rating != 0) db.default_rating = *rating;
         if (rating && db.default_rating != 0) break;
@@ -30,7 +30,7 @@ void course_questions(shell::Context& ctx) {
     }
     for (;;) {
         // A slope below 1 is kept and offered again.
-        const auto slope = float_value(database::text_value(
+        const auto slope = database::float_value(database::text_value(
             ask(ctx, "Course slope?", database::trimmed_number_text(db.default_slope))));
         if (slope) db.default_slope = *slope;
         if (slope && db.default_slope >= 1) break;

@@ -1,10 +1,9 @@
 #include "players/course_spec_questions.hpp"
 
-#include <cmath>
-#include <limits>
 #include <optional>
 #include <string>
 
+#include "database/float_value.hpp"
 #include "database/number_text.hpp"
 #include "database/text_value.hpp"
 
@@ -13,15 +12,12 @@ namespace teeward::players {
 namespace {
 
 // Asks until the answer is not empty; the default is offered as number text. A
-// value beyond the range of a float gives nothing: it would become infinite and
-// poison every handicap computed from this game.
+// value beyond the range of a float gives nothing.
 std::optional<float> ask_value(dialogs::Dialogs& ui, const char* prompt, float default_value) {
     for (;;) {
         const std::string answer = ui.input_box_without_cancel(prompt, database::number_text(default_value));
         if (answer.empty()) continue;
-        const double value = database::text_value(answer);
-        if (!(std::fabs(value) <= std::numeric_limits<float>::max())) return std::nullopt;
-        return static_cast<float>(value);
+        return database::float_value(database::text_value(answer));
     }
 }
 

@@ -4,12 +4,11 @@
 #include <optional>
 #include <string>
 
+#include "database/date_text.hpp"
 #include "database/low_records.hpp"
 #include "database/number_text.hpp"
-#include "database/rounding.hpp"
-#include "database/text_value.hpp"
+#include "database/typed_score.hpp"
 #include "handicap/handicap.hpp"
-#include "maintenance/date_text.hpp"
 #include "players/course_spec_questions.hpp"
 
 namespace teeward::players {
@@ -18,17 +17,15 @@ namespace {
 
 using database::number_text;
 
-// The gross score, or nothing on Cancel. A score of 0 would mark the game empty
-// (and become a season low of 0), and one outside 16 bits would wrap, so both are
-// refused like any answer that is no number.
+// The gross score, or nothing on Cancel. An answer that gives no score (a score of
+// 0 would also become a season low of 0) is refused like any answer that is no number.
 std::optional<std::int16_t> ask_score(dialogs::Dialogs& ui, const std::string& name) {
     const std::string prompt = "Player: " + name + "\rWhat is your score for this game? ";
     for (;;) {
         const std::optional<std::string> answer = ui.input_box(prompt, "");
         if (!answer) return std::nullopt;
         if (answer->empty()) continue;
-        std::optional<std::int16_t> score = database::to_int16(database::text_value(*answer));
-        if (score && *score != 0) return score;
+        if (const auto score = database::typed_score(*answer)) return score;
         ui.invalid_input();
     }
 }
@@ -36,9 +33,9 @@ std::optional<std::int16_t> ask_score(dialogs::Dialogs& ui, const std::string& n
 // The date as typed; today's date is offered and always accepted.
 std::string ask_date(dialogs::Dialogs& ui, const std::string& prompt, const std::string& today) {
     for (;;) {
-        std::string answer = ui.text_input_box_without_cancel(prompt, today, maintenance::date_refusal);
+        std::string answer = ui.text_input_box_without_cancel(prompt, today, database::date_refusal);
         if (answer.empty()) continue;
-        if (maintenance::score_entry_date_accepted(answer)) return answer;
+        if (database::score_entry_date_accepted(answer)) return answer;
         ui.invalid_input();
     }
 }
@@ -67,7 +64,7 @@ void enter_score(shell::Context& ctx, int slot) {
                                "\r" + name + "'s net score is" + number_text(net) + "\r" +
                                "Date of game is?";
     const std::string date = ask_date(ctx.ui, prompt, db.today_date);
-    db.game(slot, k).date = maintenance::normalise_date(date);
+    db.game(slot, k).date = database::normalise_date(date);
     if (date == db.today_date) {
         database::update_record(db.today_gross, *score, player);
         database::update_record(db.today_net, net, player);

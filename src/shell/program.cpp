@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "database/data_files.hpp"
-#include "maintenance/date_text.hpp"
+#include "database/date_text.hpp"
 #include "maintenance/file_modification_menu.hpp"
 #include "platform/system_date.hpp"
 #include "players/players_menu.hpp"
@@ -125,7 +125,7 @@ State Program::after_settings(std::string directory) {
     handler_.set_context(context::none);
     db_.season_gross.value = db_.season_net.value = database::no_score;
     db_.today_gross.value = db_.today_net.value = database::no_score;
-    db_.today_date = maintenance::today_from_system_date(platform::system_date());
+    db_.today_date = database::today_from_system_date(platform::system_date());
     return State::choosing;
 }
 

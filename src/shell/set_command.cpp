@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "database/data_files.hpp"
-#include "maintenance/date_text.hpp"
+#include "database/date_text.hpp"
 #include "platform/host_file_system.hpp"
 #include "platform/io_error.hpp"
 #include "platform/system_date.hpp"
@@ -130,7 +130,7 @@ int SetCommand::mistake(std::string_view problem, std::ostream& err) const {
 
 bool SetCommand::load(database::ScoreDatabase& db, std::ostream& err) const {
     db.base_path = base_path_;
-    db.today_date = maintenance::today_from_system_date(platform::system_date());
+    db.today_date = database::today_from_system_date(platform::system_date());
     try {
         const auto fs = platform::make_host_file_system();
         load_files(*fs, db);

@@ -1,8 +1,8 @@
-#include "maintenance/date_text.hpp"
+#include "database/date_text.hpp"
 
 #include <gtest/gtest.h>
 
-namespace teeward::maintenance {
+namespace teeward::database {
 namespace {
 
 TEST(DateText, TodayFromTheSystemDate) {
@@ -54,4 +54,4 @@ TEST(DateText, OnlyTheNormalisedTwoDigitYearMatchesToday) {
 }
 
 }  // namespace
-}  // namespace teeward::maintenance
+}  // namespace teeward::database

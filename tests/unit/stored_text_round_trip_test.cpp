@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "database/data_files.hpp"
+#include "database/date_text.hpp"
 #include "dialogs/storable_text.hpp"
-#include "maintenance/date_text.hpp"
 #include "platform/io_error.hpp"
 #include "support/memory_file_system.hpp"
 
@@ -107,11 +107,11 @@ TEST(StoredTextRoundTrip, EveryAcceptedNameAndHeadingComesBackEqual) {
 TEST(StoredTextRoundTrip, EveryAcceptedDateComesBackEqual) {
     int stored = 0;
     for (const auto& text : candidates()) {
-        if (!storable(text) || !maintenance::date_refusal(text).empty() ||
-            !maintenance::correction_date_accepted(text)) {
+        if (!storable(text) || !database::date_refusal(text).empty() ||
+            !database::correction_date_accepted(text)) {
             continue;
         }
-        const std::string date = maintenance::normalise_date(text);
+        const std::string date = database::normalise_date(text);
         const auto back = saved_and_loaded(with_text("Ann", "Club", date));
         EXPECT_EQ(back.game(1, 1).date, date);
         EXPECT_EQ(back.game(1, 1).gross, 85);  // and nothing after it moved
@@ -126,11 +126,11 @@ TEST(StoredTextRoundTrip, EveryAcceptedDateComesBackEqual) {
 // date never needs; a date read from such a line is still saved so.
 TEST(StoredTextRoundTrip, TheRefusedDatesWouldNotComeBack) {
     for (const std::string date : {"12/21,96", " 12/21/96"}) {
-        EXPECT_FALSE(maintenance::date_refusal(date).empty()) << date;
+        EXPECT_FALSE(database::date_refusal(date).empty()) << date;
         EXPECT_EQ(saved_and_loaded(with_text("Ann", "Club", date)).game(1, 1).date, date);
     }
     for (const std::string date : {"\"12/21/96", "12/\x1A" "21/96", "12/21\r/96"}) {
-        EXPECT_TRUE(!storable(date) || !maintenance::date_refusal(date).empty()) << date;
+        EXPECT_TRUE(!storable(date) || !database::date_refusal(date).empty()) << date;
         bool same = false;
         try {
             same = saved_and_loaded(with_text("Ann", "Club", date)).game(1, 1).date == date;

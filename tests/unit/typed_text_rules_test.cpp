@@ -5,9 +5,9 @@
 
 #include <string>
 
+#include "database/date_text.hpp"
 #include "database/item_text.hpp"
 #include "dialogs/storable_text.hpp"
-#include "maintenance/date_text.hpp"
 #include "shell/typed_path.hpp"
 
 namespace {
@@ -65,7 +65,7 @@ TEST(DateText, EveryDateQuestionRefusesWhatTheScoreFileWouldNotGiveBack) {
         {"12,21,96", "A date cannot hold a comma."},
         {" 12/21/96", "A date cannot begin with a blank."},
     };
-    for (const auto& c : cases) EXPECT_EQ(maintenance::date_refusal(c.answer), c.refusal) << c.answer;
+    for (const auto& c : cases) EXPECT_EQ(database::date_refusal(c.answer), c.refusal) << c.answer;
 }
 
 TEST(TypedPath, RelativeRootedAndDriveLetterPathsStayBelowWhereTheyStart) {

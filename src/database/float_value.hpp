@@ -3,7 +3,7 @@
 #include <limits>
 #include <optional>
 
-namespace teeward::maintenance {
+namespace teeward::database {
 
 // A typed value as the 32-bit float it is stored in; nothing when it lies beyond
 // the float's range, where it would become infinite and poison every handicap.
@@ -12,4 +12,4 @@ inline std::optional<float> float_value(double value) {
     return static_cast<float>(value);
 }
 
-}  // namespace teeward::maintenance
+}  // namespace teeward::database

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace teeward::maintenance {
+namespace teeward::database {
 
 // Today's date MM/DD/YY from the system date text MM-DD-YYYY.
 std::string today_from_system_date(std::string_view system_date);
@@ -19,4 +19,4 @@ bool correction_date_accepted(std::string_view answer);  // >= 1 char
 // The message refusing such an answer at every date question, or "".
 std::string date_refusal(std::string_view answer);
 
-}  // namespace teeward::maintenance
+}  // namespace teeward::database

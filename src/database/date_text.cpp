@@ -1,10 +1,10 @@
-#include "maintenance/date_text.hpp"
+#include "database/date_text.hpp"
 
 #include <algorithm>
 
 #include "database/item_text.hpp"
 
-namespace teeward::maintenance {
+namespace teeward::database {
 
 std::string today_from_system_date(std::string_view system_date) {
     std::string date(system_date);
@@ -31,13 +31,13 @@ bool score_entry_date_accepted(std::string_view answer) { return answer.size() >
 bool correction_date_accepted(std::string_view answer) { return !answer.empty(); }
 
 std::string date_refusal(std::string_view answer) {
-    switch (database::item_text_fault(answer)) {
-        case database::ItemTextFault::leading_blank: return "A date cannot begin with a blank.";
-        case database::ItemTextFault::leading_quote: return "A date cannot begin with a quotation mark.";
-        case database::ItemTextFault::comma: return "A date cannot hold a comma.";
-        case database::ItemTextFault::none: break;
+    switch (item_text_fault(answer)) {
+        case ItemTextFault::leading_blank: return "A date cannot begin with a blank.";
+        case ItemTextFault::leading_quote: return "A date cannot begin with a quotation mark.";
+        case ItemTextFault::comma: return "A date cannot hold a comma.";
+        case ItemTextFault::none: break;
     }
     return "";
 }
 
-}  // namespace teeward::maintenance
+}  // namespace teeward::database
