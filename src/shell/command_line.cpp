@@ -3,8 +3,9 @@
 #include <ostream>
 #include <string_view>
 #include <utility>
+#include <variant>
 
-#include "shell/command_line_option.hpp"
+#include "shell/command_parser.hpp"
 #include "shell/explain_command.hpp"
 #include "shell/export_command.hpp"
 #include "shell/history_command.hpp"
@@ -59,39 +60,48 @@ std::optional<CommandLine> unbuilt(const std::string& ui, BuiltServices built) {
     return line;
 }
 
+// The program's own options, as the command line gives them.
+struct ServiceOptions {
+    bool help = false;
+    bool version = false;
+    std::optional<std::string> ui, script, transcript;
+};
+
+std::string any_value(const std::string&) { return ""; }
+
 // Stops at the first help, version or mistake, as getopt's callers do.
 CommandLine parse_options(const std::vector<std::string>& args, BuiltServices built) {
-    CommandLine line;
-    OptionReader in(args);
-    while (!in.done()) {
-        std::optional<std::string> value;
-        if (in.flag("--help")) {
-            line.action = CommandLine::Action::help;
-            return line;
-        } else if (in.flag("--version")) {
-            line.action = CommandLine::Action::version;
-            return line;
-        } else if (in.option("--ui", value)) {
-            if (!value) return wrong("teeward: --ui needs a service: desktop, terminal or script");
-            // Windows's own windows are a service of the Windows build only.
-            const bool windows = *value == "windows" && built.windows;
-            if (*value != "desktop" && *value != "terminal" && !windows && *value != "script") {
-                return wrong("teeward: --ui takes desktop, terminal or script, not \"" + *value + "\"");
-            }
-            if (auto refused = unbuilt(*value, built)) return *refused;
-            line.ui = *value;
-        } else if (in.option("--script", value)) {
-            if (!value) return wrong("teeward: --script needs a file name (- for standard input)");
-            line.script = *value;
-        } else if (in.option("--transcript", value)) {
-            if (!value) return wrong("teeward: --transcript needs a file name (- for standard output)");
-            line.transcript = *value;
-        } else if (std::string operand; in.operand(operand)) {
-            return wrong("teeward: unexpected argument \"" + operand + "\"");
-        } else {
-            return wrong("teeward: unknown option \"" + in.current() + "\"");
+    // A service left out of this build is refused as soon as it is read, but is no
+    // mistake in the command line.
+    std::optional<CommandLine> not_built;
+    const auto service_check = [&](const std::string& ui) -> std::string {
+        // Windows's own windows are a service of the Windows build only.
+        const bool windows = ui == "windows" && built.windows;
+        if (ui != "desktop" && ui != "terminal" && !windows && ui != "script") {
+            return "--ui takes desktop, terminal or script, not \"" + ui + "\"";
         }
-    }
+        not_built = unbuilt(ui, built);
+        return not_built ? not_built->problem : "";
+    };
+    using O = ServiceOptions;
+    const Grammar<ServiceOptions> grammar{
+        {ending_flag("--help", &O::help), ending_flag("--version", &O::version),
+         text("--ui", "a service: desktop, terminal or script", &O::ui, service_check),
+         text("--script", "a file name (- for standard input)", &O::script, any_value),
+         text("--transcript", "a file name (- for standard output)", &O::transcript, any_value)},
+        nullptr,
+        "unknown option",
+    };
+    const auto parsed = parse_arguments(grammar, args);
+    if (not_built) return *not_built;
+    if (const auto* problem = std::get_if<std::string>(&parsed)) return wrong("teeward: " + *problem);
+    const ServiceOptions& options = std::get<ServiceOptions>(parsed);
+    CommandLine line;
+    if (options.help) line.action = CommandLine::Action::help;
+    if (options.version) line.action = CommandLine::Action::version;
+    line.ui = options.ui.value_or("");
+    line.script = options.script.value_or("-");
+    line.transcript = options.transcript.value_or("-");
     return line;
 }
 

@@ -4,6 +4,7 @@
 #include "handicap/explanation.hpp"
 #include "reports/explanation_text.hpp"
 #include "shell/set_command.hpp"
+#include "shell/subcommand.hpp"
 
 namespace teeward::shell {
 namespace {
@@ -21,20 +22,28 @@ constexpr const char* options_help =
     "  --game=K    the index after game K of player N, not the current one\n"
     "  --help      show this help and end\n";
 
+std::string explain_mistake(const ExplainOptions& options) {
+    return options.game != 0 && options.player == 0 ? "--game needs --player" : "";
+}
+
+const Subcommand<ExplainOptions> explain_command{
+    "explain",
+    usage,
+    options_help,
+    {number("--player", "a player number", &ExplainOptions::player),
+     number("--game", "a game number", &ExplainOptions::game)},
+    explain_mistake,
+    run_explain,
+};
+
 }  // namespace
 
-int run_explain_command(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    int player = 0;  // 0: every player
-    int game = 0;    // 0: after the last game
-    SetCommand command("explain", usage, options_help);
-    command.number("--player", "a player number", player);
-    command.number("--game", "a game number", game);
-    if (const auto status = command.read(args, out, err)) return *status;
-    if (game != 0 && player == 0) return command.mistake("--game needs --player", err);
-
+int run_explain(const ExplainOptions& options, std::ostream& out, std::ostream& err) {
+    const int game = options.game;
+    const SetCommand command("explain", options.base_path);
     database::ScoreDatabase db;
     if (!command.load(db, err)) return 1;
-    const auto slots = command.players(db, player, err);
+    const auto slots = command.players(db, options.player, err);
     if (!slots) return 1;
     std::string text;
     for (const int slot : *slots) {
@@ -48,6 +57,10 @@ int run_explain_command(const std::vector<std::string>& args, std::ostream& out,
         text += reports::explanation_text(db, handicap::explain(db, slot, game != 0 ? game : games));
     }
     return command.write(text, "the explanation", out, err);
+}
+
+int run_explain_command(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    return run_subcommand(explain_command, args, out, err);
 }
 
 }  // namespace teeward::shell

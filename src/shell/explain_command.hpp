@@ -5,9 +5,18 @@
 #include <string>
 #include <vector>
 
+#include "shell/subcommand.hpp"
+
 namespace teeward::shell {
 
-// Arguments after "explain". Returns the exit status; errors go to err as one line.
+struct ExplainOptions : SetCommandOptions {
+    int player = 0;  // --player; 0: every player
+    int game = 0;    // --game; 0: after the last game
+};
+
+// Returns the exit status; errors go to err as one line.
+int run_explain(const ExplainOptions& options, std::ostream& out, std::ostream& err);
+// The arguments after "explain" parsed, then run_explain.
 int run_explain_command(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 }  // namespace teeward::shell

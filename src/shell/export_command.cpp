@@ -11,6 +11,7 @@
 #include "reports/json_export.hpp"
 #include "reports/standings_page.hpp"
 #include "shell/set_command.hpp"
+#include "shell/subcommand.hpp"
 
 namespace teeward::shell {
 namespace {
@@ -50,35 +51,43 @@ int write_pages(const SetCommand& command, const std::string& folder, const data
     return command.write_files(folder, pages, err);
 }
 
+std::string export_mistake(const ExportOptions& options) {
+    if (int(options.csv) + int(options.json) + int(options.html.has_value()) != 1) {
+        return "choose one of --csv, --json and --html";
+    }
+    if (options.players && !options.csv) return "--players goes with --csv";
+    if (options.output && options.html) return "-o goes with --csv or --json";
+    return "";
+}
+
+const Subcommand<ExportOptions> export_command{
+    "export",
+    usage,
+    options_help,
+    {flag("--csv", &ExportOptions::csv), flag("--json", &ExportOptions::json),
+     flag("--players", &ExportOptions::players), text("--html", "a folder", &ExportOptions::html),
+     text("-o", "a file name", &ExportOptions::output)},
+    export_mistake,
+    run_export,
+};
+
 }  // namespace
 
-int run_export_command(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    bool csv = false;
-    bool json = false;
-    bool players = false;
-    std::optional<std::string> output, html;
-    SetCommand command("export", usage, options_help);
-    command.flag("--csv", csv);
-    command.flag("--json", json);
-    command.flag("--players", players);
-    command.text("--html", "a folder", html);
-    command.text("-o", "a file name", output);
-    if (const auto status = command.read(args, out, err)) return *status;
-    if (int(csv) + int(json) + int(html.has_value()) != 1) {
-        return command.mistake("choose one of --csv, --json and --html", err);
-    }
-    if (players && !csv) return command.mistake("--players goes with --csv", err);
-    if (output && html) return command.mistake("-o goes with --csv or --json", err);
-
+int run_export(const ExportOptions& options, std::ostream& out, std::ostream& err) {
+    const SetCommand command("export", options.base_path);
     database::ScoreDatabase db;
     if (!command.load(db, err)) return 1;
     const auto records = reports::player_records(db);
-    if (html) return write_pages(command, *html, db, records, err);
-    const std::string text = json ? reports::export_json(db, records)
-                             : players ? reports::players_csv(db, records)
-                                       : reports::games_csv(db, records);
-    if (output) return command.write_file(*output, text, err);
+    if (options.html) return write_pages(command, *options.html, db, records, err);
+    const std::string text = options.json      ? reports::export_json(db, records)
+                             : options.players ? reports::players_csv(db, records)
+                                               : reports::games_csv(db, records);
+    if (options.output) return command.write_file(*options.output, text, err);
     return command.write(text, "the export", out, err);
+}
+
+int run_export_command(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    return run_subcommand(export_command, args, out, err);
 }
 
 }  // namespace teeward::shell

@@ -4,6 +4,7 @@
 #include "reports/history_json.hpp"
 #include "reports/history_text.hpp"
 #include "shell/set_command.hpp"
+#include "shell/subcommand.hpp"
 
 namespace teeward::shell {
 namespace {
@@ -21,27 +22,34 @@ constexpr const char* options_help =
     "  --json      as JSON, one object per player, texts in UTF-8\n"
     "  --help      show this help and end\n";
 
+const Subcommand<HistoryOptions> history_command{
+    "history",
+    usage,
+    options_help,
+    {number("--player", "a player number", &HistoryOptions::player), flag("--json", &HistoryOptions::json)},
+    nullptr,
+    run_history,
+};
+
 }  // namespace
 
-int run_history_command(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    int player = 0;  // 0: every player
-    bool json = false;
-    SetCommand command("history", usage, options_help);
-    command.number("--player", "a player number", player);
-    command.flag("--json", json);
-    if (const auto status = command.read(args, out, err)) return *status;
-
+int run_history(const HistoryOptions& options, std::ostream& out, std::ostream& err) {
+    const SetCommand command("history", options.base_path);
     database::ScoreDatabase db;
     if (!command.load(db, err)) return 1;
-    const auto slots = command.players(db, player, err);
+    const auto slots = command.players(db, options.player, err);
     if (!slots) return 1;
-    if (json) return command.write(reports::history_json(db, *slots), "the history", out, err);
+    if (options.json) return command.write(reports::history_json(db, *slots), "the history", out, err);
     std::string text;
     for (const int slot : *slots) {
         if (!text.empty()) text += '\n';
         text += reports::history_text(db, slot);
     }
     return command.write(text, "the history", out, err);
+}
+
+int run_history_command(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    return run_subcommand(history_command, args, out, err);
 }
 
 }  // namespace teeward::shell

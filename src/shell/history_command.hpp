@@ -5,9 +5,18 @@
 #include <string>
 #include <vector>
 
+#include "shell/subcommand.hpp"
+
 namespace teeward::shell {
 
-// Arguments after "history". Returns the exit status; errors go to err as one line.
+struct HistoryOptions : SetCommandOptions {
+    int player = 0;  // --player; 0: every player
+    bool json = false;
+};
+
+// Returns the exit status; errors go to err as one line.
+int run_history(const HistoryOptions& options, std::ostream& out, std::ostream& err);
+// The arguments after "history" parsed, then run_history.
 int run_history_command(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 }  // namespace teeward::shell

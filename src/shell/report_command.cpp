@@ -11,6 +11,7 @@
 #include "reports/printed_run.hpp"
 #include "reports/report_order.hpp"
 #include "shell/set_command.hpp"
+#include "shell/subcommand.hpp"
 
 namespace teeward::shell {
 namespace {
@@ -46,46 +47,57 @@ int write_pdf(const SetCommand& command, const std::string& file, const std::opt
     return command.write_file(file, bytes, err);
 }
 
+std::string report_mistake(const ReportOptions& options) {
+    if (options.paper && !options.pdf) return "--paper goes with --pdf";
+    if (options.paper && !platform::paper_named(*options.paper)) {
+        return "--paper takes a4 or letter, not \"" + *options.paper + "\"";
+    }
+    return "";
+}
+
+const Subcommand<ReportOptions> report_command{
+    "report",
+    usage,
+    options_help,
+    {flag("--short", &ReportOptions::short_form), flag("--sorted", &ReportOptions::sorted),
+     number("--player", "a player number", &ReportOptions::player),
+     text("--pdf", "a file name", &ReportOptions::pdf), text("--paper", "a paper, a4 or letter", &ReportOptions::paper)},
+    report_mistake,
+    run_report,
+};
+
 }  // namespace
 
-int run_report_command(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    bool short_form = false;
-    bool sorted = false;
-    int player = 0;  // 0: every player
-    std::optional<std::string> pdf, paper;
-    SetCommand command("report", usage, options_help);
-    command.flag("--short", short_form);
-    command.flag("--sorted", sorted);
-    command.number("--player", "a player number", player);
-    command.text("--pdf", "a file name", pdf);
-    command.text("--paper", "a paper, a4 or letter", paper);
-    if (const auto status = command.read(args, out, err)) return *status;
-    if (paper && !pdf) return command.mistake("--paper goes with --pdf", err);
-    if (paper && !platform::paper_named(*paper)) {
-        return command.mistake("--paper takes a4 or letter, not \"" + *paper + "\"", err);
-    }
-
+int run_report(const ReportOptions& options, std::ostream& out, std::ostream& err) {
+    const SetCommand command("report", options.base_path);
     database::ScoreDatabase db;
     if (!command.load(db, err)) return 1;
     std::vector<std::int16_t> order(static_cast<std::size_t>(db.player_capacity) + 1, 0);
     int first = 1;
     int last = db.highest_player;
-    if (player != 0) {
-        if (!command.has_player(db, player, err)) return 1;
-        first = last = player;
+    if (options.player != 0) {
+        if (!command.has_player(db, options.player, err)) return 1;
+        first = last = options.player;
     }
     reports::number_positions(order, first, last);
-    if (sorted && player == 0) reports::sort_by_name(db, order, last);
+    if (options.sorted && options.player == 0) reports::sort_by_name(db, order, last);
 
     const auto positions = reports::run_positions(order, first, last);
-    if (pdf) return write_pdf(command, *pdf, paper, reports::printed_run(db, positions, short_form), err);
+    if (options.pdf) {
+        return write_pdf(command, *options.pdf, options.paper, reports::printed_run(db, positions, options.short_form),
+                         err);
+    }
     // Written as they are printed, so that the pages of a large set never stand in
     // memory whole.
-    reports::write_printed_run(db, positions, short_form,
+    reports::write_printed_run(db, positions, options.short_form,
                                [&out](std::string_view piece) {
                                    out.write(piece.data(), static_cast<std::streamsize>(piece.size()));
                                });
     return command.finish_writing("the pages", out, err);
+}
+
+int run_report_command(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    return run_subcommand(report_command, args, out, err);
 }
 
 }  // namespace teeward::shell

@@ -1,17 +1,14 @@
 #include "shell/set_command.hpp"
 
-#include <charconv>
 #include <filesystem>
 #include <cstdint>
 #include <ostream>
-#include <utility>
 
 #include "database/data_files.hpp"
 #include "database/date_text.hpp"
 #include "platform/host_file_system.hpp"
 #include "platform/io_error.hpp"
 #include "platform/system_date.hpp"
-#include "shell/command_line_option.hpp"
 
 namespace teeward::shell {
 namespace {
@@ -53,80 +50,6 @@ void load_files(platform::FileSystem& fs, database::ScoreDatabase& db) {
 }
 
 }  // namespace
-
-bool SetCommand::take_flag(OptionReader& in) const {
-    for (const auto& flag : flags_) {
-        if (!in.flag(flag.option)) continue;
-        *flag.value = true;
-        return true;
-    }
-    return false;
-}
-
-bool SetCommand::take_number(OptionReader& in, std::string& problem) const {
-    for (const auto& number : numbers_) {
-        std::optional<std::string> text;
-        if (!in.option(number.option, text)) continue;
-        if (!text) {
-            problem = number.option + " needs " + number.what;
-            return true;
-        }
-        const auto [end, ec] = std::from_chars(text->data(), text->data() + text->size(), *number.value);
-        if (ec != std::errc() || end != text->data() + text->size() || *number.value < 1) {
-            problem = number.option + " needs " + number.what + " of 1 or more, not \"" + *text + "\"";
-        }
-        return true;
-    }
-    return false;
-}
-
-bool SetCommand::take_text(OptionReader& in, std::string& problem) const {
-    for (const auto& text : texts_) {
-        std::optional<std::string> value;
-        if (!in.option(text.option, value)) continue;
-        if (!value || value->empty()) problem = text.option + " needs " + text.what;
-        *text.value = std::move(value);
-        return true;
-    }
-    return false;
-}
-
-std::string SetCommand::parse(const std::vector<std::string>& args, bool& help) {
-    OptionReader in(args);
-    while (!in.done()) {
-        std::string problem;
-        if (in.flag("--help")) {
-            help = true;
-            return "";
-        } else if (take_flag(in)) {
-            continue;
-        } else if (take_number(in, problem) || take_text(in, problem)) {
-            if (!problem.empty()) return problem;
-        } else if (std::string path; in.operand(path)) {
-            if (!base_path_.empty()) return "unexpected argument \"" + path + "\"";
-            base_path_ = path;
-        } else {
-            return "unexpected argument \"" + in.current() + "\"";
-        }
-    }
-    return base_path_.empty() ? "the base path of the data file set is missing" : "";
-}
-
-std::optional<int> SetCommand::read(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    bool help = false;
-    if (const std::string problem = parse(args, help); !problem.empty()) return mistake(problem, err);
-    if (!help) return std::nullopt;
-    out << usage_ << help_;
-    out.flush();
-    if (out) return 0;
-    err << "teeward " << name_ << ": the help could not be written\n";
-    return 1;
-}
-
-int SetCommand::mistake(std::string_view problem, std::ostream& err) const {
-    err << "teeward " << name_ << ": " << problem << "\n" << usage_;
-    return 2;
-}
 
 bool SetCommand::load(database::ScoreDatabase& db, std::ostream& err) const {
     db.base_path = base_path_;

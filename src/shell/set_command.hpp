@@ -1,9 +1,8 @@
 #pragma once
-// What the commands on one data file set share (teeward report, explain, history
-// and export): their arguments (flags, number and text options such as --player=N
-// or -o FILE, --help, the base path, "--" ending the options), the set read
-// without writing anything to it, and their errors, each one line beginning with
-// "teeward COMMAND: ".
+// What the commands on one data file set share while they run (teeward report,
+// explain, history and export): the set read without writing anything to it, the
+// files they write, and their errors, each one line beginning with
+// "teeward COMMAND: ". Their arguments are parsed before (shell/subcommand.hpp).
 #include <cstdint>
 #include <filesystem>
 #include <iosfwd>
@@ -17,33 +16,13 @@
 
 namespace teeward::shell {
 
-class OptionReader;
-
 class SetCommand {
 public:
-    // name as in "teeward report"; usage its usage line, help what --help adds to it.
-    SetCommand(std::string_view name, std::string_view usage, std::string_view help)
-        : name_(name), usage_(usage), help_(help) {}
+    // name as in "teeward report"; base_path as the command line gave it.
+    SetCommand(std::string_view name, std::string_view base_path) : name_(name), base_path_(base_path) {}
 
-    // A flag such as --short; value is set when it is given.
-    void flag(std::string_view option, bool& value) { flags_.push_back({std::string(option), &value}); }
-    // A whole number of 1 or more such as --player=N; what names it: "a player number".
-    void number(std::string_view option, std::string_view what, int& value) {
-        numbers_.push_back({std::string(option), std::string(what), &value});
-    }
-    // An option with a text such as --html=DIR; what names it: "a folder".
-    void text(std::string_view option, std::string_view what, std::optional<std::string>& value) {
-        texts_.push_back({std::string(option), std::string(what), &value});
-    }
-
-    // Reads the arguments after the command's name. Nothing when the command is to
-    // go on; else the exit status, the help or the mistake written: a mistake with
-    // the usage on err and status 2.
-    std::optional<int> read(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
     const std::string& base_path() const { return base_path_; }
 
-    // A mistake found after reading, told as read tells its own; status 2.
-    int mistake(std::string_view problem, std::ostream& err) const;
     // Reads the set at the base path, finishing in memory a save that a crash
     // interrupted and changing nothing; false after the error is written.
     bool load(database::ScoreDatabase& db, std::ostream& err) const;
@@ -71,36 +50,11 @@ public:
     bool make_folder(std::string_view path, std::ostream& err) const;
 
 private:
-    struct Flag {
-        std::string option;
-        bool* value;
-    };
-    struct Number {
-        std::string option;
-        std::string what;
-        int* value;
-    };
-    struct Text {
-        std::string option;
-        std::string what;
-        std::optional<std::string>* value;
-    };
-
-    // Empty when the arguments are understood, else what is wrong with them.
-    std::string parse(const std::vector<std::string>& args, bool& help);
-    // Take one of the command's flags, or number options, at hand: whether one was
-    // taken; a number option's mistake goes to problem.
-    bool take_flag(OptionReader& in) const;
-    bool take_number(OptionReader& in, std::string& problem) const;
-    bool take_text(OptionReader& in, std::string& problem) const;
     // A file error of the path, as one line; otherwise says what an error of no
     // named kind means.
     void file_error(std::string_view path, std::int16_t code, std::string_view otherwise, std::ostream& err) const;
 
-    std::string name_, usage_, help_;
-    std::vector<Flag> flags_;
-    std::vector<Number> numbers_;
-    std::vector<Text> texts_;
+    std::string name_;
     std::string base_path_;
 };
 

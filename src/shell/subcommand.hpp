@@ -1,0 +1,60 @@
+#pragma once
+// A command on a data file set (teeward report, explain, history and export): its
+// options, parsed by the command line's one parser, and apart from them what it
+// does, a function from the parsed options to the exit status.
+#include <iosfwd>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "shell/command_parser.hpp"
+
+namespace teeward::shell {
+
+// What every command's options hold: the base path, and --help.
+struct SetCommandOptions {
+    std::string base_path;
+    bool help = false;
+};
+
+template <typename Options>
+struct Subcommand {
+    std::string_view name;   // as in "teeward report"
+    std::string_view usage;  // its usage lines
+    std::string_view help;   // what --help adds to them
+    std::vector<OptionRule<Options>> options;  // the command's own, besides --help and the base path
+    // A mistake between options that are each right: the problem, or "".
+    std::string (*mistake)(const Options&) = nullptr;
+    int (*run)(const Options&, std::ostream& out, std::ostream& err) = nullptr;
+};
+
+// A mistake in the arguments: "teeward NAME: PROBLEM" and the usage on err; status 2.
+int command_mistake(std::string_view name, std::string_view usage, std::string_view problem, std::ostream& err);
+// The usage and the help on out; status 0, or 1 when they could not be written.
+int command_help(std::string_view name, std::string_view usage, std::string_view help, std::ostream& out,
+                 std::ostream& err);
+
+// The arguments after the command's name parsed, then the command run with them
+// (or its help shown, or the mistake told); returns the exit status.
+template <typename Options>
+int run_subcommand(const Subcommand<Options>& command, const std::vector<std::string>& args, std::ostream& out,
+                   std::ostream& err) {
+    Grammar<Options> grammar{{ending_flag("--help", static_cast<bool Options::*>(&Options::help))},
+                             static_cast<std::string Options::*>(&Options::base_path)};
+    grammar.options.insert(grammar.options.end(), command.options.begin(), command.options.end());
+    const auto parsed = parse_arguments(grammar, args);
+    if (const auto* problem = std::get_if<std::string>(&parsed)) {
+        return command_mistake(command.name, command.usage, *problem, err);
+    }
+    const Options& options = std::get<Options>(parsed);
+    if (options.help) return command_help(command.name, command.usage, command.help, out, err);
+    if (command.mistake) {
+        if (const std::string problem = command.mistake(options); !problem.empty()) {
+            return command_mistake(command.name, command.usage, problem, err);
+        }
+    }
+    return command.run(options, out, err);
+}
+
+}  // namespace teeward::shell
