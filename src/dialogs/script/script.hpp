@@ -15,8 +15,9 @@ class Script {
 public:
     explicit Script(std::istream& in) : in_(in) {}
 
-    // The next action. `waiting` says what the program waits for ("window 3 \"Input
-    // Box\""); it goes into the reason when the script has run out (ServiceEnded 3).
+    // The next action. `waiting` says what the program waits for ("an action in
+    // window 3 \"Input Box\"", "a line on the console"); it goes into the reason
+    // when the script has run out (ServiceEnded 3).
     ScriptAction take(std::string_view waiting);
 
     // Ends the program because the action does not fit (ServiceEnded 4).
