@@ -13,17 +13,6 @@
 
 #include "dialogs/terminal/terminal_restore.hpp"
 
-namespace finalcut {
-
-// FINAL CUT 0.8.0 sends an enquiry (ENQ) at start and waits 150 ms for an
-// answerback, which only PuTTY gives; its "no terminal detection" start option is
-// reset before it is read, so the wait cannot be switched off there. This takes the
-// place of that enquiry for the whole program: no answerback, no wait. The rest of
-// the detection (secondary device attributes) answers at once.
-FString FTermDetection::getAnswerbackMsg() const { return FString{}; }
-
-}  // namespace finalcut
-
 namespace teeward::dialogs::terminal {
 namespace {
 
