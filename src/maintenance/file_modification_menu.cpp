@@ -13,14 +13,15 @@ namespace teeward::maintenance {
 
 namespace {
 
-enum Choice {
+// The menu's buttons, in the order of its captions.
+enum class Choice {
     change_course = 1,
-    add = 2,
-    remove = 3,
-    correct = 4,
-    change_heading = 5,
-    change_percentage = 6,
-    leave = 7,
+    add,
+    remove,
+    correct,
+    change_heading,
+    change_percentage,
+    leave,
 };
 
 const std::vector<std::string> menu_captions = {
@@ -48,7 +49,8 @@ void file_modification_menu(shell::Context& ctx) {
             continue;
         }
 
-        const int choice = ctx.ui.menu(menu_captions, "File Modification Menu", "");
+        using enum Choice;
+        const auto choice = static_cast<Choice>(ctx.ui.menu(menu_captions, "File Modification Menu", ""));
         if ((choice == remove || choice == correct) && ctx.db.highest_player == 0) {
             ctx.ui.error_box("No players in file!");
             continue;
@@ -64,7 +66,6 @@ void file_modification_menu(shell::Context& ctx) {
                 recompute_low_records(ctx.db);
                 ctx.storage.save_data_file_set();
                 return;
-            default: break;
         }
     }
 }

@@ -50,18 +50,18 @@ void ErrorHandler::handle(const platform::IoError& error, std::string_view exten
     }
     if (c == code::file_not_found) {
         switch (context_) {
-        case context::choosing:
+        case ErrorContext::choosing:
             ui_.close_please_wait();
             throw Continuation{Place::file_modification};
-        case context::loaded:
+        case ErrorContext::loaded:
             throw Continuation{Place::main_menu};
-        case context::reading_settings:
+        case ErrorContext::reading_settings:
             throw Continuation{Place::first_start};
         default:
             break;
         }
     }
-    if (context_ == context::creating_directory) {
+    if (context_ == ErrorContext::creating_directory) {
         ui_.error_box("Unable to create subdirectory " + directory_answer_ + ". Try another name.");
         throw Continuation{Place::first_start};
     }

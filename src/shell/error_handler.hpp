@@ -36,13 +36,14 @@ struct Abort {
     std::int16_t code;
 };
 
-namespace context {
-inline constexpr std::int16_t reading_settings = -1;
-inline constexpr std::int16_t creating_directory = -2;
-inline constexpr std::int16_t none = 0;
-inline constexpr std::int16_t choosing = 2;
-inline constexpr std::int16_t loaded = 3;
-}  // namespace context
+// The phase the program is in, which decides what some failures mean.
+enum class ErrorContext {
+    none,
+    reading_settings,    // the settings file: a missing one is the first start
+    creating_directory,  // the data directory of the first start
+    choosing,            // loading a set just chosen: a missing file is a new set
+    loaded,              // a set is loaded: a missing file goes back to the main menu
+};
 
 class ErrorHandler {
 public:
@@ -50,7 +51,7 @@ public:
                  platform::Console& console)
         : db_(db), ui_(ui), fs_(fs), console_(console) {}
 
-    void set_context(std::int16_t value) { context_ = value; }
+    void set_context(ErrorContext value) { context_ = value; }
     // The directory name as answered, for the message when it cannot be created.
     void set_directory_answer(std::string answer) { directory_answer_ = std::move(answer); }
 
@@ -70,7 +71,7 @@ private:
     dialogs::Dialogs& ui_;
     platform::FileSystem& fs_;
     platform::Console& console_;
-    std::int16_t context_ = context::none;
+    ErrorContext context_ = ErrorContext::none;
     std::string directory_answer_;
 };
 

@@ -39,6 +39,16 @@ State state_for(Place place) {
     return State::initial_state;
 }
 
+// The main menu's buttons, in the order of its entries.
+enum class MainMenuChoice {
+    load_new_file = 1,
+    file_modification,
+    players_menu,
+    display_player_data,
+    lowest_scores,
+    exit_program,
+};
+
 const std::vector<std::string> main_menu_entries = {
     "&Load new file",        "File &Modification Menu",  "&Player's Menu",
     "&Display player data",  "&See/reset lowest score",  "E&xit program",
@@ -122,7 +132,7 @@ State Program::initial_state() {
 
 State Program::after_settings(std::string directory) {
     db_.data_directory = std::move(directory);
-    handler_.set_context(context::none);
+    handler_.set_context(ErrorContext::none);
     db_.season_gross.value = db_.season_net.value = database::no_score;
     db_.today_gross.value = db_.today_net.value = database::no_score;
     db_.today_date = database::today_from_system_date(platform::system_date());
@@ -136,7 +146,7 @@ State Program::first_start() {
 }
 
 State Program::choosing() {
-    handler_.set_context(context::choosing);
+    handler_.set_context(ErrorContext::choosing);
     auto name = choose_data_file(ui_, db_.data_directory, handler_);
     if (!name) return end_normally("cancelled in the data file chooser");
     db_.base_path = db_.data_directory + *name;
@@ -152,7 +162,7 @@ State Program::loading() {
     });
     handler_.run(database::score_ext, [&] { database::load_score_file(fs_, db_); });
     ui_.close_please_wait();
-    handler_.set_context(context::loaded);
+    handler_.set_context(ErrorContext::loaded);
     handler_.run(database::day_ext, [&] { database::load_day_file(fs_, db_); });
     return State::main_menu;
 }
@@ -167,19 +177,21 @@ State Program::file_modification() {
 }
 
 State Program::main_menu() {
-    const int choice = ui_.menu(main_menu_entries, "Main Menu", "Current file: " + db_.base_path);
-    if (choice == 1 || choice == 6) storage_.update_history();
-    if (db_.highest_player == 0 && (choice == 3 || choice == 4)) {
+    using enum MainMenuChoice;
+    const auto choice =
+        static_cast<MainMenuChoice>(ui_.menu(main_menu_entries, "Main Menu", "Current file: " + db_.base_path));
+    if (choice == load_new_file || choice == exit_program) storage_.update_history();
+    if (db_.highest_player == 0 && (choice == players_menu || choice == display_player_data)) {
         ui_.error_box("No players in file!");
         return State::main_menu;
     }
     switch (choice) {
-    case 1: return State::initial_state;
-    case 2: return State::file_modification;
-    case 3: players::players_menu(ctx_); break;
-    case 4: reports::player_report(ctx_); break;
-    case 5: players::lowest_scores(ctx_); break;
-    case 6: return end_normally("exit program");
+    case load_new_file: return State::initial_state;
+    case file_modification: return State::file_modification;
+    case players_menu: players::players_menu(ctx_); break;
+    case display_player_data: reports::player_report(ctx_); break;
+    case lowest_scores: players::lowest_scores(ctx_); break;
+    case exit_program: return end_normally("exit program");
     }
     return State::main_menu;
 }

@@ -73,7 +73,7 @@ std::string directory_refusal(platform::FileSystem& fs, std::string_view answer)
 }  // namespace
 
 std::string read_settings_file(platform::FileSystem& fs, ErrorHandler& handler) {
-    handler.set_context(context::reading_settings);
+    handler.set_context(ErrorContext::reading_settings);
     std::string directory;
     handler.run("", [&] { directory = first_item_of_file(fs.read_file(settings_file_name)); });
     return directory;
@@ -91,7 +91,7 @@ std::optional<std::string> first_start(platform::FileSystem& fs, dialogs::Dialog
     }
     if (answer.back() == '\\') answer.pop_back();
     handler.set_directory_answer(answer);
-    handler.set_context(context::creating_directory);
+    handler.set_context(ErrorContext::creating_directory);
     // A folder that is already there (copied from another computer, or left after
     // TEEWRD.INI was deleted) is taken as it is; the drive root itself never is.
     handler.run("", [&] {
@@ -99,7 +99,7 @@ std::optional<std::string> first_start(platform::FileSystem& fs, dialogs::Dialog
         fs.make_directory(answer);
     });
     const std::string directory = answer + "\\";
-    handler.set_context(context::none);
+    handler.set_context(ErrorContext::none);
     handler.run("", [&] { fs.write_file(settings_file_name, directory + "\r\n"); });
     return directory;
 }

@@ -20,15 +20,15 @@
 namespace {
 
 using namespace teeward;
+using shell::ErrorContext;
 using shell::Place;
-namespace context = shell::context;
 namespace code = platform::code;
 
 enum class Outcome { repeated, continued, aborted };
 
 struct Case {
     std::int16_t code;
-    std::int16_t context;
+    ErrorContext context;
     const char* extension;
     const char* script;  // the user's answers to what the handler shows
     Outcome outcome;
@@ -82,49 +82,49 @@ Result run_case(const Case& c) {
 
 TEST(ErrorHandler, DecidesByCodeAndContext) {
     const Case cases[] = {
-        {code::out_of_memory, context::loaded, ".SCR", "click Ok\n", Outcome::continued,
+        {code::out_of_memory, ErrorContext::loaded, ".SCR", "click Ok\n", Outcome::continued,
          Place::initial_state, "Not enough memory for that big a file.", "DATA\\GOLF"},
-        {code::file_not_found, context::choosing, ".NAM", "", Outcome::continued,
+        {code::file_not_found, ErrorContext::choosing, ".NAM", "", Outcome::continued,
          Place::file_modification, "", "DATA\\GOLF"},
-        {code::file_not_found, context::loaded, ".HLD", "", Outcome::continued, Place::main_menu, "",
+        {code::file_not_found, ErrorContext::loaded, ".HLD", "", Outcome::continued, Place::main_menu, "",
          "DATA\\GOLF"},
-        {code::file_not_found, context::reading_settings, "", "", Outcome::continued,
+        {code::file_not_found, ErrorContext::reading_settings, "", "", Outcome::continued,
          Place::first_start, "", "DATA\\GOLF"},
-        {code::permission_denied, context::creating_directory, "", "click Ok\n", Outcome::continued,
+        {code::permission_denied, ErrorContext::creating_directory, "", "click Ok\n", Outcome::continued,
          Place::first_start, "Unable to create subdirectory \\TEEWRD. Try another name.", "DATA\\GOLF"},
-        {code::disk_full, context::loaded, ".SCR", "click Ok\n", Outcome::repeated, Place::main_menu,
+        {code::disk_full, ErrorContext::loaded, ".SCR", "click Ok\n", Outcome::repeated, Place::main_menu,
          "Disk full. Replace and press ENTER.", "DATA\\GOLF"},
-        {code::too_many_files, context::loaded, ".SCR", "click Ok\n", Outcome::repeated,
+        {code::too_many_files, ErrorContext::loaded, ".SCR", "click Ok\n", Outcome::repeated,
          Place::main_menu, "Disk full. Replace and press ENTER.", "DATA\\GOLF"},
-        {code::permission_denied, context::loaded, ".SCR", "click Ok\n", Outcome::repeated,
+        {code::permission_denied, ErrorContext::loaded, ".SCR", "click Ok\n", Outcome::repeated,
          Place::main_menu, "Disk write protected. Change disk and press ENTER.", "DATA\\GOLF"},
-        {code::disk_not_ready, context::none, "", "click Ok\n", Outcome::repeated, Place::main_menu,
+        {code::disk_not_ready, ErrorContext::none, "", "click Ok\n", Outcome::repeated, Place::main_menu,
          "Disk not ready. Fix and press ENTER.", "DATA\\GOLF"},
-        {code::disk_medium, context::loaded, ".SCR", "click Ok\n", Outcome::repeated,
+        {code::disk_medium, ErrorContext::loaded, ".SCR", "click Ok\n", Outcome::repeated,
          Place::main_menu, "Bad disk. Replace and press ENTER.", "DATA\\GOLF"},
-        {code::device_fault, context::loaded, "", "click Ok\n", Outcome::repeated, Place::main_menu,
+        {code::device_fault, ErrorContext::loaded, "", "click Ok\n", Outcome::repeated, Place::main_menu,
          "Device not ready. Fix it and press ENTER.", "DATA\\GOLF"},
-        {code::out_of_paper, context::loaded, "", "click Ok\n", Outcome::repeated, Place::main_menu,
+        {code::out_of_paper, ErrorContext::loaded, "", "click Ok\n", Outcome::repeated, Place::main_menu,
          "Device not ready. Fix it and press ENTER.", "DATA\\GOLF"},
-        {code::path_not_found, context::choosing, ".NAM", "console  C:\\CLUB, more\n",
+        {code::path_not_found, ErrorContext::choosing, ".NAM", "console  C:\\CLUB, more\n",
          Outcome::repeated, Place::main_menu, "File (or path) not found. New file name? ",
          "C:\\CLUB"},
-        {code::file_not_found, context::none, ".SCR", "console \"MY SET\"\n", Outcome::repeated,
+        {code::file_not_found, ErrorContext::none, ".SCR", "console \"MY SET\"\n", Outcome::repeated,
          Place::main_menu, "File (or path) not found. New file name? ", "MY SET"},
-        {code::bad_file_name, context::loaded, ".LSD", "console NEW\n", Outcome::repeated,
+        {code::bad_file_name, ErrorContext::loaded, ".LSD", "console NEW\n", Outcome::repeated,
          Place::main_menu, "Bad file name. New file name? ", "NEW"},
-        {code::device_unavailable, context::loaded, "", "click Ok\n", Outcome::aborted,
+        {code::device_unavailable, ErrorContext::loaded, "", "click Ok\n", Outcome::aborted,
          Place::main_menu, "You are trying to use a device that you do not have. Program terminating.",
          "DATA\\GOLF"},
         // Without players no emergency save is offered.
-        {code::input_past_end, context::choosing, ".SCR", "click Ok\n", Outcome::aborted,
+        {code::input_past_end, ErrorContext::choosing, ".SCR", "click Ok\n", Outcome::aborted,
          Place::main_menu, "Error #  62. Cannot recover. Program aborted.", "DATA\\GOLF"},
         // A new base path cannot name a file outside the set: nothing to repeat.
-        {code::path_file_access, context::none, "", "click Ok\n", Outcome::aborted, Place::main_menu,
+        {code::path_file_access, ErrorContext::none, "", "click Ok\n", Outcome::aborted, Place::main_menu,
          "Error #  75. Cannot recover. Program aborted.", "DATA\\GOLF"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE("code " + std::to_string(c.code) + " in context " + std::to_string(c.context));
+        SCOPED_TRACE("code " + std::to_string(c.code) + " in context " + std::to_string(static_cast<int>(c.context)));
         const Result result = run_case(c);
         EXPECT_EQ(result.outcome, c.outcome);
         if (c.outcome == Outcome::continued) {
@@ -155,7 +155,7 @@ TEST(ErrorHandler, ASecondErrorDuringTheEmergencySaveEndsAtOnce) {
     db.highest_player = 1;
     db.base_path = "DATA\\GOLF";
     shell::ErrorHandler handler(db, ui, fs, service->console());
-    handler.set_context(context::loaded);
+    handler.set_context(ErrorContext::loaded);
 
     std::int16_t ended_with = 0;
     try {
@@ -194,7 +194,7 @@ TEST(ErrorHandler, TheEmergencySaveCommitsTheCopiesAndTheSetAsOne) {
         db.base_path = "DATA\\GOLF";
         db.today_date = "12/21/96";
         shell::ErrorHandler handler(db, ui, fs, service->console());
-        handler.set_context(context::loaded);
+        handler.set_context(ErrorContext::loaded);
 
         std::int16_t ended_with = 0;
         try {
