@@ -1,11 +1,10 @@
 #include "reports/csv_export.hpp"
 
+#include <charconv>
 #include <cstddef>
-#include <initializer_list>
 #include <string_view>
 
 #include "dialogs/latin1.hpp"
-#include "reports/exact_number.hpp"
 
 namespace teeward::reports {
 namespace {
@@ -13,6 +12,13 @@ namespace {
 // A field that holds a comma, quotation mark or line end is quoted; the bytes of
 // the files are Latin-1, the field UTF-8.
 void put_field(std::string& out, std::string_view latin1) {
+    const auto plain = [](unsigned char c) { return c < 0x80 && c != ',' && c != '"' && c != '\r' && c != '\n'; };
+    bool all_plain = true;
+    for (const char c : latin1) all_plain = all_plain && plain(static_cast<unsigned char>(c));
+    if (all_plain) {  // as a rule: written as it is
+        out += latin1;
+        return;
+    }
     const std::string text = dialogs::latin1_to_utf8(latin1);
     if (text.find_first_of(",\"\r\n") == std::string::npos) {
         out += text;
@@ -26,13 +32,16 @@ void put_field(std::string& out, std::string_view latin1) {
     out += '"';
 }
 
-void put_record(std::string& out, std::initializer_list<std::string_view> fields) {
-    bool first = true;
-    for (const std::string_view field : fields) {
-        if (!first) out += ',';
-        first = false;
-        put_field(out, field);
-    }
+// A number needs no quoting: written straight, with the fewest digits that read
+// back as its value in its own width.
+template <class Number>
+void put_number(std::string& out, Number value) {
+    char text[32];  // the longest shortest form of a double is 24 characters
+    out.append(text, std::to_chars(text, text + sizeof text, value).ptr);
+}
+
+void put_header(std::string& out, std::string_view names) {
+    out += names;
     out += "\r\n";
 }
 
@@ -40,17 +49,38 @@ void put_record(std::string& out, std::initializer_list<std::string_view> fields
 
 std::string games_csv(const database::ScoreDatabase& db, std::span<const PlayerRecord> players) {
     std::string out;
-    put_record(out, {"player", "name", "game", "date", "gross", "rating", "slope", "differential", "index",
-                     "course_handicap", "net"});
+    std::size_t games = 0;
+    for (const PlayerRecord& player : players) games += player.block.games.size();
+    out.reserve(64 + games * 72);
+    put_header(out, "player,name,game,date,gross,rating,slope,differential,index,course_handicap,net");
+    std::string lead;  // the slot and name, the same in each of the player's records
     for (const PlayerRecord& player : players) {
-        const std::string slot = std::to_string(player.slot);
+        lead.clear();
+        put_number(lead, player.slot);
+        lead += ',';
+        put_field(lead, db.name(player.slot));
+        lead += ',';
         for (std::size_t i = 0; i < player.block.games.size(); ++i) {
             const GameLine& line = player.block.games[i];
-            put_record(out, {slot, db.name(player.slot), std::to_string(i + 1), line.game->date,
-                             std::to_string(line.game->gross), exact_number(line.game->rating),
-                             exact_number(line.game->slope), exact_number(player.differentials[i]),
-                             exact_number(line.index), std::to_string(line.course_handicap),
-                             std::to_string(line.net)});
+            out += lead;
+            put_number(out, i + 1);
+            out += ',';
+            put_field(out, line.game->date);
+            out += ',';
+            put_number(out, line.game->gross);
+            out += ',';
+            put_number(out, line.game->rating);
+            out += ',';
+            put_number(out, line.game->slope);
+            out += ',';
+            put_number(out, player.differentials[i]);
+            out += ',';
+            put_number(out, line.index);
+            out += ',';
+            put_number(out, line.course_handicap);
+            out += ',';
+            put_number(out, line.net);
+            out += "\r\n";
         }
     }
     return out;
@@ -58,12 +88,23 @@ std::string games_csv(const database::ScoreDatabase& db, std::span<const PlayerR
 
 std::string players_csv(const database::ScoreDatabase& db, std::span<const PlayerRecord> players) {
     std::string out;
-    put_record(out, {"player", "name", "games", "index", "course_handicap", "low_gross", "low_net"});
+    out.reserve(64 + players.size() * 48);
+    put_header(out, "player,name,games,index,course_handicap,low_gross,low_net");
     for (const PlayerRecord& player : players) {
-        const bool games = player.block.has_games;
-        put_record(out, {std::to_string(player.slot), db.name(player.slot), std::to_string(player.block.games.size()),
-                         exact_number(player.block.current_index), std::to_string(player.block.current_handicap),
-                         games ? std::to_string(player.low_gross) : "", games ? std::to_string(player.low_net) : ""});
+        put_number(out, player.slot);
+        out += ',';
+        put_field(out, db.name(player.slot));
+        out += ',';
+        put_number(out, player.block.games.size());
+        out += ',';
+        put_number(out, player.block.current_index);
+        out += ',';
+        put_number(out, player.block.current_handicap);
+        out += ',';
+        if (player.block.has_games) put_number(out, player.low_gross);
+        out += ',';
+        if (player.block.has_games) put_number(out, player.low_net);
+        out += "\r\n";
     }
     return out;
 }

@@ -10,5 +10,7 @@ namespace teeward::reports {
 // & < > " ' as character references; a control character (codes below 32, 127 to
 // 159), which HTML does not allow in a page, as the replacement character U+FFFD.
 std::string html_text(std::string_view latin1);
+// The same text appended to page, for writers of many texts.
+void append_html_text(std::string& page, std::string_view latin1);
 
 }  // namespace teeward::reports

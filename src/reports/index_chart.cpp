@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstddef>
 #include <vector>
 
 #include "reports/number_forms.hpp"
@@ -13,16 +14,33 @@ namespace {
 constexpr int label_room = 44;  // left of a labelled chart, for the index texts
 constexpr int pad = 4;
 
-// A coordinate to a tenth of a unit, enough for a screen and short in the page.
-std::string coordinate(double value) {
+// A coordinate to a tenth of a unit, enough for a screen and short in the page: the
+// text of std::to_chars(round(value * 10) / 10, fixed, 1), written from the whole
+// number of tenths, as a chart has a hundred coordinates or more.
+void put_coordinate(std::string& svg, double value) {
+    const double tenths = std::round(value * 10);
     char text[32];
-    const auto end = std::to_chars(text, text + sizeof text, std::round(value * 10) / 10, std::chars_format::fixed, 1);
-    return std::string(text, end.ptr);
+    if (!(std::fabs(tenths) < 1e15)) {  // not a chart's, and no whole number of tenths to print
+        svg.append(text, std::to_chars(text, text + sizeof text, tenths / 10, std::chars_format::fixed, 1).ptr);
+        return;
+    }
+    const auto whole = static_cast<long long>(std::fabs(tenths));
+    if (std::signbit(tenths)) svg += '-';
+    svg.append(text, std::to_chars(text, text + sizeof text, whole / 10).ptr);
+    svg += '.';
+    svg += static_cast<char>('0' + whole % 10);
 }
 
-std::string label(double x, double y, const char* anchor, const std::string& text) {
-    return "<text x=\"" + coordinate(x) + "\" y=\"" + coordinate(y) + "\" text-anchor=\"" + anchor + "\">" + text +
-           "</text>";
+void put_label(std::string& svg, double x, double y, const char* anchor, const std::string& text) {
+    svg += "<text x=\"";
+    put_coordinate(svg, x);
+    svg += "\" y=\"";
+    put_coordinate(svg, y);
+    svg += "\" text-anchor=\"";
+    svg += anchor;
+    svg += "\">";
+    svg += text;
+    svg += "</text>";
 }
 
 }  // namespace
@@ -58,23 +76,31 @@ std::string index_chart(const handicap::IndexHistory& history, ChartSize size) {
         const auto y = [&](double index) {
             return top > bottom ? lower - (index - bottom) / (top - bottom) * (lower - upper) : (upper + lower) / 2;
         };
-        std::string line;
-        for (const auto* p : points) {
-            if (!line.empty()) line += ' ';
-            line += coordinate(x(p->game_number)) + "," + coordinate(y(p->index));
+        svg += "<polyline fill=\"none\" stroke=\"currentColor\" stroke-width=\"";
+        svg += size.labelled ? "2" : "1.5";
+        svg += "\" stroke-linejoin=\"round\" stroke-linecap=\"round\" points=\"";
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            if (i > 0) svg += ' ';
+            put_coordinate(svg, x(points[i]->game_number));
+            svg += ',';
+            put_coordinate(svg, y(points[i]->index));
         }
-        if (points.size() == 1) line += " " + coordinate(x(first) + 0.1) + "," + coordinate(y(points.front()->index));
-        svg += "<polyline fill=\"none\" stroke=\"currentColor\" stroke-width=\"" +
-               std::string(size.labelled ? "2" : "1.5") +
-               "\" stroke-linejoin=\"round\" stroke-linecap=\"round\" points=\"" + line + "\"/>";
+        if (points.size() == 1) {
+            svg += ' ';
+            put_coordinate(svg, x(first) + 0.1);
+            svg += ',';
+            put_coordinate(svg, y(points.front()->index));
+        }
+        svg += "\"/>";
         if (size.labelled) {
-            svg += label(left - 6, y(top) + 4, "end", unaligned_signed_form(top));
-            svg += label(left - 6, y(bottom) + 4, "end", unaligned_signed_form(bottom));
-            svg += label(left, size.height - 4, "start", "game " + std::to_string(points.front()->game_number));
-            svg += label(right, size.height - 4, "end", "game " + std::to_string(points.back()->game_number));
+            put_label(svg, left - 6, y(top) + 4, "end", unaligned_signed_form(top));
+            put_label(svg, left - 6, y(bottom) + 4, "end", unaligned_signed_form(bottom));
+            put_label(svg, left, size.height - 4, "start", "game " + std::to_string(points.front()->game_number));
+            put_label(svg, right, size.height - 4, "end", "game " + std::to_string(points.back()->game_number));
         }
     }
-    return svg + "</svg>";
+    svg += "</svg>";
+    return svg;
 }
 
 }  // namespace teeward::reports

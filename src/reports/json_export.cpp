@@ -1,92 +1,147 @@
 #include "reports/json_export.hpp"
 
+#include <algorithm>
+#include <charconv>
 #include <cstddef>
+#include <cstdint>
 #include <cstdlib>
-#include <utility>
-
-#include <nlohmann/json.hpp>
+#include <string_view>
 
 #include "database/number_text.hpp"
 #include "dialogs/latin1.hpp"
-#include "reports/exact_number.hpp"
+#include "reports/json_writer.hpp"
 
 namespace teeward::reports {
 namespace {
 
-using Json = nlohmann::ordered_json;  // the members in the order given
-
-Json text(const std::string& latin1) { return dialogs::latin1_to_utf8(latin1); }
-
-Json record(const database::ScoreDatabase& db, const database::LowRecord& low) {
-    if (low.value == database::no_score) return nullptr;
-    const bool in_table = low.holder >= 1 && low.holder <= db.player_capacity;
-    return {{"score", low.value}, {"player", low.holder}, {"name", text(in_table ? db.name(low.holder) : "")}};
+// The double that the float's shortest decimal reads as (as exact_number's
+// shortest_double gives it), without a string for each of the document's numbers.
+double decimal_double(float value) {
+    char text[32];
+    const char* end = std::to_chars(text, text + sizeof text, value).ptr;
+    double number = 0;
+    std::from_chars(text, end, number);
+    return number;
 }
 
-// Members added in place, in their order: a document of the largest set has tens of
-// thousands of games, and building each from an initializer list copies every value.
-Json game_object(std::size_t number, const GameLine& line, double differential) {
-    Json game = Json::object();
-    auto& members = game.get_ref<Json::object_t&>();
-    members.reserve(10);
-    members.emplace_back("game", number);
-    members.emplace_back("date", text(line.game->date));
-    members.emplace_back("gross", line.game->gross);
-    members.emplace_back("rating", shortest_double(line.game->rating));
-    members.emplace_back("slope", shortest_double(line.game->slope));
-    members.emplace_back("differential", differential);
-    members.emplace_back("index", shortest_double(line.index));
-    members.emplace_back("course_handicap", line.course_handicap);
-    members.emplace_back("net", line.net);
-    members.emplace_back("lowest_net", line.lowest);
-    return game;
-}
-
-Json games(const PlayerRecord& player) {
-    Json games = Json::array();
-    auto& list = games.get_ref<Json::array_t&>();
-    list.reserve(player.block.games.size());
-    for (std::size_t i = 0; i < player.block.games.size(); ++i) {
-        list.push_back(game_object(i + 1, player.block.games[i], player.differentials[i]));
+void text(JsonWriter& json, std::string_view latin1) {
+    if (std::ranges::all_of(latin1, [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        return json.value(latin1);  // as a rule: ASCII, the same in UTF-8
     }
-    return games;
+    json.value(dialogs::latin1_to_utf8(latin1));
 }
 
-Json low_score(const PlayerRecord& player, std::int16_t score) {
-    return player.block.has_games ? Json(score) : Json(nullptr);
+void record(JsonWriter& json, const database::ScoreDatabase& db, const database::LowRecord& low) {
+    if (low.value == database::no_score) return json.null();
+    const bool in_table = low.holder >= 1 && low.holder <= db.player_capacity;
+    json.begin_object();
+    json.key("score");
+    json.value(low.value);
+    json.key("player");
+    json.value(low.holder);
+    json.key("name");
+    text(json, in_table ? db.name(low.holder) : "");
+    json.end_object();
+}
+
+void game(JsonWriter& json, std::size_t number, const GameLine& line, double differential) {
+    json.begin_object();
+    json.key("game");
+    json.value(static_cast<std::int64_t>(number));
+    json.key("date");
+    text(json, line.game->date);
+    json.key("gross");
+    json.value(line.game->gross);
+    json.key("rating");
+    json.value(decimal_double(line.game->rating));
+    json.key("slope");
+    json.value(decimal_double(line.game->slope));
+    json.key("differential");
+    json.value(differential);
+    json.key("index");
+    json.value(decimal_double(line.index));
+    json.key("course_handicap");
+    json.value(line.course_handicap);
+    json.key("net");
+    json.value(line.net);
+    json.key("lowest_net");
+    json.value(line.lowest);
+    json.end_object();
+}
+
+void low_score(JsonWriter& json, const PlayerRecord& player, std::int16_t score) {
+    if (player.block.has_games) return json.value(score);
+    json.null();
+}
+
+void player(JsonWriter& json, const database::ScoreDatabase& db, const PlayerRecord& player) {
+    json.begin_object();
+    json.key("player");
+    json.value(player.slot);
+    json.key("name");
+    text(json, db.name(player.slot));
+    json.key("index");
+    json.value(decimal_double(player.block.current_index));
+    json.key("course_handicap");
+    json.value(player.block.current_handicap);
+    json.key("low_gross");
+    low_score(json, player, player.low_gross);
+    json.key("low_net");
+    low_score(json, player, player.low_net);
+    json.key("games");
+    json.begin_array();
+    for (std::size_t i = 0; i < player.block.games.size(); ++i) {
+        game(json, i + 1, player.block.games[i], player.differentials[i]);
+    }
+    json.end_array();
+    json.end_object();
 }
 
 }  // namespace
 
 std::string export_json(const database::ScoreDatabase& db, std::span<const PlayerRecord> players) {
-    Json list = Json::array();
-    for (const PlayerRecord& player : players) {
-        list.push_back({{"player", player.slot},
-                        {"name", text(db.name(player.slot))},
-                        {"index", shortest_double(player.block.current_index)},
-                        {"course_handicap", player.block.current_handicap},
-                        {"low_gross", low_score(player, player.low_gross)},
-                        {"low_net", low_score(player, player.low_net)},
-                        {"games", games(player)}});
-    }
+    std::string out;
+    std::size_t games = 0;
+    for (const PlayerRecord& record : players) games += record.block.games.size();
+    out.reserve(1024 + players.size() * 256 + games * 320);
+    JsonWriter json(out);
+    json.begin_object();
+    json.key("heading");
+    text(json, db.page_heading);
+    json.key("today");
+    text(json, db.today_date);
+    json.key("default_rating");
+    json.value(decimal_double(db.default_rating));
+    json.key("default_slope");
+    json.value(decimal_double(db.default_slope));
     // The percentage as the program offers it for a change: the fraction times 100
     // in number text.
-    const double percentage = std::strtod(database::number_text(100.0 * db.handicap_fraction).c_str(), nullptr);
-    Json document = {{"heading", text(db.page_heading)},
-                     {"today", text(db.today_date)},
-                     {"default_rating", shortest_double(db.default_rating)},
-                     {"default_slope", shortest_double(db.default_slope)},
-                     {"percentage", percentage},
-                     {"handicap_fraction", shortest_double(db.handicap_fraction)},
-                     {"player_capacity", db.player_capacity},
-                     {"games_per_player", db.games_per_player},
-                     {"records",
-                      {{"season_gross", record(db, db.season_gross)},
-                       {"season_net", record(db, db.season_net)},
-                       {"today_gross", record(db, db.today_gross)},
-                       {"today_net", record(db, db.today_net)}}},
-                     {"players", std::move(list)}};
-    return document.dump(2) + "\n";
+    json.key("percentage");
+    json.value(std::strtod(database::number_text(100.0 * db.handicap_fraction).c_str(), nullptr));
+    json.key("handicap_fraction");
+    json.value(decimal_double(db.handicap_fraction));
+    json.key("player_capacity");
+    json.value(db.player_capacity);
+    json.key("games_per_player");
+    json.value(db.games_per_player);
+    json.key("records");
+    json.begin_object();
+    json.key("season_gross");
+    record(json, db, db.season_gross);
+    json.key("season_net");
+    record(json, db, db.season_net);
+    json.key("today_gross");
+    record(json, db, db.today_gross);
+    json.key("today_net");
+    record(json, db, db.today_net);
+    json.end_object();
+    json.key("players");
+    json.begin_array();
+    for (const PlayerRecord& record : players) player(json, db, record);
+    json.end_array();
+    json.end_object();
+    out += '\n';
+    return out;
 }
 
 }  // namespace teeward::reports

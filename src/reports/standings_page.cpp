@@ -71,25 +71,44 @@ document.querySelectorAll('#standings th button').forEach(function (button) {
 });
 </script>)";
 
-std::string page_start(const database::ScoreDatabase& db, const std::string& title) {
-    return "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
-           "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>" +
-           title + "</title>\n" + std::string(style) + "\n</head>\n<body>\n<h1>" + html_text(db.page_heading) +
-           "</h1>\n<p class=\"date\">As of " + html_text(db.today_date) + "</p>\n";
+// The page's head and the heading and date above its content; the title is HTML.
+void put_page_start(std::string& page, const database::ScoreDatabase& db, std::string_view title) {
+    page += "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
+            "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>";
+    page += title;
+    page += "</title>\n";
+    page += style;
+    page += "\n</head>\n<body>\n<h1>";
+    append_html_text(page, db.page_heading);
+    page += "</h1>\n<p class=\"date\">As of ";
+    append_html_text(page, db.today_date);
+    page += "</p>\n";
 }
 
 std::string number(std::int16_t value) { return database::trimmed_number_text(value); }
 
-std::string cell(const std::string& shown, const std::string& sort_key, bool numeric) {
-    return std::string("<td") + (numeric ? " class=\"number\"" : "") + " data-sort=\"" + sort_key + "\">" + shown +
-           "</td>";
+void put_cell(std::string& page, std::string_view shown, std::string_view sort_key, bool numeric) {
+    page += numeric ? "<td class=\"number\" data-sort=\"" : "<td data-sort=\"";
+    page += sort_key;
+    page += "\">";
+    page += shown;
+    page += "</td>";
 }
 
-std::string record(const database::ScoreDatabase& db, const char* label, const database::LowRecord& low) {
-    std::string item = std::string("<li>") + label + ": ";
-    if (low.value == database::no_score) return item + "none</li>\n";
+void put_record(std::string& page, const database::ScoreDatabase& db, const char* label,
+                const database::LowRecord& low) {
+    page += "<li>";
+    page += label;
+    page += ": ";
+    if (low.value == database::no_score) {
+        page += "none</li>\n";
+        return;
+    }
     const bool in_table = low.holder >= 1 && low.holder <= db.player_capacity;
-    return item + number(low.value) + ", earned by " + html_text(in_table ? db.name(low.holder) : "") + "</li>\n";
+    page += number(low.value);
+    page += ", earned by ";
+    append_html_text(page, in_table ? db.name(low.holder) : "");
+    page += "</li>\n";
 }
 
 }  // namespace
@@ -97,7 +116,9 @@ std::string record(const database::ScoreDatabase& db, const char* label, const d
 std::string player_page_name(const PlayerRecord& player) { return "player-" + std::to_string(player.slot) + ".html"; }
 
 std::string standings_page(const database::ScoreDatabase& db, std::span<const PlayerRecord> players) {
-    std::string page = page_start(db, html_text(db.page_heading));
+    std::string page;
+    page.reserve(8192 + players.size() * 1024);
+    put_page_start(page, db, html_text(db.page_heading));
     page += "<div class=\"scroll\">\n<table id=\"standings\">\n<thead><tr>"
             "<th scope=\"col\"><button type=\"button\">Player</button></th>"
             "<th scope=\"col\" class=\"number\"><button type=\"button\">Index</button></th>"
@@ -106,46 +127,68 @@ std::string standings_page(const database::ScoreDatabase& db, std::span<const Pl
             "<th scope=\"col\" class=\"number\"><button type=\"button\">Low gross</button></th>"
             "<th scope=\"col\" class=\"number\"><button type=\"button\">Low net</button></th>"
             "<th scope=\"col\">Trend</th></tr></thead>\n<tbody>\n";
+    std::string name;
     for (const PlayerRecord& player : players) {
-        const std::string name = html_text(db.name(player.slot));
+        name.clear();
+        append_html_text(name, db.name(player.slot));
         const bool games = player.block.has_games;
         const std::string low_gross = games ? number(player.low_gross) : "";
         const std::string low_net = games ? number(player.low_net) : "";
-        page += "<tr>" + cell("<a href=\"" + player_page_name(player) + "\">" + name + "</a>", name, false) +
-                cell(database::trimmed_number_text(player.block.current_index),
-                     exact_number(player.block.current_index), true) +
-                cell(number(player.block.current_handicap), number(player.block.current_handicap), true) +
-                cell(std::to_string(player.block.games.size()), std::to_string(player.block.games.size()), true) +
-                cell(low_gross, low_gross, true) + cell(low_net, low_net, true) + "<td>" +
-                index_chart(handicap::index_history(db, player.slot), small_chart) + "</td></tr>\n";
+        const std::string handicap = number(player.block.current_handicap);
+        const std::string count = std::to_string(player.block.games.size());
+        page += "<tr>";
+        put_cell(page, "<a href=\"" + player_page_name(player) + "\">" + name + "</a>", name, false);
+        put_cell(page, database::trimmed_number_text(player.block.current_index),
+                 exact_number(player.block.current_index), true);
+        put_cell(page, handicap, handicap, true);
+        put_cell(page, count, count, true);
+        put_cell(page, low_gross, low_gross, true);
+        put_cell(page, low_net, low_net, true);
+        page += "<td>";
+        page += index_chart(handicap::index_history(db, player.slot), small_chart);
+        page += "</td></tr>\n";
     }
-    page += "</tbody>\n</table>\n</div>\n<h2>Low scores</h2>\n<ul class=\"records\">\n" +
-            record(db, "Lowest gross score this season", db.season_gross) +
-            record(db, "Lowest net score this season", db.season_net) +
-            record(db, "Lowest gross score today", db.today_gross) +
-            record(db, "Lowest net score today", db.today_net) + "</ul>\n" + std::string(sorting) + "\n</body>\n</html>\n";
+    page += "</tbody>\n</table>\n</div>\n<h2>Low scores</h2>\n<ul class=\"records\">\n";
+    put_record(page, db, "Lowest gross score this season", db.season_gross);
+    put_record(page, db, "Lowest net score this season", db.season_net);
+    put_record(page, db, "Lowest gross score today", db.today_gross);
+    put_record(page, db, "Lowest net score today", db.today_net);
+    page += "</ul>\n";
+    page += sorting;
+    page += "\n</body>\n</html>\n";
     return page;
 }
 
 std::string player_page(const database::ScoreDatabase& db, const PlayerRecord& player) {
     const std::string name = html_text(db.name(player.slot));
-    std::string page = page_start(db, name + " - " + html_text(db.page_heading));
-    page += "<p><a href=\"index.html\">All players</a></p>\n<h2>Player #" + std::to_string(player.slot) + ": " + name +
-            "</h2>\n<p class=\"chart\">" + index_chart(handicap::index_history(db, player.slot), large_chart) +
-            "</p>\n<pre>";
+    std::string page;
+    page.reserve(16384);
+    put_page_start(page, db, name + " - " + html_text(db.page_heading));
+    page += "<p><a href=\"index.html\">All players</a></p>\n<h2>Player #";
+    page += std::to_string(player.slot);
+    page += ": ";
+    page += name;
+    page += "</h2>\n<p class=\"chart\">";
+    page += index_chart(handicap::index_history(db, player.slot), large_chart);
+    page += "</p>\n<pre>";
     // The player's block as the long form prints it, without the page heading that
-    // the page shows above.
+    // the page shows above, nor the empty lines before its first line or after its
+    // last.
     const std::int16_t slot[] = {static_cast<std::int16_t>(player.slot)};
     const std::string printed = printed_run(db, slot, false);
-    std::string lines;
+    const std::size_t start = page.size();
+    std::size_t end = start;  // after the last line that is not empty
     for (const auto& printed_page : platform::printed_pages(printed)) {
         for (std::size_t i = 1; i < printed_page.size(); ++i) {
-            if (lines.empty() && printed_page[i].empty()) continue;
-            lines += html_text(printed_page[i]) + "\n";
+            if (page.size() == start && printed_page[i].empty()) continue;
+            append_html_text(page, printed_page[i]);
+            page += '\n';
+            if (!printed_page[i].empty()) end = page.size();
         }
     }
-    while (lines.ends_with("\n\n")) lines.pop_back();
-    return page + lines + "</pre>\n</body>\n</html>\n";
+    page.resize(end == start ? start : end);
+    page += "</pre>\n</body>\n</html>\n";
+    return page;
 }
 
 }  // namespace teeward::reports
