@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/table_memory.hpp"
+
 namespace teeward::database {
 
 inline constexpr std::int16_t no_score = 32000;  // a low-score record without a score
@@ -71,7 +73,8 @@ private:
                static_cast<std::size_t>(number);
     }
     std::vector<std::string> names_;
-    std::vector<GameRecord> games_;
+    // Made and filled whole at every load: its pages come already present.
+    std::vector<GameRecord, platform::TableAllocator<GameRecord>> games_;
 };
 
 }  // namespace teeward::database
