@@ -29,6 +29,7 @@ void RecentGames::add(const database::GameRecord& game) {
         first_ = (first_ + 1) % window;
         for (int i = 0; i < ranked_size_; ++i) {
             if (ranked_[at(i)] != place) continue;
+            if (i < summed_) summed_ = i;
             for (; i + 1 < ranked_size_; ++i) ranked_[at(i)] = ranked_[at(i + 1)];
             --ranked_size_;
             break;
@@ -42,6 +43,7 @@ void RecentGames::add(const database::GameRecord& game) {
     int i = ranked_size_++;
     for (; i > 0 && ring_[ranked_[at(i - 1)]].key > key; --i) ranked_[at(i)] = ranked_[at(i - 1)];
     ranked_[at(i)] = static_cast<std::uint8_t>(place);
+    if (i < summed_) summed_ = i;
 }
 
 const RecentGames::Entry& RecentGames::entry(int position) const {
@@ -104,8 +106,13 @@ bool RecentGames::ranked_sum(int counted, float& sum) const {
             return false;
         }
     }
-    sum = 0.0f;
-    for (int i = 0; i < counted; ++i) sum = static_cast<float>(sum + ranked(i).differential);
+    if (summed_ >= counted) {
+        sum = running_[at(counted - 1)];
+        return true;
+    }
+    sum = summed_ > 0 ? running_[at(summed_ - 1)] : 0.0f;
+    for (int i = summed_; i < counted; ++i) running_[at(i)] = sum = static_cast<float>(sum + ranked(i).differential);
+    summed_ = counted;
     return true;
 }
 

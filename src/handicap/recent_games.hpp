@@ -56,6 +56,12 @@ private:
     int first_ = 0;  // the ring place of the oldest entry
     int size_ = 0;
     int ranked_size_ = 0;
+    // The running sums of the differentials in key order, as ranked_sum adds them:
+    // element i after the first i + 1, valid below summed_. A game coming or going
+    // changes only the sums from its own place in the order on, so the next index
+    // adds only from there.
+    mutable std::array<float, window> running_{};
+    mutable int summed_ = 0;
 };
 
 }  // namespace teeward::handicap
