@@ -47,17 +47,22 @@ constexpr GameColumn game_columns[] = {
 // before the next column, which is the rule: the blanks are laid first and every
 // text written over them. Nothing (the end is out) when a text runs into the next
 // column, where the tabs break the line. out has room for line_room characters.
+// The three whole numbers are 16-bit, at most 7 characters with their blank or
+// mark, and always end before the next column; only a form can run into it.
 char* put_game_line(char* out, const GameLine& line) {
-    const std::string& date = line.game->date;
-    if (date.size() > score_column - 1) return out;
+    const database::GameRecord& game = *line.game;
+    if (game.date.size() > score_column - 1) return out;
     std::fill_n(out, page_width, ' ');
-    std::copy(date.begin(), date.end(), out);
-    char* end = out;
-    for (std::size_t i = 0; i < std::size(game_columns); ++i) {
-        end = game_columns[i].write(out + game_columns[i].column - 1, line);
-        if (i + 1 < std::size(game_columns) && end > out + game_columns[i + 1].column - 1) return out;
-    }
-    return end;
+    std::copy(game.date.begin(), game.date.end(), out);
+    put_printed_number(out + game_columns[0].column - 1, game.gross);
+    put_printed_number(out + game_columns[1].column - 1, line.course_handicap);
+    char* end = database::put_number_text(out + game_columns[2].column - 1, static_cast<int>(line.net));
+    if (line.lowest) *end = '*';
+    end = put_five_character_form(out + game_columns[3].column - 1, game.rating);
+    if (end > out + game_columns[4].column - 1) return out;
+    end = put_five_character_form(out + game_columns[4].column - 1, game.slope);
+    if (end > out + game_columns[5].column - 1) return out;
+    return put_signed_six_character_form(out + game_columns[5].column - 1, line.index);
 }
 
 class Pages {

@@ -10,6 +10,7 @@
 
 #include "largest_set.hpp"
 #include "maintenance/low_score_recompute.hpp"
+#include "reports/player_block.hpp"
 #include "reports/printed_run.hpp"
 
 namespace {
@@ -42,6 +43,15 @@ void report_long_form_in_pieces(benchmark::State& state) {
     }
 }
 
+// The figures of every player's block without the pages: the handicap engine's
+// share of the report.
+void report_figures(benchmark::State& state) {
+    const database::ScoreDatabase db = bench::largest_set("\\TEEWRD\\GOLF");
+    for (auto _ : state) {
+        for (int slot = 1; slot <= db.highest_player; ++slot) benchmark::DoNotOptimize(reports::player_block(db, slot));
+    }
+}
+
 void recompute_low_records(benchmark::State& state) {
     database::ScoreDatabase db = bench::largest_set("\\TEEWRD\\GOLF");
     for (auto _ : state) {
@@ -55,4 +65,5 @@ void recompute_low_records(benchmark::State& state) {
 BENCHMARK(report_long_form)->Unit(benchmark::kMillisecond);
 BENCHMARK(report_long_form_in_pieces)->Unit(benchmark::kMillisecond);
 BENCHMARK(report_short_form)->Unit(benchmark::kMillisecond);
+BENCHMARK(report_figures)->Unit(benchmark::kMillisecond);
 BENCHMARK(recompute_low_records)->Unit(benchmark::kMillisecond);
