@@ -144,12 +144,10 @@ void TerminalDialogService::draw() {
     if (!screen_.started()) return;
     if (screen_.suspended()) screen_.resume();
     const ScreenSize size = screen_.size();
-    if (screen_.take_redraw_request()) {
-        for (auto& [handle, view] : views_) view->frame().redraw();
-    }
+    const bool whole = screen_.take_redraw_request();
     const bool resized = !(size == drawn_for_);
-    if (!resized && model_.revision() == drawn_revision_) {
-        screen_.update();
+    if (!whole && !resized && model_.revision() == drawn_revision_) {
+        screen_.update();  // what the toolkit drew itself; nothing of the windows changed
         return;
     }
     const auto& windows = model_.windows();
@@ -167,7 +165,7 @@ void TerminalDialogService::draw() {
             view = std::make_unique<WindowView>(screen_.root(), h, title_bar,
                                                 [this](const UserInput& input) { model_.feed(input); });
         }
-        view->update(model_, size, h == model_.top_window());
+        view->update(model_, size, h == model_.top_window(), whole || resized);
     }
     if (resized) screen_.root().redraw();
     make_top_modal();

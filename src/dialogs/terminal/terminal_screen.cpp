@@ -192,7 +192,6 @@ void TerminalScreen::update() {
     if (!started_ || suspended_) return;
     toolkit_->root->updateTerminal();
     finalcut::FVTerm::getFOutput()->flush();
-    redraw_wanted_ = true;  // the windows themselves, which the service draws
 }
 
 void TerminalScreen::handle_input(int wait_ms) {

@@ -12,6 +12,7 @@ TextBlock::TextBlock(finalcut::FWidget* parent) : FWidget(parent) {
 }
 
 void TextBlock::set_lines(std::vector<std::wstring> lines, bool centred) {
+    if (lines == lines_ && centred == centred_) return;  // nothing to draw again
     lines_ = std::move(lines);
     centred_ = centred;
     if (isShown()) redraw();

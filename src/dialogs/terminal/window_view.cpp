@@ -170,11 +170,20 @@ void WindowView::place_frame(const CellRect& outer) {
     }
 }
 
-void WindowView::lay_out(const Element& window, const DialogModel& model, ScreenSize screen) {
+bool WindowView::lay_out(const Element& window, const DialogModel& model, ScreenSize screen) {
     const WindowShape now = shape(window, model);
-    if (shown_ && laid_out_shape_ == now && laid_out_for_ == screen) return;
-    const WindowCells cells = terminal::lay_out(now, screen);
-    place_frame(cells.outer);
+    if (shown_ && laid_out_shape_ == now && laid_out_for_ == screen) return false;
+    WindowCells cells = terminal::lay_out(now, screen);
+    // Controls added after the others leave those where they were: only the new
+    // ones are drawn.
+    bool moved = !laid_out_cells_ || laid_out_cells_->outer != cells.outer ||
+                 laid_out_cells_->controls.size() > cells.controls.size();
+    for (std::size_t i = 0; !moved && i < laid_out_cells_->controls.size(); ++i) {
+        moved = laid_out_cells_->controls[i] != cells.controls[i] ||
+                laid_out_cells_->text_lines[i] != cells.text_lines[i];
+    }
+    // The toolkit draws a dialog whole whenever it is given a size, even its own.
+    if (!laid_out_cells_ || laid_out_cells_->outer != cells.outer) place_frame(cells.outer);
     for (std::size_t i = 0; i < window.frame.controls.size(); ++i) {
         const Handle h = window.frame.controls[i];
         ControlView& v = views_.at(h);
@@ -199,12 +208,14 @@ void WindowView::lay_out(const Element& window, const DialogModel& model, Screen
         }
     }
     laid_out_shape_ = now;
+    laid_out_cells_ = std::move(cells);
     laid_out_for_ = screen;
+    return moved;
 }
 
-void WindowView::lay_out_message_box(const Element& window, const DialogModel& model, ScreenSize screen) {
+bool WindowView::lay_out_message_box(const Element& window, const DialogModel& model, ScreenSize screen) {
     const MessageShape now = message_shape(window, model);
-    if (shown_ && laid_out_message_ == now && laid_out_for_ == screen) return;
+    if (shown_ && laid_out_message_ == now && laid_out_for_ == screen) return false;
     const MessageCells cells = lay_out_message(now, screen);
     place_frame(cells.outer);
     if (now.icon) {
@@ -226,6 +237,7 @@ void WindowView::lay_out_message_box(const Element& window, const DialogModel& m
     }
     laid_out_message_ = now;
     laid_out_for_ = screen;
+    return true;  // a message box is laid out once, whole
 }
 
 void WindowView::show_contents(const Element& window, DialogModel& model, bool focus) {
@@ -261,23 +273,25 @@ bool WindowView::show_report(const DialogModel& model, const Element& list) {
     return true;
 }
 
-void WindowView::update(DialogModel& model, ScreenSize screen, bool focus) {
+void WindowView::update(DialogModel& model, ScreenSize screen, bool focus, bool whole) {
     const Element& window = *model.find(handle_);
+    DrawnState state{window.revision, window.frame.controls.size(), focus, screen};
+    for (const Handle h : window.frame.controls) state.revision = std::max(state.revision, model.find(h)->revision);
+    if (!whole && drawn_ == state) return;
     follow_controls(window, model);
-    if (window.frame.message_box) {
-        lay_out_message_box(window, model, screen);
-    } else {
-        lay_out(window, model, screen);
-    }
+    const bool moved = window.frame.message_box ? lay_out_message_box(window, model, screen)
+                                                : lay_out(window, model, screen);
     // The title bar keeps a cell either side of its title.
     const std::size_t title_cols = frame_->getWidth() > 2 ? frame_->getWidth() - 2 : 0;
-    frame_->setText(finalcut::FString{fit_title(one_line(window.text), title_cols)});
+    const finalcut::FString title{fit_title(one_line(window.text), title_cols)};
+    const bool retitled = frame_->getText() != title;
+    if (retitled) frame_->setText(title);
     show_contents(window, model, focus);
     if (!shown_) {
         frame_->show();  // with its controls
         shown_ = true;
     } else {
-        // Controls added since the window was shown are shown now.
+        // Controls added since the window was shown are shown now, which draws them.
         for (auto& [handle, view] : views_) {
             for (finalcut::FWidget* w : {static_cast<finalcut::FWidget*>(view.text),
                                          static_cast<finalcut::FWidget*>(view.button),
@@ -287,8 +301,9 @@ void WindowView::update(DialogModel& model, ScreenSize screen, bool focus) {
             }
         }
         if (icon_ != nullptr && !icon_->isShown()) icon_->show();
+        if (whole || moved || retitled || !drawn_ || drawn_->focus != focus) frame_->redraw();
     }
-    frame_->redraw();
+    drawn_ = state;
 }
 
 }  // namespace teeward::dialogs::terminal

@@ -33,8 +33,10 @@ public:
     WindowView& operator=(const WindowView&) = delete;
 
     // Brings the widgets up to the model; with focus, the window is the one the user
-    // works in and shows where its focus is.
-    void update(DialogModel& model, ScreenSize screen, bool focus);
+    // works in and shows where its focus is. Only what changed is drawn again: the
+    // whole window when it moved, its title or focus changed or whole is asked for,
+    // otherwise the controls whose state changed, and nothing when nothing did.
+    void update(DialogModel& model, ScreenSize screen, bool focus, bool whole);
     bool shown() const { return shown_; }
     WindowFrame& frame() { return *frame_; }
 
@@ -52,8 +54,9 @@ private:
     void remove_view(ControlView& view);
     WindowShape shape(const Element& window, const DialogModel& model) const;
     MessageShape message_shape(const Element& window, const DialogModel& model) const;
-    void lay_out(const Element& window, const DialogModel& model, ScreenSize screen);
-    void lay_out_message_box(const Element& window, const DialogModel& model, ScreenSize screen);
+    // Both true when a control already shown or the frame moved or changed size.
+    bool lay_out(const Element& window, const DialogModel& model, ScreenSize screen);
+    bool lay_out_message_box(const Element& window, const DialogModel& model, ScreenSize screen);
     void show_contents(const Element& window, DialogModel& model, bool focus);
     // A list of report lines under its heading, spread over a wide list; false when
     // the list is none or has no room to spread.
@@ -67,8 +70,19 @@ private:
     std::map<Handle, ControlView> views_;
     std::optional<WindowShape> laid_out_shape_;
     std::optional<MessageShape> laid_out_message_;
+    std::optional<WindowCells> laid_out_cells_;
+    std::optional<MessageCells> laid_out_message_cells_;
     ScreenSize laid_out_for_{};
     bool shown_ = false;
+    // What the window showed when it was last drawn.
+    struct DrawnState {
+        std::uint64_t revision = 0;  // the newest revision of the window and its controls
+        std::size_t controls = 0;
+        bool focus = false;
+        ScreenSize screen{};
+        friend bool operator==(const DrawnState&, const DrawnState&) = default;
+    };
+    std::optional<DrawnState> drawn_;
 };
 
 }  // namespace teeward::dialogs::terminal
