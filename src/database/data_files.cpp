@@ -126,7 +126,7 @@ void load_score_file(platform::FileSystem& fs, ScoreDatabase& db, Reading readin
             for (int number = 1; number <= count; ++number) {
                 GameRecord& game = db.game(slot, number);
                 game.gross = read_int16(in);
-                game.date = in.item_text();
+                in.item_text(game.date);
                 game.slope = read_float(in);
                 game.rating = read_float(in);
                 if (game.rating == 1.0f) game.rating = db.default_rating;

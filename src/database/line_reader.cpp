@@ -136,6 +136,12 @@ std::string LineReader::whole_line() {
 }
 
 std::string LineReader::item_text() {
+    std::string text;
+    item_text(text);
+    return text;
+}
+
+void LineReader::item_text(std::string& kept) {
     take_line();
     require_more();
     skip_blanks();
@@ -161,9 +167,8 @@ std::string LineReader::item_text() {
     // No tab or line break is kept (a quoted text may run across lines): written
     // back, the text must stay on its own line.
     const auto dropped = [](char c) { return c == '\t' || c == '\n' || c == '\r'; };
-    std::string kept(text);
+    kept.assign(text);
     if (!plain && std::any_of(text.begin(), text.end(), dropped)) std::erase_if(kept, dropped);
-    return kept;
 }
 
 }  // namespace teeward::database

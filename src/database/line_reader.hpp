@@ -31,6 +31,8 @@ public:
     // the line (after a comma, say) is passed over and the next read starts on
     // the next line.
     std::string item_text();
+    // The same into text, whose room it uses: a table's texts are read in place.
+    void item_text(std::string& text);
 
     const std::string& path() const { return path_; }
     // Reads the rest of the file, passing it over, so that a failure anywhere in it

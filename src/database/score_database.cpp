@@ -11,9 +11,12 @@ void ScoreDatabase::create_tables(std::int16_t players, std::int16_t games) {
         static_cast<long>(players + 1) * static_cast<long>(games + 1) > table_limit) {
         throw platform::IoError(platform::code::out_of_memory, "");
     }
-    names_.assign(static_cast<std::size_t>(players) + 1, std::string());
-    games_.assign((static_cast<std::size_t>(players) + 1) * (static_cast<std::size_t>(games) + 1),
-                  GameRecord{});
+    // Made in place, not copied from an empty record: a copied string is a call
+    // per game.
+    names_.clear();
+    names_.resize(static_cast<std::size_t>(players) + 1);
+    games_.clear();
+    games_.resize((static_cast<std::size_t>(players) + 1) * (static_cast<std::size_t>(games) + 1));
     player_capacity = players;
     games_per_player = games;
     highest_player = 0;  // the new tables hold no player
