@@ -30,8 +30,10 @@ void RecentGames::add(const database::GameRecord& game) {
         for (int i = 0; i < ranked_size_; ++i) {
             if (ranked_[at(i)] != place) continue;
             if (i < summed_) summed_ = i;
-            for (; i + 1 < ranked_size_; ++i) ranked_[at(i)] = ranked_[at(i + 1)];
+            unequal_neighbours_ -= unequal_after(i - 1) + unequal_after(i);
+            for (int j = i; j + 1 < ranked_size_; ++j) ranked_[at(j)] = ranked_[at(j + 1)];
             --ranked_size_;
+            unequal_neighbours_ += unequal_after(i - 1);
             break;
         }
     }
@@ -44,6 +46,19 @@ void RecentGames::add(const database::GameRecord& game) {
     for (; i > 0 && ring_[ranked_[at(i - 1)]].key > key; --i) ranked_[at(i)] = ranked_[at(i - 1)];
     ranked_[at(i)] = static_cast<std::uint8_t>(place);
     if (i < summed_) summed_ = i;
+    // The game stands between the neighbours that were next to each other.
+    unequal_neighbours_ += unequal_after(i - 1) + unequal_after(i);
+    if (i > 0 && i + 1 < ranked_size_) unequal_neighbours_ -= unequal(ranked_[at(i - 1)], ranked_[at(i + 1)]);
+}
+
+int RecentGames::unequal(int a, int b) const {
+    const Entry& x = ring_[at(a)];
+    const Entry& y = ring_[at(b)];
+    return x.key == y.key && std::bit_cast<std::uint64_t>(x.differential) != std::bit_cast<std::uint64_t>(y.differential);
+}
+
+int RecentGames::unequal_after(int i) const {
+    return i >= 0 && i + 1 < ranked_size_ ? unequal(ranked_[at(i)], ranked_[at(i + 1)]) : 0;
 }
 
 const RecentGames::Entry& RecentGames::entry(int position) const {
@@ -97,13 +112,10 @@ bool RecentGames::ranked_sum(int counted, float& sum) const {
     // counted one carry the same differential, any of its orders adds the same
     // numbers in the same order: the key order's.
     const auto ranked = [&](int i) -> const Entry& { return ring_[ranked_[at(i)]]; };
-    const double last = ranked(counted - 1).key;
-    for (int i = 1; i < ranked_size_ && ranked(i).key <= last; ++i) {
-        const Entry& a = ranked(i - 1);
-        const Entry& b = ranked(i);
-        if (a.key == b.key && std::bit_cast<std::uint64_t>(a.differential) !=
-                                  std::bit_cast<std::uint64_t>(b.differential)) {
-            return false;
+    if (unequal_neighbours_ > 0) {  // only then can such equal keys count
+        const double last = ranked(counted - 1).key;
+        for (int i = 1; i < ranked_size_ && ranked(i).key <= last; ++i) {
+            if (unequal(ranked_[at(i - 1)], ranked_[at(i)])) return false;
         }
     }
     if (summed_ >= counted) {

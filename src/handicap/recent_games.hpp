@@ -47,6 +47,11 @@ private:
     // count differ in their differentials, so that only the exchange order can
     // tell which of them count and in which order.
     bool ranked_sum(int counted, float& sum) const;
+    // 1 when the entries at these ring places have equal keys and differentials
+    // that differ, else 0.
+    int unequal(int a, int b) const;
+    // unequal of the ranked entries at i and i + 1; 0 when either is missing.
+    int unequal_after(int i) const;
 
     float default_slope_;
     std::array<Entry, window> ring_{};
@@ -56,6 +61,9 @@ private:
     int first_ = 0;  // the ring place of the oldest entry
     int size_ = 0;
     int ranked_size_ = 0;
+    // How many neighbours in key order are unequal: without them the key order
+    // alone gives the sum.
+    int unequal_neighbours_ = 0;
     // The running sums of the differentials in key order, as ranked_sum adds them:
     // element i after the first i + 1, valid below summed_. A game coming or going
     // changes only the sums from its own place in the order on, so the next index

@@ -10,19 +10,37 @@ namespace {
 
 constexpr std::int16_t lowest_start = 9990;  // above every net score the mark can go to
 
+// The number text without its leading blank.
+void append_trimmed(std::string& text, double value) {
+    const std::size_t start = text.size();
+    database::append_number_text(text, value);
+    if (text[start] == ' ') text.erase(start, 1);
+}
+
 }  // namespace
 
 PlayerBlock player_block(const database::ScoreDatabase& db, int slot) {
-    using database::number_text;
-    using database::trimmed_number_text;
     PlayerBlock block;
+    fill_player_block(db, slot, block);
+    return block;
+}
+
+void fill_player_block(const database::ScoreDatabase& db, int slot, PlayerBlock& block) {
+    using database::append_number_text;
+    block.games.clear();
+    block.current_index = 0.0f;
+    block.current_handicap = 0;
     const bool in_table = slot >= 1 && slot <= db.player_capacity;
-    if (!in_table || db.game(slot, 1).gross == 0) {
-        block.no_scores_text = "No scores for player # " + number_text(slot) + ": " +
-                               (in_table ? db.name(slot) : std::string());
-        return block;
+    block.has_games = in_table && db.game(slot, 1).gross != 0;
+    if (!block.has_games) {
+        block.header.clear();
+        block.no_scores_text = "No scores for player # ";
+        append_number_text(block.no_scores_text, slot);
+        block.no_scores_text += ": ";
+        if (in_table) block.no_scores_text += db.name(slot);
+        return;
     }
-    block.has_games = true;
+    block.no_scores_text.clear();
 
     std::int16_t lowest = lowest_start;
     block.games.reserve(static_cast<std::size_t>(db.games_per_player));  // filled without moving
@@ -44,11 +62,18 @@ PlayerBlock player_block(const database::ScoreDatabase& db, int slot) {
     const auto current = handicaps.next();  // the next game's
     block.current_index = current.index;
     block.current_handicap = current.course_handicap;
-    block.header = "Player #" + number_text(slot) + ": " + db.name(slot) +
-                   "  Current Index=" + trimmed_number_text(current.index) +
-                   " Handicap (at slope" + number_text(db.default_slope) +
-                   ")=" + trimmed_number_text(current.course_handicap);
-    return block;
+    // Built in place, its room kept from one player to the next.
+    std::string& header = block.header;
+    header = "Player #";
+    append_number_text(header, slot);
+    header += ": ";
+    header += db.name(slot);
+    header += "  Current Index=";
+    append_trimmed(header, current.index);
+    header += " Handicap (at slope";
+    append_number_text(header, db.default_slope);
+    header += ")=";
+    append_trimmed(header, current.course_handicap);
 }
 
 char* put_short_form_item(char* out, const GameLine& line) {

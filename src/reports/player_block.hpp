@@ -30,6 +30,9 @@ struct PlayerBlock {
 };
 
 PlayerBlock player_block(const database::ScoreDatabase& db, int slot);
+// The same into block, whose room it reuses: a report of every player allocates
+// once, not once per player.
+void fill_player_block(const database::ScoreDatabase& db, int slot, PlayerBlock& block);
 
 // "85:72*   ": gross number text, ":", trimmed net, the mark or a blank, three blanks.
 std::string short_form_item(const GameLine& line);

@@ -89,7 +89,8 @@ public:
             printer_.form_feed();
             heading_block();
         }
-        block(player_block(db_, slot));
+        fill_player_block(db_, slot, block_);
+        block(block_);
     }
 
     // Enough for the pages as a rule: a line per game and a few around each player.
@@ -181,6 +182,7 @@ private:
     const database::ScoreDatabase& db_;
     const bool short_form_;
     LinePrinter printer_;
+    PlayerBlock block_;  // each player's in turn
     int count_ = 0;
 };
 
