@@ -195,6 +195,7 @@ void Dialogs::please_wait(std::string_view message) {
     please_wait_ = service_.create_window(FrameKind::caption_only, "", 150, 50, 200, 100);
     service_.add_static(please_wait_, wait_text_id, 0, 8, 200, 50, Align::centred, message);
     service_.add_static(please_wait_, wait_please_id, 0, 66, 200, 50, Align::centred, "Please Wait.");
+    service_.yield_time_slice();  // the notice is whole: a service that draws later shows it now
 }
 
 void Dialogs::close_please_wait() {

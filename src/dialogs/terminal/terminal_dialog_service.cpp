@@ -52,10 +52,8 @@ Handle TerminalDialogService::create_window(FrameKind frame, std::string_view ca
 
 Handle TerminalDialogService::add_static(Handle window, ControlId id, int x, int y, int w, int h, Align align,
                                          std::string_view text) {
-    const Handle handle = model_.add_control(
+    return model_.add_control(
         window, {.kind = ElementKind::static_text, .id = id, .rect = {x, y, w, h}, .text = text, .align = align});
-    draw_if_only_text(window);
-    return handle;
 }
 
 Handle TerminalDialogService::add_button(Handle window, ControlId id, int x, int y, int w, int h, bool is_default,
@@ -107,10 +105,7 @@ void TerminalDialogService::select_combo(Handle combo, int index) { model_.selec
 void TerminalDialogService::select_list(Handle list, int index) { model_.select_entry(list, index); }
 int TerminalDialogService::list_selection(Handle list) { return model_.selection(list); }
 
-void TerminalDialogService::set_text(Handle handle, std::string_view text) {
-    model_.set_text(handle, text);
-    if (const Element* e = model_.find(handle)) draw_if_only_text(e->window);
-}
+void TerminalDialogService::set_text(Handle handle, std::string_view text) { model_.set_text(handle, text); }
 
 std::string TerminalDialogService::get_text(Handle handle) { return model_.text(handle); }
 
@@ -129,15 +124,6 @@ void TerminalDialogService::take_key(std::uint32_t key) {
     if (meaning.key) model_.feed(*meaning.key);
     if (meaning.own == TerminalKey::redraw) screen_.redraw_all();
     if (meaning.own == TerminalKey::suspend) screen_.stop_for_shell();
-}
-
-void TerminalDialogService::draw_if_only_text(Handle window) {
-    const Element* w = model_.find(window);
-    if (w == nullptr) return;
-    const bool only_text = std::all_of(w->frame.controls.begin(), w->frame.controls.end(), [&](Handle h) {
-        return model_.find(h)->kind == ElementKind::static_text;
-    });
-    if (only_text) draw();
 }
 
 void TerminalDialogService::draw() {
@@ -199,8 +185,9 @@ std::optional<DialogEvent> TerminalDialogService::poll_event() {
     return event;
 }
 
-// poll_event already waits for input when there is none.
-void TerminalDialogService::yield_time_slice() {}
+// poll_event already waits for input when there is none. The program yields once a
+// notice it works under is made (please_wait): what changed is drawn now.
+void TerminalDialogService::yield_time_slice() { draw(); }
 
 void TerminalDialogService::destroy(Handle handle) { model_.destroy(handle); }
 

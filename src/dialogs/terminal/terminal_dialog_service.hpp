@@ -1,9 +1,9 @@
 #pragma once
 // The dialog service on the terminal. The program's windows and controls live in the
-// dialog model; each window is drawn in cells (window_view.hpp) when the program
-// waits in it (or at once when it only shows text, like the please-wait notice),
-// and again when it changes or the terminal changes size. Keys and clicks go to the
-// model, which turns them into the program's events.
+// dialog model; each window is drawn in cells (window_view.hpp) once it is whole:
+// when the program waits in it, or yields after making it (the please-wait notice),
+// and again where it changes or when the terminal changes size. Keys and clicks go
+// to the model, which turns them into the program's events.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -70,8 +70,6 @@ private:
     void take_key(std::uint32_t key);
     // Brings every window's widgets up to the model and draws what changed.
     void draw();
-    // The program does not wait in a window that only shows text: it is drawn now.
-    void draw_if_only_text(Handle window);
     void make_top_modal();
     void close_all();
 
