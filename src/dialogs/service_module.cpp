@@ -1,35 +1,15 @@
 #include "dialogs/service_module.hpp"
 
 #include <cstdlib>
-#include <cstring>
-#include <filesystem>
 
 #include "platform/shared_module.hpp"
 
 namespace teeward::dialogs {
 namespace {
 
-// The library folder of an install, relative to the program's folder (bin); in a
-// build tree the modules lie beside the program.
-constexpr const char* installed_module_folder = TEEWARD_MODULE_FOLDER;
-
 const ServiceModule* load(std::string_view file, std::string& problem) {
-    const std::filesystem::path folder = platform::program_folder();
-    std::filesystem::path path = folder / installed_module_folder / file;
-    std::error_code error;
-    if (!std::filesystem::exists(path, error)) path = folder / file;
-    if (!std::filesystem::exists(path, error)) {
-        problem = "its module " + std::string(file) + " is not installed beside the program or in " +
-                  (folder / installed_module_folder).lexically_normal().string();
-        return nullptr;
-    }
-    const auto* module = static_cast<const ServiceModule*>(platform::module_symbol(path, "teeward_service_module", problem));
-    if (module == nullptr) return nullptr;
-    if (module->interface != service_module_interface || std::strcmp(module->version, TEEWARD_VERSION) != 0) {
-        problem = path.string() + " belongs to another build of the program";
-        return nullptr;
-    }
-    return module;
+    return platform::load_module<ServiceModule>(file, "its module", "teeward_service_module", service_module_interface,
+                                                problem);
 }
 
 bool display_named() {
