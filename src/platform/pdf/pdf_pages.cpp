@@ -92,10 +92,15 @@ public:
                                      (height_ - 2 * margin - footer_room) /
                                          (static_cast<double>(std::max(usual_lines, lines.size())) * line_spacing));
         const double line_height = size * line_spacing;
-        for (std::size_t i = 0; i < lines.size(); ++i) {
-            // The heading block comes first on every page.
-            draw_line(lines[i], margin + static_cast<double>(i + 1) * line_height, sized_font(size, i == 0));
+        const auto baseline = [&](std::size_t line) { return margin + static_cast<double>(line + 1) * line_height; };
+        // The heading block comes first on every page, in bold; the other lines are
+        // drawn together.
+        if (!lines.empty()) {
+            add_line(lines[0], baseline(0), size);
+            draw_lines(sized_font(size, true));
         }
+        for (std::size_t i = 1; i < lines.size(); ++i) add_line(lines[i], baseline(i), size);
+        draw_lines(sized_font(size, false));
         draw_footer(number, size);
         cairo_show_page(cr_);
     }
@@ -105,23 +110,35 @@ private:
     // line itself as the text of its glyphs (ActualText), which a text extractor
     // gives back blank for blank, spread evenly from the first glyph to the end of
     // the last. So the first and last characters are drawn even when blank, each
-    // other character only when it shows, each at its own column.
-    void draw_line(std::string_view line, double baseline, const SizedFont* font) {
-        if (line.empty() || font == nullptr) return;
-        text_.clear();
-        glyphs_.clear();
-        const double step = advance_ * font->size;
+    // other character only when it shows, each at its own column. A glyph holds its
+    // byte until the lines are drawn in their font.
+    void add_line(std::string_view line, double baseline, double size) {
+        if (line.empty()) return;
+        const std::size_t bytes = text_.size();
+        const std::size_t first = glyphs_.size();
+        const double step = advance_ * size;
         for (std::size_t i = 0; i < line.size(); ++i) {
             const auto byte = static_cast<unsigned char>(line[i]);
             put_utf8(text_, byte);
             if (byte != ' ' || i == 0 || i + 1 == line.size()) {
-                glyphs_.push_back({font->glyph[byte], margin + static_cast<double>(i) * step, baseline});
+                glyphs_.push_back({byte, margin + static_cast<double>(i) * step, baseline});
             }
         }
-        cairo_set_scaled_font(cr_, font->font.get());
-        const cairo_text_cluster_t whole{static_cast<int>(text_.size()), static_cast<int>(glyphs_.size())};
-        cairo_show_text_glyphs(cr_, text_.data(), static_cast<int>(text_.size()), glyphs_.data(),
-                               static_cast<int>(glyphs_.size()), &whole, 1, cairo_text_cluster_flags_t{});
+        clusters_.push_back({static_cast<int>(text_.size() - bytes), static_cast<int>(glyphs_.size() - first)});
+    }
+
+    // The lines added since the last drawing, in one call, a cluster a line.
+    void draw_lines(const SizedFont* font) {
+        if (font != nullptr && !clusters_.empty()) {
+            for (cairo_glyph_t& glyph : glyphs_) glyph.index = font->glyph[glyph.index];
+            cairo_set_scaled_font(cr_, font->font.get());
+            cairo_show_text_glyphs(cr_, text_.data(), static_cast<int>(text_.size()), glyphs_.data(),
+                                   static_cast<int>(glyphs_.size()), clusters_.data(),
+                                   static_cast<int>(clusters_.size()), cairo_text_cluster_flags_t{});
+        }
+        text_.clear();
+        glyphs_.clear();
+        clusters_.clear();
     }
 
     // The page number is drawn as outlines, not as text: a page's text is its printed
@@ -201,8 +218,11 @@ private:
         cairo_font_options_create(), &cairo_font_options_destroy};
     std::deque<SizedFont> fonts_;  // a deque: the pages keep pointers to them
     std::vector<FooterPiece> footer_;
-    std::string text_;                  // the line being drawn, as UTF-8
-    std::vector<cairo_glyph_t> glyphs_;  // and its glyphs
+    // The lines to be drawn together: their text as UTF-8, their glyphs (as bytes
+    // until drawn) and a cluster for each line.
+    std::string text_;
+    std::vector<cairo_glyph_t> glyphs_;
+    std::vector<cairo_text_cluster_t> clusters_;
 };
 
 }  // namespace
