@@ -24,48 +24,36 @@ double decimal_double(float value) {
     return number;
 }
 
-void text(JsonWriter& json, std::string_view latin1) {
+// A member whose value is a text of the files.
+void text(JsonWriter& json, std::string_view name, std::string_view latin1) {
     if (std::ranges::all_of(latin1, [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
-        return json.value(latin1);  // as a rule: ASCII, the same in UTF-8
+        return json.member(name, latin1);  // as a rule: ASCII, the same in UTF-8
     }
-    json.value(dialogs::latin1_to_utf8(latin1));
+    json.member(name, dialogs::latin1_to_utf8(latin1));
 }
 
 void record(JsonWriter& json, const database::ScoreDatabase& db, const database::LowRecord& low) {
     if (low.value == database::no_score) return json.null();
     const bool in_table = low.holder >= 1 && low.holder <= db.player_capacity;
     json.begin_object();
-    json.key("score");
-    json.value(low.value);
-    json.key("player");
-    json.value(low.holder);
-    json.key("name");
-    text(json, in_table ? db.name(low.holder) : "");
+    json.member("score", low.value);
+    json.member("player", low.holder);
+    text(json, "name", in_table ? db.name(low.holder) : "");
     json.end_object();
 }
 
 void game(JsonWriter& json, std::size_t number, const GameLine& line, double differential) {
     json.begin_object();
-    json.key("game");
-    json.value(static_cast<std::int64_t>(number));
-    json.key("date");
-    text(json, line.game->date);
-    json.key("gross");
-    json.value(line.game->gross);
-    json.key("rating");
-    json.value(decimal_double(line.game->rating));
-    json.key("slope");
-    json.value(decimal_double(line.game->slope));
-    json.key("differential");
-    json.value(differential);
-    json.key("index");
-    json.value(decimal_double(line.index));
-    json.key("course_handicap");
-    json.value(line.course_handicap);
-    json.key("net");
-    json.value(line.net);
-    json.key("lowest_net");
-    json.value(line.lowest);
+    json.member("game", static_cast<std::int64_t>(number));
+    text(json, "date", line.game->date);
+    json.member("gross", line.game->gross);
+    json.member("rating", decimal_double(line.game->rating));
+    json.member("slope", decimal_double(line.game->slope));
+    json.member("differential", differential);
+    json.member("index", decimal_double(line.index));
+    json.member("course_handicap", line.course_handicap);
+    json.member("net", line.net);
+    json.member("lowest_net", line.lowest);
     json.end_object();
 }
 
@@ -76,14 +64,10 @@ void low_score(JsonWriter& json, const PlayerRecord& player, std::int16_t score)
 
 void player(JsonWriter& json, const database::ScoreDatabase& db, const PlayerRecord& player) {
     json.begin_object();
-    json.key("player");
-    json.value(player.slot);
-    json.key("name");
-    text(json, db.name(player.slot));
-    json.key("index");
-    json.value(decimal_double(player.block.current_index));
-    json.key("course_handicap");
-    json.value(player.block.current_handicap);
+    json.member("player", player.slot);
+    text(json, "name", db.name(player.slot));
+    json.member("index", decimal_double(player.block.current_index));
+    json.member("course_handicap", player.block.current_handicap);
     json.key("low_gross");
     low_score(json, player, player.low_gross);
     json.key("low_net");
@@ -106,24 +90,16 @@ std::string export_json(const database::ScoreDatabase& db, std::span<const Playe
     out.reserve(1024 + players.size() * 256 + games * 320);
     JsonWriter json(out);
     json.begin_object();
-    json.key("heading");
-    text(json, db.page_heading);
-    json.key("today");
-    text(json, db.today_date);
-    json.key("default_rating");
-    json.value(decimal_double(db.default_rating));
-    json.key("default_slope");
-    json.value(decimal_double(db.default_slope));
+    text(json, "heading", db.page_heading);
+    text(json, "today", db.today_date);
+    json.member("default_rating", decimal_double(db.default_rating));
+    json.member("default_slope", decimal_double(db.default_slope));
     // The percentage as the program offers it for a change: the fraction times 100
     // in number text.
-    json.key("percentage");
-    json.value(std::strtod(database::number_text(100.0 * db.handicap_fraction).c_str(), nullptr));
-    json.key("handicap_fraction");
-    json.value(decimal_double(db.handicap_fraction));
-    json.key("player_capacity");
-    json.value(db.player_capacity);
-    json.key("games_per_player");
-    json.value(db.games_per_player);
+    json.member("percentage", std::strtod(database::number_text(100.0 * db.handicap_fraction).c_str(), nullptr));
+    json.member("handicap_fraction", decimal_double(db.handicap_fraction));
+    json.member("player_capacity", db.player_capacity);
+    json.member("games_per_player", db.games_per_player);
     json.key("records");
     json.begin_object();
     json.key("season_gross");

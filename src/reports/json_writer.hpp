@@ -32,6 +32,12 @@ public:
     void value(double number);
     void value(bool truth);
     void null();
+    // A member whose value is written as it is.
+    template <class Value>
+    void member(std::string_view name, const Value& value_of_member) {
+        key(name);
+        value(value_of_member);
+    }
 
 private:
     void before_value();
