@@ -1,0 +1,163 @@
+#include "dialogs/chart_layout.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+
+namespace teeward::dialogs {
+namespace {
+
+// Steps of a value axis within a power of ten.
+constexpr std::array<double, 3> step_factors{1.0, 2.0, 5.0};
+// Below this share of a step, a value counts as on the step (binary fractions).
+constexpr double on_step = 1e-9;
+
+int rounded(double value) { return static_cast<int>(std::lround(value)); }
+
+}  // namespace
+
+ValueAxis value_axis(double lowest, double highest, int most_ticks) {
+    most_ticks = std::max(most_ticks, 2);
+    if (!std::isfinite(lowest) || !std::isfinite(highest)) lowest = highest = 0.0;
+    if (highest < lowest) std::swap(lowest, highest);
+    if (highest - lowest <= on_step * std::max(std::fabs(lowest), 1.0)) {
+        // All values the same: they stand in the middle, a step or two from each edge.
+        const double middle = (lowest + highest) / 2;
+        return {middle - 1.0, middle + 1.0, most_ticks >= 3 ? 1.0 : 2.0};
+    }
+    for (int power = -1; power <= 308; ++power) {
+        for (const double factor : step_factors) {
+            const double step = factor * std::pow(10.0, power);
+            const double low = std::floor(lowest / step + on_step) * step;
+            const double high = std::ceil(highest / step - on_step) * step;
+            const double steps = std::round((high - low) / step);
+            if (steps >= 1.0 && steps <= most_ticks - 1) return {low, high, step};
+        }
+    }
+    return {lowest, highest, highest - lowest};
+}
+
+std::string tick_text(double value) {
+    if (std::fabs(value) < 0.05) value = 0.0;  // no "-0.0"
+    char text[48];
+    std::snprintf(text, sizeof text, "%.1f", value);
+    return text;
+}
+
+int label_start(int centre, int width, int left, int right) {
+    return std::max(left, std::min(centre - width / 2, right - width));
+}
+
+std::vector<std::size_t> thinned_labels(const std::vector<int>& centres, const std::vector<int>& widths, int gap,
+                                        int left, int right) {
+    const std::size_t count = std::min(centres.size(), widths.size());
+    if (count == 0) return {};
+    const auto start = [&](std::size_t i) { return label_start(centres[i], widths[i], left, right); };
+    const auto room_between = [&](std::size_t a, std::size_t b) { return start(b) >= start(a) + widths[a] + gap; };
+    for (std::size_t every = 1;; ++every) {
+        std::vector<std::size_t> shown{0};
+        bool fits = true;
+        for (std::size_t i = every; i < count && fits; i += every) {
+            fits = room_between(shown.back(), i);
+            shown.push_back(i);
+        }
+        if (!fits) continue;  // ends at every == count: the first label alone always fits
+        const std::size_t last = count - 1;
+        if (shown.back() != last) {
+            if (room_between(shown.back(), last)) {
+                shown.push_back(last);
+            } else if (shown.size() >= 2 && room_between(shown[shown.size() - 2], last)) {
+                shown.back() = last;
+            }
+        }
+        return shown;
+    }
+}
+
+ChartLayout lay_out_chart(const std::vector<ChartPoint>& points, Rect box, const ChartMetrics& metrics) {
+    ChartLayout out;
+    const int line = std::max(metrics.text_height, 1);
+    const int gap = std::max(metrics.gap, 0);
+    const int tick = std::max(metrics.tick_length, 0);
+    const auto width_of = [&](std::string_view text) { return metrics.text_width ? metrics.text_width(text) : 0; };
+    // The points keep their marks clear of the axes.
+    const int inset = std::max(metrics.mark_radius, 0) + 2;
+
+    out.legend_y = box.y + gap + line / 2;
+    const int plot_top = box.y + gap + line + gap;
+    const int plot_bottom = box.y + box.h - gap / 2 - line - tick - 2;
+    out.label_y = plot_bottom + tick + 2;
+    const int inner_top = plot_top + inset;
+    const int inner_bottom = std::max(plot_bottom - inset, inner_top);
+
+    double lowest = 0.0, highest = 0.0;
+    bool any = false;
+    for (const ChartPoint& p : points) {
+        if (!std::isfinite(p.y)) continue;
+        lowest = any ? std::min(lowest, p.y) : p.y;
+        highest = any ? std::max(highest, p.y) : p.y;
+        any = true;
+    }
+    const int most_ticks = (inner_bottom - inner_top) / (2 * line) + 1;
+    out.axis = value_axis(lowest, highest, most_ticks);
+    const ValueAxis& axis = out.axis;
+    const auto y_of = [&](double value) {
+        if (!std::isfinite(value)) return inner_bottom;
+        return rounded(inner_bottom - (value - axis.low) / (axis.high - axis.low) * (inner_bottom - inner_top));
+    };
+
+    std::vector<ChartTick> ticks;
+    int widest = 0;
+    // Never more ticks than asked for, whatever values came.
+    const auto steps = std::clamp(static_cast<int>(std::lround((axis.high - axis.low) / axis.step)), 1, most_ticks);
+    for (int k = 0; k <= steps; ++k) {
+        const double value = axis.low + k * axis.step;
+        ticks.push_back({.value = value, .y = y_of(value), .text_x = 0, .text = tick_text(value)});
+        widest = std::max(widest, width_of(ticks.back().text));
+    }
+    const int plot_left = std::min(box.x + gap + widest + gap / 2 + tick, box.x + box.w - gap);
+    const int plot_right = std::max(box.x + box.w - gap, plot_left);
+    out.plot = {plot_left, plot_top, plot_right - plot_left, std::max(plot_bottom - plot_top, 0)};
+    if (points.empty()) return out;
+    for (ChartTick& t : ticks) t.text_x = plot_left - tick - gap / 2 - width_of(t.text);
+    out.ticks = std::move(ticks);
+
+    const auto [first, last] =
+        std::minmax_element(points.begin(), points.end(), [](const auto& a, const auto& b) { return a.x < b.x; });
+    const int inner_left = plot_left + inset;
+    const int inner_right = std::max(plot_right - inset, inner_left);
+    const auto x_of = [&, low = first->x, high = last->x](int x) {
+        if (high == low) return (inner_left + inner_right) / 2;  // a single game stands in the middle
+        return rounded(inner_left + static_cast<double>(x - low) / (high - low) * (inner_right - inner_left));
+    };
+    std::vector<int> centres, widths;
+    for (const ChartPoint& p : points) {
+        out.places.push_back({.x = x_of(p.x), .y = y_of(p.y), .marked = p.marked});
+        centres.push_back(out.places.back().x);
+        widths.push_back(width_of(p.label));
+    }
+    const int left = box.x, right = box.x + box.w;
+    for (const std::size_t i : thinned_labels(centres, widths, gap, left, right)) {
+        out.labels.push_back({.point = i,
+                              .x = label_start(centres[i], widths[i], left, right),
+                              .tick_x = centres[i],
+                              .text = points[i].label});
+    }
+
+    // The legend at the top right, a mark before each text.
+    const int mark = 2 * std::max(metrics.mark_radius, 0);
+    const int marked_width = mark + gap / 2 + width_of(chart_marked_legend);
+    const int unmarked_width = mark + gap / 2 + width_of(chart_unmarked_legend);
+    const int legend_left = plot_right - marked_width - 2 * gap - unmarked_width;
+    if (legend_left >= box.x + gap) {
+        const int second = legend_left + marked_width + 2 * gap;
+        out.legend = {{.mark_x = legend_left + mark / 2, .text_x = legend_left + mark + gap / 2, .marked = true,
+                       .text = chart_marked_legend},
+                      {.mark_x = second + mark / 2, .text_x = second + mark + gap / 2, .marked = false,
+                       .text = chart_unmarked_legend}};
+    }
+    return out;
+}
+
+}  // namespace teeward::dialogs
