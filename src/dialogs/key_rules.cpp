@@ -47,6 +47,11 @@ void DialogModel::apply(const UserInput& input, Element& window) {
                        if (close.window != w) return;
                        if (Element* b = close_button(window)) press(window, *b);
                    },
+                   [&](const ScrollView& scroll) {
+                       Element* view = control_in(w, scroll.view);
+                       if (view == nullptr || view->kind != ElementKind::text_view) return;
+                       scroll_text(*view, scroll.first_line - view->first_line);
+                   },
                },
                input);
 }

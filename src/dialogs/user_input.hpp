@@ -62,6 +62,13 @@ struct CloseWindow {
     Handle window = 0;
 };
 
-using UserInput = std::variant<Key, ClickButton, ClickEntry, ClickField, CloseWindow>;
+// A text view scrolled by its scroll bar or the wheel: the line to show at its top
+// (0 the first), which the model keeps in range. The focus stays where it is.
+struct ScrollView {
+    Handle view = 0;
+    int first_line = 0;
+};
+
+using UserInput = std::variant<Key, ClickButton, ClickEntry, ClickField, CloseWindow, ScrollView>;
 
 }  // namespace teeward::dialogs

@@ -395,6 +395,48 @@ TEST(DialogModelQueue, TheCloseBoxIsEscOrTheWayOut) {
     }
 }
 
+// A text view of ten lines showing four: its keys and its scroll bar move the top
+// line, never past the last page; the focus stays where it is.
+TEST(DialogModelQueue, ATextViewScrollsByItsKeysAndItsScrollBar) {
+    const struct {
+        std::vector<UserInput> input;
+        int first_line;
+    } cases[] = {
+        {{Key::named(KeyName::down), Key::named(KeyName::down)}, 2},
+        {{Key::named(KeyName::page_down), Key::named(KeyName::up)}, 3},
+        {{Key::named(KeyName::end)}, 6},
+        {{Key::named(KeyName::end), Key::named(KeyName::home)}, 0},
+        {{Key::named(KeyName::page_down), Key::named(KeyName::page_down), Key::named(KeyName::page_down)}, 6},
+        {{ScrollView{0, 5}}, 5},
+        {{ScrollView{0, 40}}, 6},
+        {{ScrollView{0, 4}, ScrollView{0, -3}}, 0},
+        {{ScrollView{0, 3}, Key::named(KeyName::down)}, 4},
+    };
+    for (const auto& c : cases) {
+        DialogModel m;
+        const Handle w = m.create_window(FrameKind::caption_only, "Explanation", {20, 5, 600, 450});
+        const Handle view = m.add_control(w, {.kind = ElementKind::text_view, .id = 603, .rect = {15, 8, 570, 375},
+                                              .text = "1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n"});
+        const Handle ok = m.add_control(w, {.kind = ElementKind::button, .id = 1, .rect = {160, 408, 120, 25},
+                                            .text = "&Ok", .is_default = true});
+        m.set_page_rows(view, 4);
+        m.set_focus(view);
+        for (UserInput input : c.input) {
+            if (auto* scroll = std::get_if<ScrollView>(&input)) scroll->view = view;
+            m.feed(input);
+        }
+        EXPECT_EQ(describe(drain(m)), "");
+        EXPECT_EQ(m.find(view)->first_line, c.first_line);
+        EXPECT_EQ(m.focus(w), view);
+        // The scroll bar scrolls a view that does not have the focus, which stays on Ok.
+        m.set_focus(ok);
+        m.feed(ScrollView{view, 1});
+        drain(m);
+        EXPECT_EQ(m.find(view)->first_line, 1);
+        EXPECT_EQ(m.focus(w), ok);
+    }
+}
+
 // ---------------------------------------------------------------- the program's side
 
 TEST(DialogModelProgram, HandlesRunFromOneAndAreNotReusedUntilTheyRunOut) {
