@@ -38,6 +38,9 @@ bool long_form_stops(dialogs::Dialogs& ui, const database::ScoreDatabase& db, in
     service.set_focus(ok);
 
     bool stop = false;
+    // The line the user last selected: a double click's first click selects it, and
+    // that selection is taken away before the double click comes.
+    int clicked = -1;
     for (;;) {
         const auto event = ui.wait_event();
         if (event.kind != dialogs::command_event) continue;
@@ -46,10 +49,13 @@ bool long_form_stops(dialogs::Dialogs& ui, const database::ScoreDatabase& db, in
             stop = true;
             break;
         }
+        const bool in_list = event.id == dialogs::list_window::list_id;
+        if (in_list && event.notification == dialogs::selection_changed) clicked = service.list_selection(list);
         // A double click on a game opens the explanation of the index after it, and
         // then the report is back as it was.
-        if (event.id == dialogs::list_window::list_id && event.notification == dialogs::double_click) {
-            const int line = service.list_selection(list);
+        if (in_list && event.notification == dialogs::double_click) {
+            int line = service.list_selection(list);
+            if (line < 0) line = clicked;
             if (line >= 0 && line < static_cast<int>(block.games.size())) show_explanation(ui, db, slot, line + 1);
         }
         // The list only shows the games: a click in it takes the selection away again.
