@@ -1,4 +1,3 @@
-#include "dialogs/chart_text.hpp"
 #include "dialogs/desktop/desktop_dialog_service.hpp"
 
 #include <unistd.h>
@@ -94,11 +93,7 @@ Handle DesktopDialogService::add_text_view(Handle window, ControlId id, int x, i
 
 Handle DesktopDialogService::add_chart(Handle window, ControlId id, int x, int y, int w, int h,
                                   const std::vector<ChartPoint>& points) {
-    return model_.add_control(window, {.kind = ElementKind::chart,
-                                           .id = id,
-                                           .rect = {x, y, w, h},
-                                           .text = chart_text(points),  // drawn as its text
-                                           .points = points});
+    return model_.add_control(window, {.kind = ElementKind::chart, .id = id, .rect = {x, y, w, h}, .points = points});
 }
 
 Handle DesktopDialogService::add_combo(Handle window, ControlId id, int x, int y, int w, int h) {

@@ -8,6 +8,7 @@
 #include <FL/fl_draw.H>
 
 #include "dialogs/column_heading.hpp"
+#include "dialogs/desktop/chart_view.hpp"
 #include "dialogs/desktop/combo_box.hpp"
 #include "dialogs/desktop/display_text.hpp"
 #include "dialogs/desktop/edit_field.hpp"
@@ -17,6 +18,7 @@
 #include "dialogs/desktop/push_button.hpp"
 #include "dialogs/desktop/report_columns.hpp"
 #include "dialogs/desktop/static_text.hpp"
+#include "dialogs/desktop/text_view.hpp"
 #include "dialogs/desktop/window_frame.hpp"
 
 namespace teeward::dialogs::desktop {
@@ -53,9 +55,8 @@ DialogWindow::DialogWindow(Feed feed, const DialogModel& model, Handle window, c
 Control* DialogWindow::make_control(const Element& c, const Rect& r) {
     Fl_Group::current(nullptr);  // new widgets belong to no group until added
     switch (c.kind) {
-        // A text view and a chart (see chart_text) are shown as static texts.
-        case ElementKind::text_view:
-        case ElementKind::chart:
+        case ElementKind::text_view: return new TextView(feed_, c.handle, r.x, r.y, r.w, r.h);
+        case ElementKind::chart: return new ChartView(r.x, r.y, r.w, r.h);
         case ElementKind::static_text: return new StaticText(r.x, r.y, r.w, r.h, c.align);
         case ElementKind::button:
             if (c.is_default) return new DefaultButton(feed_, c.handle, r.x, r.y, r.w, r.h);

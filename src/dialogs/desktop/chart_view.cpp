@@ -1,0 +1,111 @@
+#include "dialogs/desktop/chart_view.hpp"
+
+#include <cmath>
+#include <string>
+
+#include <FL/Fl.H>
+#include <FL/fl_draw.H>
+
+#include "dialogs/chart_layout.hpp"
+#include "dialogs/latin1.hpp"
+
+namespace teeward::dialogs::desktop {
+namespace {
+
+constexpr Fl_Font label_font = FL_HELVETICA;
+constexpr Fl_Fontsize label_size = 11;
+constexpr int mark_radius = 4;
+constexpr int line_width = 2;
+constexpr int tick_length = 4;
+const Fl_Color line_colour = fl_rgb_color(0x1f, 0x4e, 0x8c);
+const Fl_Color grid_colour = fl_rgb_color(0xe4, 0xe4, 0xe4);
+const Fl_Color zero_colour = fl_rgb_color(0xa0, 0xa0, 0xa0);
+
+int text_width(std::string_view text) {
+    return static_cast<int>(std::ceil(fl_width(latin1_to_utf8(text).c_str())));
+}
+
+// Text whose line is centred on y, from x on.
+void draw_text(std::string_view text, int x, int y) {
+    fl_draw(latin1_to_utf8(text).c_str(), x, y + fl_height() / 2 - fl_descent());
+}
+
+void draw_mark(int x, int y, bool marked) {
+    const int d = 2 * mark_radius;
+    fl_color(marked ? line_colour : FL_BACKGROUND2_COLOR);
+    fl_pie(x - mark_radius, y - mark_radius, d, d, 0, 360);
+    fl_color(line_colour);
+    fl_line_style(FL_SOLID, 1);
+    fl_arc(x - mark_radius, y - mark_radius, d, d, 0, 360);
+}
+
+}  // namespace
+
+ChartView::ChartView(int x, int y, int w, int h) : Fl_Widget(x, y, w, h) {
+    box(FL_DOWN_BOX);
+    color(FL_BACKGROUND2_COLOR);
+}
+
+void ChartView::show_state(const Element& element) {
+    if (shown_ && element.points == points_) return;
+    shown_ = true;
+    points_ = element.points;
+    redraw();
+}
+
+void ChartView::draw() {
+    draw_box();
+    const Rect inside{x() + Fl::box_dx(box()), y() + Fl::box_dy(box()), w() - Fl::box_dw(box()),
+                      h() - Fl::box_dh(box())};
+    fl_push_clip(inside.x, inside.y, inside.w, inside.h);
+    fl_font(label_font, label_size);
+    const ChartLayout layout = lay_out_chart(points_, inside,
+                                             {.text_width = text_width,
+                                              .text_height = fl_height(),
+                                              .mark_radius = mark_radius,
+                                              .tick_length = tick_length});
+    const Rect& plot = layout.plot;
+    const int bottom = plot.y + plot.h;
+    if (points_.empty()) {
+        fl_color(FL_FOREGROUND_COLOR);
+        fl_draw("No games stored.", inside.x, inside.y, inside.w, inside.h, FL_ALIGN_CENTER);
+        fl_pop_clip();
+        return;
+    }
+
+    // The value grid, the line of zero darker, and the values left of the axis.
+    for (const ChartTick& tick : layout.ticks) {
+        fl_color(std::fabs(tick.value) < 1e-9 ? zero_colour : grid_colour);
+        fl_line(plot.x + 1, tick.y, plot.x + plot.w, tick.y);
+        fl_color(FL_FOREGROUND_COLOR);
+        fl_line(plot.x - tick_length, tick.y, plot.x, tick.y);
+        draw_text(tick.text, tick.text_x, tick.y);
+    }
+    fl_color(FL_FOREGROUND_COLOR);
+    fl_line(plot.x, plot.y, plot.x, bottom);
+    fl_line(plot.x, bottom, plot.x + plot.w, bottom);
+    for (const ChartLabel& label : layout.labels) {
+        fl_line(label.tick_x, bottom, label.tick_x, bottom + tick_length);
+        draw_text(label.text, label.x, layout.label_y + fl_height() / 2);
+    }
+
+    fl_color(line_colour);
+    fl_line_style(FL_SOLID | FL_CAP_ROUND | FL_JOIN_ROUND, line_width);
+    for (std::size_t i = 1; i < layout.places.size(); ++i) {
+        const ChartPlace& a = layout.places[i - 1];
+        const ChartPlace& b = layout.places[i];
+        fl_line(a.x, a.y, b.x, b.y);
+    }
+    fl_line_style(0);
+    for (const ChartPlace& place : layout.places) draw_mark(place.x, place.y, place.marked);
+
+    for (const LegendItem& item : layout.legend) {
+        draw_mark(item.mark_x, layout.legend_y, item.marked);
+        fl_color(FL_FOREGROUND_COLOR);
+        draw_text(item.text, item.text_x, layout.legend_y);
+    }
+    fl_line_style(0);
+    fl_pop_clip();
+}
+
+}  // namespace teeward::dialogs::desktop
