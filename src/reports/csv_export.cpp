@@ -40,6 +40,12 @@ void put_number(std::string& out, Number value) {
     out.append(text, std::to_chars(text, text + sizeof text, value).ptr);
 }
 
+// Numbers, each after a comma.
+template <class... Numbers>
+void put_numbers(std::string& out, Numbers... values) {
+    ((out += ',', put_number(out, values)), ...);
+}
+
 void put_header(std::string& out, std::string_view names) {
     out += names;
     out += "\r\n";
@@ -66,20 +72,8 @@ std::string games_csv(const database::ScoreDatabase& db, std::span<const PlayerR
             put_number(out, i + 1);
             out += ',';
             put_field(out, line.game->date);
-            out += ',';
-            put_number(out, line.game->gross);
-            out += ',';
-            put_number(out, line.game->rating);
-            out += ',';
-            put_number(out, line.game->slope);
-            out += ',';
-            put_number(out, player.differentials[i]);
-            out += ',';
-            put_number(out, line.index);
-            out += ',';
-            put_number(out, line.course_handicap);
-            out += ',';
-            put_number(out, line.net);
+            put_numbers(out, line.game->gross, line.game->rating, line.game->slope, player.differentials[i],
+                        line.index, line.course_handicap, line.net);
             out += "\r\n";
         }
     }
@@ -96,10 +90,7 @@ std::string players_csv(const database::ScoreDatabase& db, std::span<const Playe
         put_field(out, db.name(player.slot));
         out += ',';
         put_number(out, player.block.games.size());
-        out += ',';
-        put_number(out, player.block.current_index);
-        out += ',';
-        put_number(out, player.block.current_handicap);
+        put_numbers(out, player.block.current_index, player.block.current_handicap);
         out += ',';
         if (player.block.has_games) put_number(out, player.low_gross);
         out += ',';
