@@ -54,7 +54,7 @@ std::int16_t read_in_range(LineReader& in, int low, int high) {
 // A number item into a float field; one that would round beyond the largest
 // float was never written by this program.
 float read_float(LineReader& in) {
-    static const double beyond = std::ldexp(2.0 - std::ldexp(1.0, -24), 127);  // FLT_MAX + ulp/2
+    constexpr double beyond = 0x1.ffffffp127;  // FLT_MAX + ulp/2: (2 - 2^-24) x 2^127
     const double value = in.number();
     if (!(std::fabs(value) < beyond)) damaged(in);
     return static_cast<float>(std::clamp(value, -double{FLT_MAX}, double{FLT_MAX}));

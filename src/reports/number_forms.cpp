@@ -1,7 +1,9 @@
 #include "reports/number_forms.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <iterator>
 
 #include "database/number_text.hpp"
 #include "database/rounding.hpp"
@@ -109,6 +111,22 @@ char* put_printed_number(char* out, int value) {
     out = database::put_number_text(out, value);
     *out++ = ' ';
     return out;
+}
+
+char* FloatForms::put(Forms& forms, char* out, float value, char* (*work_out)(char* out, double value)) {
+    const auto bits = std::bit_cast<std::uint32_t>(value);
+    Form& form = forms[(bits * 0x9E3779B1u) >> 24];
+    // The whole text with the blanks after it, at a fixed length: a copy without a
+    // call.
+    if (form.length != 0 && form.bits == bits) return std::copy_n(form.text, sizeof form.text, out) - sizeof form.text + form.length;
+    char* const end = work_out(out, value);
+    const auto length = static_cast<std::size_t>(end - out);
+    if (length <= sizeof form.text) {  // a longer one (no such course) is worked out every time
+        form.bits = bits;
+        form.length = static_cast<std::uint8_t>(length);
+        std::fill(std::copy(out, end, form.text), std::end(form.text), ' ');
+    }
+    return end;
 }
 
 }  // namespace teeward::reports

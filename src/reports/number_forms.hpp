@@ -1,5 +1,7 @@
 #pragma once
 // The number forms of the player report, besides number text.
+#include <array>
+#include <cstdint>
 #include <string>
 
 namespace teeward::reports {
@@ -25,5 +27,32 @@ char* put_five_character_form(char* out, double value);
 char* put_signed_six_character_form(char* out, double value);
 // The printed number of a whole number, written the same way.
 char* put_printed_number(char* out, int value);
+
+// The two forms of float values (ratings, slopes, indexes), each worked out once
+// and then copied: the pages of a report print the same few values over and over.
+// Blanks may follow the form up to 11 characters from out: room that the next
+// column or the line end takes again.
+class FloatForms {
+public:
+    char* put_five_character_form(char* out, float value) {
+        return put(five_, out, value, reports::put_five_character_form);
+    }
+    char* put_signed_six_character_form(char* out, float value) {
+        return put(signed_six_, out, value, reports::put_signed_six_character_form);
+    }
+
+private:
+    struct Form {
+        std::uint32_t bits;   // the value's
+        std::uint8_t length;  // 0: none held
+        char text[11];
+    };
+    using Forms = std::array<Form, 256>;  // by a hash of the bits; a newer value takes the place
+
+    static char* put(Forms& forms, char* out, float value, char* (*work_out)(char* out, double value));
+
+    Forms five_{};
+    Forms signed_six_{};
+};
 
 }  // namespace teeward::reports
