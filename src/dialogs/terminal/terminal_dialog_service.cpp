@@ -81,7 +81,7 @@ Handle TerminalDialogService::add_chart(Handle window, ControlId id, int x, int 
     return model_.add_control(window, {.kind = ElementKind::chart,
                                            .id = id,
                                            .rect = {x, y, w, h},
-                                           .text = chart_text(points),  // drawn as its text
+                                           .text = chart_text(points),  // shown where braille is not
                                            .points = points});
 }
 

@@ -7,11 +7,13 @@
 #include "dialogs/column_heading.hpp"
 #include "dialogs/column_text.hpp"
 #include "dialogs/latin1.hpp"
+#include "dialogs/terminal/braille_chart.hpp"
 #include "dialogs/terminal/button_view.hpp"
 #include "dialogs/terminal/display_text.hpp"
 #include "dialogs/terminal/field_view.hpp"
 #include "dialogs/terminal/list_view.hpp"
 #include "dialogs/terminal/text_block.hpp"
+#include "dialogs/terminal/text_view_rows.hpp"
 #include "dialogs/terminal/window_frame.hpp"
 
 namespace teeward::dialogs::terminal {
@@ -125,8 +127,9 @@ WindowShape WindowView::shape(const Element& window, const DialogModel& model) c
         ControlShape s;
         s.pixels = {c.rect.x, c.rect.y, c.rect.w, c.rect.h};
         switch (c.kind) {
+            // A text view scrolls and a chart is drawn to its box: neither grows to its text.
             case ElementKind::text_view:
-            case ElementKind::chart:
+            case ElementKind::chart: s.shape = Shape::text; break;
             case ElementKind::static_text:
                 s.shape = Shape::text;
                 s.lines = display_lines(c.text);
@@ -190,7 +193,7 @@ bool WindowView::lay_out(const Element& window, const DialogModel& model, Screen
         const CellRect& r = cells.controls[i];
         switch (v.kind) {
             case ElementKind::text_view:
-            case ElementKind::chart:
+            case ElementKind::chart: v.text->setGeometry(at(r), size(r)); break;  // filled by show_contents
             case ElementKind::static_text:
                 v.text->setGeometry(at(r), size(r));
                 v.text->set_lines(cells.text_lines[i], model.find(h)->align == Align::centred);
@@ -245,6 +248,8 @@ void WindowView::show_contents(const Element& window, DialogModel& model, bool f
     for (const Handle h : window.frame.controls) {
         const Element& c = *model.find(h);
         ControlView& v = views_.at(h);
+        if (c.kind == ElementKind::text_view) show_text_view(model, c, *v.text);
+        if (c.kind == ElementKind::chart) show_chart(c, *v.text);
         if (v.button != nullptr) v.button->show_state(one_line(c.text), h == focused);
         if (v.field != nullptr) {
             v.field->show_state(c.field.characters(), c.field.cursor(), c.field.anchor(), h == focused);
@@ -255,6 +260,22 @@ void WindowView::show_contents(const Element& window, DialogModel& model, bool f
             model.set_page_rows(h, v.list->rows());
         }
     }
+}
+
+void WindowView::show_text_view(DialogModel& model, const Element& view, TextBlock& block) {
+    const WrappedText text = wrap_lines(display_lines(view.text), block.getWidth());
+    model.set_page_rows(view.handle, page_lines(text, block.getHeight()));
+    block.set_lines(shown_rows(text, view.first_line, block.getHeight()), false);
+}
+
+void WindowView::show_chart(const Element& chart, TextBlock& block) {
+    // Braille needs a terminal that shows Unicode; otherwise the chart is its text.
+    const bool unicode = finalcut::FVTerm::getFOutput()->getEncoding() == finalcut::Encoding::UTF8;
+    auto lines = unicode ? braille_chart(chart.points, static_cast<int>(block.getWidth()),
+                                         static_cast<int>(block.getHeight()))
+                         : std::vector<std::wstring>{};
+    if (lines.empty()) lines = wrap(display_lines(chart.text), block.getWidth());
+    block.set_lines(std::move(lines), false);
 }
 
 bool WindowView::show_report(const DialogModel& model, const Element& list) {

@@ -58,6 +58,11 @@ private:
     bool lay_out(const Element& window, const DialogModel& model, ScreenSize screen);
     bool lay_out_message_box(const Element& window, const DialogModel& model, ScreenSize screen);
     void show_contents(const Element& window, DialogModel& model, bool focus);
+    // A text view's rows from the model's top line, wrapped to the view; the model
+    // learns how many lines it pages by.
+    void show_text_view(DialogModel& model, const Element& view, TextBlock& block);
+    // A chart drawn to its block: in braille on a Unicode terminal, else as its text.
+    void show_chart(const Element& chart, TextBlock& block);
     // A list of report lines under its heading, spread over a wide list; false when
     // the list is none or has no room to spread.
     bool show_report(const DialogModel& model, const Element& list);
