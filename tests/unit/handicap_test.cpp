@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,8 @@ namespace {
 
 using teeward::database::ScoreDatabase;
 using teeward::handicap::compute;
+using teeward::handicap::GameHandicaps;
+using teeward::handicap::HandicapWorking;
 using teeward::handicap::net_score;
 
 struct Game {
@@ -234,6 +238,35 @@ TEST(Handicap, IndexBelowZeroRoundingToZeroIsPlainZero) {
     EXPECT_EQ(h.index, 0.0f);
     EXPECT_FALSE(std::signbit(h.index));
     EXPECT_EQ(h.course_handicap, 0);
+}
+
+// One pass over a player's games keeps the key order, its running sums and its
+// equal keys from game to game. Every game's index and course handicap from that
+// pass must be what the exchange procedure alone gives for the game afresh (as
+// the explanation works it out), over games with many equal keys, some of them
+// with differing differentials, windows that fill and slide, and no-slope games.
+TEST(Handicap, OnePassOverTheGamesGivesWhatEachGameGivesAfresh) {
+    std::mt19937 random(7);
+    const std::int16_t grosses[] = {80, 81, 82, 90};
+    const float ratings[] = {70.5f, 71.0f, 69.8f};
+    const float slopes[] = {113, 120, 130, 0, 125.5f};
+    for (int player = 0; player < 200; ++player) {
+        const std::size_t slope_kinds = 1 + static_cast<std::size_t>(player % 5);
+        std::vector<Game> games;
+        for (int k = 0; k < 30; ++k) {
+            games.push_back({grosses[random() % 4], ratings[random() % 3], slopes[random() % slope_kinds]});
+        }
+        const ScoreDatabase db = player_with(games);
+        GameHandicaps pass(db, 1);
+        for (int k = 1; k <= 31; ++k) {
+            const auto next = pass.next();
+            HandicapWorking working;
+            const auto afresh = GameHandicaps(db, 1, k).next(&working);
+            EXPECT_EQ(std::bit_cast<std::uint32_t>(next.index), std::bit_cast<std::uint32_t>(afresh.index))
+                << "player " << player << ", game " << k;
+            EXPECT_EQ(next.course_handicap, afresh.course_handicap) << "player " << player << ", game " << k;
+        }
+    }
 }
 
 TEST(NetScore, RoundsHalvesUpAfterTheFractionAsAFloat) {
