@@ -274,7 +274,14 @@ void WindowView::show_chart(const Element& chart, TextBlock& block) {
     auto lines = unicode ? braille_chart(chart.points, static_cast<int>(block.getWidth()),
                                          static_cast<int>(block.getHeight()))
                          : std::vector<std::wstring>{};
-    if (lines.empty()) lines = wrap(display_lines(chart.text), block.getWidth());
+    if (lines.empty()) {
+        // The text's columns are the plot's: its blanks keep their full width.
+        std::string_view text = chart.text;
+        for (std::size_t end; !text.empty(); text.remove_prefix(std::min(end + 1, text.size()))) {
+            end = std::min(text.find('\n'), text.size());
+            lines.push_back(shown_line(text.substr(0, end)).substr(0, block.getWidth()));
+        }
+    }
     block.set_lines(std::move(lines), false);
 }
 
