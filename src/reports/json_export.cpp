@@ -1,6 +1,8 @@
 #include "reports/json_export.hpp"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
@@ -32,6 +34,30 @@ void text(JsonWriter& json, std::string_view name, std::string_view latin1) {
     json.member(name, dialogs::latin1_to_utf8(latin1));
 }
 
+// The document's text of each float of the files (its decimal_double), worked out
+// once for each value: a set holds few ratings, slopes and indexes, each many times.
+class FloatTexts {
+public:
+    std::string_view operator()(float value) {
+        const auto bits = std::bit_cast<std::uint32_t>(value);
+        Entry& entry = entries_[(bits * 2654435761u) >> (32 - entry_bits)];
+        if (!entry.used || entry.bits != bits) {
+            entry = {bits, true, {}};
+            JsonWriter::put_number(entry.text, decimal_double(value));
+        }
+        return entry.text;
+    }
+
+private:
+    struct Entry {
+        std::uint32_t bits = 0;
+        bool used = false;
+        std::string text;
+    };
+    static constexpr int entry_bits = 10;
+    std::array<Entry, std::size_t{1} << entry_bits> entries_;
+};
+
 void record(JsonWriter& json, const database::ScoreDatabase& db, const database::LowRecord& low) {
     if (low.value == database::no_score) return json.null();
     const bool in_table = low.holder >= 1 && low.holder <= db.player_capacity;
@@ -42,15 +68,18 @@ void record(JsonWriter& json, const database::ScoreDatabase& db, const database:
     json.end_object();
 }
 
-void game(JsonWriter& json, std::size_t number, const GameLine& line, double differential) {
+void game(JsonWriter& json, FloatTexts& floats, std::size_t number, const GameLine& line, double differential) {
     json.begin_object();
     json.member("game", static_cast<std::int64_t>(number));
     text(json, "date", line.game->date);
     json.member("gross", line.game->gross);
-    json.member("rating", decimal_double(line.game->rating));
-    json.member("slope", decimal_double(line.game->slope));
+    json.key("rating");
+    json.number(floats(line.game->rating));
+    json.key("slope");
+    json.number(floats(line.game->slope));
     json.member("differential", differential);
-    json.member("index", decimal_double(line.index));
+    json.key("index");
+    json.number(floats(line.index));
     json.member("course_handicap", line.course_handicap);
     json.member("net", line.net);
     json.member("lowest_net", line.lowest);
@@ -62,7 +91,7 @@ void low_score(JsonWriter& json, const PlayerRecord& player, std::int16_t score)
     json.null();
 }
 
-void player(JsonWriter& json, const database::ScoreDatabase& db, const PlayerRecord& player) {
+void player(JsonWriter& json, FloatTexts& floats, const database::ScoreDatabase& db, const PlayerRecord& player) {
     json.begin_object();
     json.member("player", player.slot);
     text(json, "name", db.name(player.slot));
@@ -75,7 +104,7 @@ void player(JsonWriter& json, const database::ScoreDatabase& db, const PlayerRec
     json.key("games");
     json.begin_array();
     for (std::size_t i = 0; i < player.block.games.size(); ++i) {
-        game(json, i + 1, player.block.games[i], player.differentials[i]);
+        game(json, floats, i + 1, player.block.games[i], player.differentials[i]);
     }
     json.end_array();
     json.end_object();
@@ -113,7 +142,8 @@ std::string export_json(const database::ScoreDatabase& db, std::span<const Playe
     json.end_object();
     json.key("players");
     json.begin_array();
-    for (const PlayerRecord& record : players) player(json, db, record);
+    FloatTexts floats;
+    for (const PlayerRecord& record : players) player(json, floats, db, record);
     json.end_array();
     json.end_object();
     out += '\n';

@@ -46,12 +46,24 @@ void JsonWriter::value(std::int64_t number) {
 }
 
 void JsonWriter::value(double number) {
-    if (!std::isfinite(number)) return null();
     before_value();
+    put_number(out_, number);
+}
+
+void JsonWriter::number(std::string_view text) {
+    before_value();
+    out_ += text;
+}
+
+void JsonWriter::put_number(std::string& out, double number) {
+    if (!std::isfinite(number)) {
+        out += "null";
+        return;
+    }
     // The digits the library itself writes (its Grisu2), so that the document stays
     // the one it wrote, to the byte.
     std::array<char, 64> text;
-    out_.append(text.data(), nlohmann::detail::to_chars(text.data(), text.data() + text.size(), number));
+    out.append(text.data(), nlohmann::detail::to_chars(text.data(), text.data() + text.size(), number));
 }
 
 void JsonWriter::value(bool truth) {

@@ -32,12 +32,17 @@ public:
     void value(double number);
     void value(bool truth);
     void null();
+    // A number already in the document's form, as put_number writes it.
+    void number(std::string_view text);
     // A member whose value is written as it is.
     template <class Value>
     void member(std::string_view name, const Value& value_of_member) {
         key(name);
         value(value_of_member);
     }
+
+    // A double as value writes it, appended to out.
+    static void put_number(std::string& out, double number);
 
 private:
     void before_value();
