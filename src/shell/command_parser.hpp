@@ -111,6 +111,7 @@ std::variant<Options, std::string> parse_arguments(const Grammar<Options>& gramm
                                                    const std::vector<std::string>& args) {
     using Kind = typename OptionRule<Options>::Kind;
     Options options;
+    std::string* const operand_field = grammar.operand ? &(options.*grammar.operand) : nullptr;
     OptionReader in(args);
     while (!in.done()) {
         const OptionRule<Options>* taken = nullptr;
@@ -125,15 +126,15 @@ std::variant<Options, std::string> parse_arguments(const Grammar<Options>& gramm
             if (!problem.empty()) return problem;
             if (taken->kind == Kind::ending) return options;
         } else if (std::string operand; in.operand(operand)) {
-            if (!grammar.operand || !(options.*grammar.operand).empty()) {
+            if (!operand_field || !operand_field->empty()) {
                 return "unexpected argument " + command_parser_detail::in_quotes(operand);
             }
-            options.*grammar.operand = std::move(operand);
+            *operand_field = std::move(operand);
         } else {
             return std::string(grammar.unknown_option) + " " + command_parser_detail::in_quotes(in.current());
         }
     }
-    if (grammar.operand && (options.*grammar.operand).empty()) {
+    if (operand_field && operand_field->empty()) {
         return std::string("the base path of the data file set is missing");
     }
     return options;
