@@ -67,6 +67,7 @@ struct ServiceOptions {
     std::optional<std::string> ui, script, transcript;
 };
 
+// The file options take any value, an empty one too, and leave it to the opening.
 std::string any_value(const std::string&) { return ""; }
 
 // Stops at the first help, version or mistake, as getopt's callers do.
