@@ -124,6 +124,61 @@ double LineReader::number() {
     return value;
 }
 
+namespace {
+
+// Blanks, then a carriage return and line feed: the end of the line, or null.
+const char* plain_line_end(const char* at, const char* end) {
+    while (at < end && *at == ' ') ++at;
+    return end - at >= 2 && at[0] == '\r' && at[1] == '\n' ? at + 2 : nullptr;
+}
+
+// A plain decimal as plain_decimal reads it, then the end of its line; null when
+// the line is not so, or when a point or exponent letter follows the digits.
+const char* plain_decimal_line(const char* at, const char* end, double& value) {
+    while (at < end && *at == ' ') ++at;
+    const PlainDecimal plain = plain_decimal(std::string_view(at, static_cast<std::size_t>(end - at)));
+    if (plain.length == 0) return nullptr;
+    value = plain.value;
+    return plain_line_end(at + plain.length, end);
+}
+
+}  // namespace
+
+bool LineReader::plain_game(std::int16_t& gross, std::string& date, double& slope, double& rating) {
+    // The four lines of a game with room to spare; near the end of what is read,
+    // the reads one by one read on.
+    constexpr std::size_t game_room = 160;
+    if (data_.size() - pos_ < game_room && !ended_) return false;
+    const char* at = data_.data() + pos_;
+    const char* const end = data_.data() + data_.size();
+
+    while (at < end && *at == ' ') ++at;
+    int whole = 0;
+    const char* const digits = at;
+    for (; at < end && static_cast<unsigned char>(*at - '0') < 10 && at - digits < 5; ++at) whole = whole * 10 + (*at - '0');
+    if (at == digits || whole > 32767 || (at < end && static_cast<unsigned char>(*at - '0') < 10)) return false;
+    at = plain_line_end(at, end);
+    if (at == nullptr || at == end || *at == ' ' || *at == '"') return false;
+
+    const char* const date_start = at;
+    while (at < end && *at != '\r' && *at != ',' && *at != '\t' && *at != '\n') ++at;
+    if (end - at < 2 || at[0] != '\r' || at[1] != '\n') return false;
+    const char* const date_end = at;
+
+    double slope_value = 0.0, rating_value = 0.0;
+    at = plain_decimal_line(at + 2, end, slope_value);
+    if (at == nullptr) return false;
+    at = plain_decimal_line(at, end, rating_value);
+    if (at == nullptr) return false;
+
+    gross = static_cast<std::int16_t>(whole);
+    date.assign(date_start, date_end);
+    slope = slope_value;
+    rating = rating_value;
+    pos_ = static_cast<std::size_t>(at - data_.data());
+    return true;
+}
+
 std::string LineReader::whole_line() {
     take_line();
     require_more();
