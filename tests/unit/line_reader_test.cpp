@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -154,6 +155,60 @@ TEST(LineReader, ASourceInPiecesReadsAsAtOnce) {
             LineReader in(source, "\\D\\X.SCR");
             EXPECT_EQ(reads(in, c.kinds), expected) << at_most << ": " << c.bytes;
         }
+    }
+}
+
+// A game read in one step gives what the four reads one by one give, and a game
+// in any other form is left to them, nothing read. The game stands after a count,
+// read first as the games' count is, and before a 2 far enough away that the
+// reader holds the whole game, and the 2 is read after it.
+TEST(LineReader, APlainGameReadsAsItsFourLinesOneByOne) {
+    const std::string filler = "\r\n" + std::string(200, ' ') + "2\r\n";
+    const struct {
+        std::string game;
+        bool plain;
+    } cases[] = {
+        {"72\r\n12/01/96\r\n 113 \r\n70.5\r\n", true},
+        {"  085 \r\n1/5/96\r\n 0 \r\n-1\r\n", true},
+        {"32767\r\n\r\n 113.25 \r\n.5\r\n", true},  // an empty date
+        {"32768\r\n12/01/96\r\n 113 \r\n70.5\r\n", false},
+        {"123456\r\n12/01/96\r\n 113 \r\n70.5\r\n", false},
+        {"-72\r\n12/01/96\r\n 113 \r\n70.5\r\n", false},
+        {"72.5\r\n12/01/96\r\n 113 \r\n70.5\r\n", false},
+        {"72\t\r\n12/01/96\r\n 113 \r\n70.5\r\n", false},
+        {"72\r\n 12/01/96\r\n 113 \r\n70.5\r\n", false},
+        {"72\r\n\"12,01\"\r\n 113 \r\n70.5\r\n", false},
+        {"72\r\n12,01/96\r\n 113 \r\n70.5\r\n", false},
+        {"72\r\n12/01\t96\r\n 113 \r\n70.5\r\n", false},
+        {"72\n12/01/96\r\n 113 \r\n70.5\r\n", false},
+        {"72\r\n12/01/96\r\n 1E2 \r\n70.5\r\n", false},
+        {"72\r\n12/01/96\r\n 113 \r\n70.5.1\r\n", false},
+        {"72\r\n12/01/96\r\n 113,4\r\n70.5\r\n", false},
+        {"72\r\n12/01/96\r\n 113 \r\n70.5\r", false},
+    };
+    for (const auto& c : cases) {
+        const std::string bytes = "1\r\n" + c.game + filler;
+        const auto one_by_one = platform::source_of(bytes);
+        LineReader expected(*one_by_one, "\\D\\X.SCR");
+        expected.number();
+        const auto values = reads(expected, "ninnn");
+
+        const auto source = platform::source_of(bytes);
+        LineReader in(*source, "\\D\\X.SCR");
+        in.number();
+        std::int16_t gross = 0;
+        std::string date;
+        double slope = 0, rating = 0;
+        ASSERT_EQ(in.plain_game(gross, date, slope, rating), c.plain) << c.game;
+        if (!c.plain) {
+            EXPECT_EQ(reads(in, "ninnn"), values) << c.game;  // nothing was read
+            continue;
+        }
+        EXPECT_EQ((std::vector<std::string>{std::to_string(static_cast<double>(gross)), date, std::to_string(slope),
+                                            std::to_string(rating)}),
+                  std::vector<std::string>(values.begin(), values.begin() + 4))
+            << c.game;
+        EXPECT_EQ(reads(in, "n"), std::vector<std::string>{values[4]}) << c.game;
     }
 }
 
