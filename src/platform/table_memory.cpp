@@ -52,7 +52,7 @@ void free_table(void* memory, std::size_t bytes) noexcept {
         return;
     }
 #endif
-    ::operator delete(memory, bytes);
+    ::operator delete(memory);  // unsized: clang offers the sized form only with -fsized-deallocation
 }
 
 }  // namespace teeward::platform
