@@ -161,8 +161,10 @@ std::string standings_page(const database::ScoreDatabase& db, std::span<const Pl
 
 std::string player_page(const database::ScoreDatabase& db, const PlayerRecord& player) {
     const std::string name = html_text(db.name(player.slot));
+    // Room for the head and about a line of the report and a point of the chart a
+    // game: the pages of every player stand in memory until they are written.
     std::string page;
-    page.reserve(16384);
+    page.reserve(3072 + 96 * player.block.games.size());
     put_page_start(page, db, name + " - " + html_text(db.page_heading));
     page += "<p><a href=\"index.html\">All players</a></p>\n<h2>Player #";
     page += std::to_string(player.slot);
