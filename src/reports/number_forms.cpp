@@ -115,7 +115,7 @@ char* put_printed_number(char* out, int value) {
 
 char* FloatForms::put(Forms& forms, char* out, float value, char* (*work_out)(char* out, double value)) {
     const auto bits = std::bit_cast<std::uint32_t>(value);
-    Form& form = forms[(bits * 0x9E3779B1u) >> 24];
+    Form& form = forms[(bits * 0x9E3779B1u) >> (32 - hash_bits)];
     // The whole text with the blanks after it, at a fixed length: a copy without a
     // call.
     if (form.length != 0 && form.bits == bits) return std::copy_n(form.text, sizeof form.text, out) - sizeof form.text + form.length;

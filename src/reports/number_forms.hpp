@@ -47,7 +47,10 @@ private:
         std::uint8_t length;  // 0: none held
         char text[11];
     };
-    using Forms = std::array<Form, 256>;  // by a hash of the bits; a newer value takes the place
+    // By a hash of the bits; a newer value takes the place. Room for the indexes
+    // of a large set, which are hundreds of values.
+    static constexpr int hash_bits = 10;
+    using Forms = std::array<Form, 1 << hash_bits>;
 
     static char* put(Forms& forms, char* out, float value, char* (*work_out)(char* out, double value));
 
