@@ -38,7 +38,7 @@ void* allocate_table(std::size_t bytes) {
     return ::operator new(bytes);
 }
 
-void free_table(void* memory, std::size_t bytes) noexcept {
+void free_table(void* memory, [[maybe_unused]] std::size_t bytes) noexcept {
 #if defined(__linux__)
     if (bytes >= mapped_from) {
         void* unmapped = memory;
