@@ -76,6 +76,7 @@ screenshots: test-deps build
 	tests/desktop/run-visit $(BUILD)/teeward $(BUILD)/screenshots-work docs/screenshots
 	tests/pdf/check-pdf $(BUILD)/teeward $(BUILD)/screenshots-pdf docs/screenshots/report-pdf.png
 	tests/export/check-standings $(BUILD)/teeward $(BUILD)/screenshots-standings docs/screenshots/standings.png
+	tests/desktop/run-explanation $(BUILD)/teeward $(BUILD)/screenshots-explanation docs/screenshots
 
 # Windows: teeward.exe cross-built with MinGW-w64, linked statically so that it
 # ships alone, and every test of it run under Wine.
