@@ -190,7 +190,7 @@ void DialogModel::destroy(Handle handle) {
     remove(handle);
 }
 
-Handle DialogModel::open_message_box(std::string_view text, std::string_view caption, std::int16_t style) {
+Handle DialogModel::open_message_box(std::string_view text, std::string_view caption, MessageStyle style) {
     close_message_box();
     // Its own handles, below 0: the window -1, then its controls -2, -3, ...
     constexpr Handle window = -1;
@@ -207,9 +207,9 @@ Handle DialogModel::open_message_box(std::string_view text, std::string_view cap
     message_box_ = window;
     add_control(window, {.kind = ElementKind::static_text, .text = text});
     bool first = true;
-    for (const auto& b : message_buttons(style)) {
+    for (const auto& b : message_buttons(style.buttons)) {
         const Handle h = add_control(window, {.kind = ElementKind::button,
-                                              .id = b.number,
+                                              .id = control_id(b.button),
                                               .text = b.caption,
                                               .is_default = first});
         if (first) set_focus(h);
@@ -218,7 +218,7 @@ Handle DialogModel::open_message_box(std::string_view text, std::string_view cap
     return window;
 }
 
-std::optional<std::int16_t> DialogModel::message_answer() const {
+std::optional<MessageButton> DialogModel::message_answer() const {
     const Element* w = find(message_box_);
     return w != nullptr ? w->frame.answer : std::nullopt;
 }

@@ -62,9 +62,9 @@ public:
 
     // A message box on top of everything: its text, its buttons for the style
     // (dialogs/message_buttons.hpp), the first of them the default and focused.
-    Handle open_message_box(std::string_view text, std::string_view caption, std::int16_t style);
-    // The number of the button pressed, once one is.
-    std::optional<std::int16_t> message_answer() const;
+    Handle open_message_box(std::string_view text, std::string_view caption, MessageStyle style);
+    // The button pressed, once one is.
+    std::optional<MessageButton> message_answer() const;
     void close_message_box();
 
     // ---------------------------------------------------------------- what services draw
@@ -111,7 +111,7 @@ private:
     void move_in_list(Element& window, Element& list, int rows);
     void scroll_text(Element& view, int rows);
     void find_in_list(Element& window, Element& list, char32_t c);
-    void select_by_user(Element& window, Element& list, int index, std::int16_t notification);
+    void select_by_user(Element& window, Element& list, int index, Notification notification);
     bool edit_key(const Key& key, Element& field);
     Element* escape_button(Element& window);
     Element* close_button(Element& window);

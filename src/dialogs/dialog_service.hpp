@@ -25,17 +25,26 @@ enum class FrameKind : std::int16_t {
 
 enum class Align : std::int16_t { left = 0, centred = 1 };
 
-inline constexpr std::int16_t command_event = 273;  // a control was used
-inline constexpr std::int16_t key_event = 256;
-inline constexpr std::int16_t enter_key = 13;
-inline constexpr std::int16_t selection_changed = 1;  // notification: the user moved the selection
-inline constexpr std::int16_t double_click = 2;       // notification of a list or combo entry
+// What a dialog event tells.
+enum class EventKind : std::int16_t {
+    command,  // a control was used
+    key,      // a key was pressed in the window: its key code is the event's id
+};
+
+inline constexpr std::int16_t enter_key = 13;  // the key code of Enter
+
+// What a command event from a list or combo box adds.
+enum class Notification : std::int16_t {
+    none,
+    selection_changed,  // the user moved the selection
+    double_click,       // on an entry
+};
 
 struct DialogEvent {
     Handle window = 0;
-    std::int16_t kind = 0;          // command_event or key_event
-    std::int16_t id = 0;            // control identifier, or key code for a key event
-    std::int16_t notification = 0;  // double_click on a list entry
+    EventKind kind = EventKind::command;
+    std::int16_t id = 0;  // control identifier, or key code for a key event
+    Notification notification = Notification::none;
 };
 
 // One point of a chart: where it stands along the axis and up it, the label written
@@ -48,23 +57,32 @@ struct ChartPoint {
     friend bool operator==(const ChartPoint&, const ChartPoint&) = default;
 };
 
-// Message box style = icon + buttons.
+// A message box's style is its icon and its buttons, written icon + buttons
+// (style::question + style::yes_no). Each value is the number that part adds to the
+// style's number, which a transcript records (style_number).
+enum class MessageIcon : std::int16_t { no_icon = 0, question = 32, exclamation = 48 };
+enum class MessageButtons : std::int16_t { ok = 0, ok_cancel = 1, yes_no = 4 };
+
+struct MessageStyle {
+    MessageIcon icon = MessageIcon::no_icon;
+    MessageButtons buttons = MessageButtons::ok;
+    friend bool operator==(const MessageStyle&, const MessageStyle&) = default;
+};
+
+constexpr MessageStyle operator+(MessageIcon icon, MessageButtons buttons) { return {icon, buttons}; }
+
+constexpr std::int16_t style_number(MessageStyle style) {
+    return static_cast<std::int16_t>(static_cast<std::int16_t>(style.icon) + static_cast<std::int16_t>(style.buttons));
+}
+
+// The parts' names where a style is written.
 namespace style {
-inline constexpr std::int16_t no_icon = 0;
-inline constexpr std::int16_t question = 32;
-inline constexpr std::int16_t exclamation = 48;
-inline constexpr std::int16_t ok = 0;
-inline constexpr std::int16_t ok_cancel = 1;
-inline constexpr std::int16_t yes_no = 4;
+using enum MessageIcon;
+using enum MessageButtons;
 }  // namespace style
 
-// Buttons a message box returns.
-namespace button {
-inline constexpr std::int16_t ok = 1;
-inline constexpr std::int16_t cancel = 2;
-inline constexpr std::int16_t yes = 6;
-inline constexpr std::int16_t no = 7;
-}  // namespace button
+// The button a message box returns; each value is the number a transcript records.
+enum class MessageButton : std::int16_t { ok = 1, cancel = 2, yes = 6, no = 7 };
 
 class DialogService {
 public:
@@ -120,9 +138,8 @@ public:
     virtual void yield_time_slice() = 0;
     virtual void destroy(Handle handle) = 0;  // a window with its controls, or a control
 
-    // Returns the button pressed (button::ok, cancel, yes, no).
-    virtual std::int16_t message_box(std::string_view text, std::string_view caption,
-                                     std::int16_t style) = 0;
+    // Returns the button pressed.
+    virtual MessageButton message_box(std::string_view text, std::string_view caption, MessageStyle style) = 0;
 
     // The speaker: about 800 Hz for about 0.44 s.
     virtual void beep() = 0;

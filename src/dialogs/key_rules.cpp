@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "dialogs/dialog_model.hpp"
+#include "dialogs/message_buttons.hpp"
 #include "dialogs/mnemonic.hpp"
 
 namespace teeward::dialogs {
@@ -35,7 +36,8 @@ void DialogModel::apply(const UserInput& input, Element& window) {
                        Element* list = control_in(w, click.list);
                        if (list == nullptr || !list->has_entries()) return;
                        focus_on(window, *list, false);
-                       select_by_user(window, *list, click.index, click.twice ? double_click : selection_changed);
+                       select_by_user(window, *list, click.index,
+                                      click.twice ? Notification::double_click : Notification::selection_changed);
                    },
                    [&](const ClickField& click) {
                        Element* field = control_in(w, click.field);
@@ -155,10 +157,10 @@ bool DialogModel::edit_key(const Key& key, Element& field) {
 
 void DialogModel::press(Element& window, Element& button) {
     if (window.frame.message_box) {
-        change(window).frame.answer = button.id;
+        change(window).frame.answer = static_cast<MessageButton>(button.id);
         return;
     }
-    events_.push_back({window.handle, command_event, button.id, 0});
+    events_.push_back({window.handle, EventKind::command, button.id, Notification::none});
 }
 
 void DialogModel::press_enter(Element& window, Element* focused) {
@@ -176,7 +178,7 @@ void DialogModel::press_enter(Element& window, Element* focused) {
             }
         }
     }
-    events_.push_back({window.handle, key_event, enter_key, 0});
+    events_.push_back({window.handle, EventKind::key, enter_key, Notification::none});
 }
 
 void DialogModel::focus_on(Element& window, Element& control, bool by_keyboard) {
@@ -233,7 +235,7 @@ void DialogModel::press_mnemonic(Element& window, char32_t c) {
     focus_on(window, *next, true);
 }
 
-void DialogModel::select_by_user(Element& window, Element& list, int index, std::int16_t notification) {
+void DialogModel::select_by_user(Element& window, Element& list, int index, Notification notification) {
     if (index < 0 || index >= list.list.count()) return;
     const bool moved = index != list.list.selection();
     if (moved) {
@@ -243,12 +245,13 @@ void DialogModel::select_by_user(Element& window, Element& list, int index, std:
             list.field.select_all();
         }
     }
-    if (moved) events_.push_back({window.handle, command_event, list.id, selection_changed});
-    if (notification == double_click) events_.push_back({window.handle, command_event, list.id, double_click});
+    if (moved) events_.push_back({window.handle, EventKind::command, list.id, Notification::selection_changed});
+    if (notification == Notification::double_click)
+        events_.push_back({window.handle, EventKind::command, list.id, Notification::double_click});
 }
 
 void DialogModel::move_in_list(Element& window, Element& list, int rows) {
-    select_by_user(window, list, list.list.moved_by(rows), selection_changed);
+    select_by_user(window, list, list.list.moved_by(rows), Notification::selection_changed);
 }
 
 void DialogModel::find_in_list(Element& window, Element& list, char32_t c) {
@@ -265,7 +268,7 @@ void DialogModel::find_in_list(Element& window, Element& list, char32_t c) {
         prefix.clear();
         return;
     }
-    select_by_user(window, list, *found, selection_changed);
+    select_by_user(window, list, *found, Notification::selection_changed);
 }
 
 Element* DialogModel::escape_button(Element& window) {
@@ -275,9 +278,9 @@ Element* DialogModel::escape_button(Element& window) {
     }
     if (window.frame.message_box) {
         for (Element* b : buttons) {
-            if (b->id == button::cancel) return b;
+            if (b->id == control_id(MessageButton::cancel)) return b;
         }
-        return buttons.size() == 1 && buttons.front()->id == button::ok ? buttons.front() : nullptr;
+        return buttons.size() == 1 && buttons.front()->id == control_id(MessageButton::ok) ? buttons.front() : nullptr;
     }
     for (Element* b : buttons) {
         if (captioned(*b, "Cancel") || captioned(*b, "Quit")) return b;

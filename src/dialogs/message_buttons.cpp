@@ -2,23 +2,22 @@
 
 #include <array>
 
-#include "dialogs/dialog_service.hpp"
-
 namespace teeward::dialogs {
 namespace {
 
-constexpr std::array<MessageButton, 1> ok_only{{{"&Ok", button::ok}}};
-constexpr std::array<MessageButton, 2> ok_cancel{{{"&Ok", button::ok}, {"&Cancel", button::cancel}}};
-constexpr std::array<MessageButton, 2> yes_no{{{"&Yes", button::yes}, {"&No", button::no}}};
+constexpr std::array<OfferedButton, 1> ok_only{{{"&Ok", MessageButton::ok}}};
+constexpr std::array<OfferedButton, 2> ok_cancel{{{"&Ok", MessageButton::ok}, {"&Cancel", MessageButton::cancel}}};
+constexpr std::array<OfferedButton, 2> yes_no{{{"&Yes", MessageButton::yes}, {"&No", MessageButton::no}}};
 
 }  // namespace
 
-std::span<const MessageButton> message_buttons(std::int16_t message_style) {
-    switch (message_style & 0x0F) {
-        case style::ok_cancel: return ok_cancel;
-        case style::yes_no: return yes_no;
-        default: return ok_only;
+std::span<const OfferedButton> message_buttons(MessageButtons buttons) {
+    switch (buttons) {
+        case MessageButtons::ok: return ok_only;
+        case MessageButtons::ok_cancel: return ok_cancel;
+        case MessageButtons::yes_no: return yes_no;
     }
+    return ok_only;
 }
 
 }  // namespace teeward::dialogs

@@ -1,18 +1,22 @@
 #pragma once
-// The buttons of a message box style (style & 15): 0 Ok, 1 Ok and Cancel, 4 Yes and
-// No; any other code, which the program does not use, offers Ok alone. The first is
-// the default.
-#include <cstdint>
+// The buttons a message box offers for its style's buttons: Ok; Ok and Cancel; Yes
+// and No. The first is the default.
 #include <span>
 #include <string_view>
 
+#include "dialogs/dialog_service.hpp"
+
 namespace teeward::dialogs {
 
-struct MessageButton {
+struct OfferedButton {
     std::string_view caption;  // with its mnemonic mark
-    std::int16_t number;       // what the message box returns
+    MessageButton button;      // what the message box returns
 };
 
-std::span<const MessageButton> message_buttons(std::int16_t style);
+std::span<const OfferedButton> message_buttons(MessageButtons buttons);
+
+// A message box's buttons are the model's controls whose identifiers are the
+// buttons' numbers.
+constexpr ControlId control_id(MessageButton button) { return static_cast<ControlId>(button); }
 
 }  // namespace teeward::dialogs

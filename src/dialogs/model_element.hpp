@@ -27,8 +27,8 @@ struct WindowPart {
     Handle focus = 0;              // the control the focus is on; 0 before any
     // A message box: its buttons' identifiers are the numbers it returns.
     bool message_box = false;
-    std::int16_t message_style = 0;
-    std::optional<std::int16_t> answer;
+    MessageStyle message_style;
+    std::optional<MessageButton> answer;
     std::string find_prefix;  // what type-to-find has gathered in the focused list
 };
 

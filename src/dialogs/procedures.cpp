@@ -51,7 +51,7 @@ DialogEvent Dialogs::wait_event() {
 DialogEvent Dialogs::wait_event_yielding() {
     for (;;) {
         const auto event = service_.poll_event();
-        if (event && event->kind == command_event) return *event;
+        if (event && event->kind == EventKind::command) return *event;
         service_.yield_time_slice();
     }
 }
@@ -83,7 +83,7 @@ int Dialogs::menu(const std::vector<std::string>& captions, std::string_view cap
     int choice = 0;
     while (choice == 0) {
         const DialogEvent event = wait_event();
-        if (event.kind != command_event) continue;
+        if (event.kind != EventKind::command) continue;
         if (event.id > menu_button_base && event.id <= menu_button_base + n) {
             choice = event.id - menu_button_base;
         } else {
@@ -143,11 +143,11 @@ std::optional<Dialogs::Typed> Dialogs::ask(std::string_view prompt, std::string_
     std::optional<bool> ok;
     while (!ok) {
         const DialogEvent event = wait_event();
-        if (event.kind == command_event && event.id == input_ok_id) {
+        if (event.kind == EventKind::command && event.id == input_ok_id) {
             ok = true;
-        } else if (event.kind == command_event && cancel_offered && event.id == input_cancel_id) {
+        } else if (event.kind == EventKind::command && cancel_offered && event.id == input_cancel_id) {
             ok = false;
-        } else if (event.kind == key_event && event.id == enter_key) {
+        } else if (event.kind == EventKind::key && event.id == enter_key) {
             ok = true;
         }
     }
@@ -170,7 +170,7 @@ void Dialogs::title_box(std::string_view caption, const std::vector<TitleLine>& 
     }
     const Handle ok = service_.add_button(window, title_ok_id, 275, height - 30, 50, 25, true, "Ok");
     service_.set_focus(ok);
-    while (wait_event().kind != command_event) {
+    while (wait_event().kind != EventKind::command) {
     }
     service_.destroy(window);
 }
@@ -182,7 +182,7 @@ void Dialogs::error_box(std::string_view message) {
 
 bool Dialogs::yes_no(std::string_view question) {
     return service_.message_box(std::string(question) + "?", "", style::question + style::yes_no) ==
-           button::yes;
+           MessageButton::yes;
 }
 
 void Dialogs::invalid_input() {

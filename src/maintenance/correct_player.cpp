@@ -38,7 +38,7 @@ constexpr dialogs::ControlId cancel_data_type = 14603;
 enum class DataType { date, score, course_specs, cancel };
 
 bool is_command(const DialogEvent& event, dialogs::ControlId control) {
-    return event.kind == dialogs::command_event && event.id == control;
+    return event.kind == dialogs::EventKind::command && event.id == control;
 }
 
 struct GameListWindow {
@@ -77,7 +77,7 @@ int wait_for_game(shell::Context& ctx, const GameListWindow& w, int game_count) 
         if (is_command(event, id::cancel)) return 0;
         const bool chosen = is_command(event, id::ok) ||
                             (is_command(event, id::game_list) &&
-                             event.notification == dialogs::double_click);
+                             event.notification == dialogs::Notification::double_click);
         if (!chosen) continue;
         const int number = service.list_selection(w.list) + 1;
         // With no line selected there is no game to change yet.

@@ -19,7 +19,7 @@ void lowest_scores(shell::Context& ctx) {
     database::ScoreDatabase& db = ctx.db;
     if (db.season_net.value == database::no_score) {
         ctx.ui.service().message_box("No scores entered.", "",
-                                     dialogs::style::no_icon | dialogs::style::ok);
+                                     dialogs::style::no_icon + dialogs::style::ok);
         return;
     }
     std::string question = record_lines("Lowest gross score this season is", db, db.season_gross) +

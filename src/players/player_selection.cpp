@@ -52,13 +52,13 @@ Selection select_player(dialogs::Dialogs& ui, const database::ScoreDatabase& db,
     Selection selection;
     for (;;) {
         const auto event = service.poll_event();
-        if (!event || event->kind != dialogs::command_event) {
+        if (!event || event->kind != dialogs::EventKind::command) {
             service.yield_time_slice();
             continue;
         }
         if (event->id == cancel_id) break;
         if (event->id != ok_id &&
-            !(event->id == list_id && event->notification == dialogs::double_click)) {
+            !(event->id == list_id && event->notification == dialogs::Notification::double_click)) {
             continue;
         }
         // No line selected (an empty list), or one naming no player, chooses nothing:

@@ -70,7 +70,7 @@ dialogs::ControlId menu_command(shell::Context& ctx) {
     dialogs::DialogEvent event;
     do {
         event = ctx.ui.wait_event();
-    } while (event.kind != dialogs::command_event);
+    } while (event.kind != dialogs::EventKind::command);
     service.destroy(window);
     return event.id;
 }

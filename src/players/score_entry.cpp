@@ -74,7 +74,7 @@ void enter_score(shell::Context& ctx, int slot) {
     ctx.ui.service().message_box("Your current slope index is " + number_text(next.index) + ".\r" +
                                      "Your handicap for your next game will be " +
                                      number_text(next.course_handicap) + " on the default course.",
-                                 "Player report", dialogs::style::no_icon | dialogs::style::ok);
+                                 "Player report", dialogs::style::no_icon + dialogs::style::ok);
 
     ctx.storage.save_score_and_day_files();
 }

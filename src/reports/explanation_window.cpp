@@ -28,7 +28,7 @@ std::string player_caption(const database::ScoreDatabase& db, int slot) {
 bool ok_pressed(dialogs::Dialogs& ui, Handle window) {
     for (;;) {
         const auto event = ui.wait_event();
-        if (event.kind != dialogs::command_event || event.window != window) continue;
+        if (event.kind != dialogs::EventKind::command || event.window != window) continue;
         if (event.id == ok_id) return true;
         if (event.id == trend_id) return false;
     }

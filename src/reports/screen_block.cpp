@@ -26,7 +26,7 @@ int length(const std::string& text) { return static_cast<int>(text.size()); }
 
 bool message_stops(dialogs::Dialogs& ui, const std::string& text, const std::string& caption) {
     return ui.service().message_box(text, caption, dialogs::style::no_icon + dialogs::style::ok_cancel) ==
-           dialogs::button::cancel;
+           dialogs::MessageButton::cancel;
 }
 
 bool long_form_stops(dialogs::Dialogs& ui, const database::ScoreDatabase& db, int slot, const PlayerBlock& block) {
@@ -43,17 +43,18 @@ bool long_form_stops(dialogs::Dialogs& ui, const database::ScoreDatabase& db, in
     int clicked = -1;
     for (;;) {
         const auto event = ui.wait_event();
-        if (event.kind != dialogs::command_event) continue;
+        if (event.kind != dialogs::EventKind::command) continue;
         if (event.id == ok_id) break;
         if (event.id == cancel_id) {
             stop = true;
             break;
         }
         const bool in_list = event.id == dialogs::list_window::list_id;
-        if (in_list && event.notification == dialogs::selection_changed) clicked = service.list_selection(list);
+        if (in_list && event.notification == dialogs::Notification::selection_changed)
+            clicked = service.list_selection(list);
         // A double click on a game opens the explanation of the index after it, and
         // then the report is back as it was.
-        if (in_list && event.notification == dialogs::double_click) {
+        if (in_list && event.notification == dialogs::Notification::double_click) {
             int line = service.list_selection(list);
             if (line < 0) line = clicked;
             if (line >= 0 && line < static_cast<int>(block.games.size())) show_explanation(ui, db, slot, line + 1);

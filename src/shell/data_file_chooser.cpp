@@ -66,7 +66,7 @@ std::optional<std::string> choose_data_file(dialogs::Dialogs& ui, std::string_vi
         while (!accepted) {
             const auto event = ui.wait_event_yielding();
             if (event.id == ok_id ||
-                (event.id == combo_id && event.notification == dialogs::double_click)) {
+                (event.id == combo_id && event.notification == dialogs::Notification::double_click)) {
                 accepted = true;
             } else if (event.id == cancel_id) {
                 return std::nullopt;  // the program ends; the window goes with the service

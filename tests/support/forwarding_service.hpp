@@ -58,7 +58,7 @@ public:
     std::optional<dialogs::DialogEvent> poll_event() override { return inner_.poll_event(); }
     void yield_time_slice() override { inner_.yield_time_slice(); }
     void destroy(Handle h) override { inner_.destroy(h); }
-    std::int16_t message_box(std::string_view t, std::string_view c, std::int16_t s) override {
+    dialogs::MessageButton message_box(std::string_view t, std::string_view c, dialogs::MessageStyle s) override {
         return inner_.message_box(t, c, s);
     }
     void beep() override { inner_.beep(); }

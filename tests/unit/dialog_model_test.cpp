@@ -61,9 +61,9 @@ std::vector<DialogEvent> drain(DialogModel& model) {
 std::string describe(const std::vector<DialogEvent>& events) {
     std::string out;
     for (const auto& e : events) {
-        out += e.kind == command_event ? "command " : "key ";
+        out += e.kind == EventKind::command ? "command " : "key ";
         out += std::to_string(e.id);
-        if (e.notification != 0) out += "/" + std::to_string(e.notification);
+        if (e.notification != Notification::none) out += "/" + std::to_string(static_cast<int>(e.notification));
         out += "; ";
     }
     return out;
@@ -278,25 +278,25 @@ TEST(DialogModelKeys, EachKeyDoesWhatTheWindowOffers) {
 
 TEST(DialogModelKeys, AMessageBoxAnswersByItsButtons) {
     const struct {
-        std::int16_t style;
+        MessageStyle style;
         std::string typed;
-        std::optional<std::int16_t> answer;
+        std::optional<MessageButton> answer;
     } cases[] = {
-        {style::exclamation + style::ok, "<Enter>", button::ok},
-        {style::exclamation + style::ok, "<Esc>", button::ok},
-        {style::ok_cancel, "<Esc>", button::cancel},
-        {style::ok_cancel, "<Ctrl+C>", button::cancel},
-        {style::ok_cancel, "<Tab><Enter>", button::cancel},
-        {style::ok_cancel, "c", button::cancel},
+        {style::exclamation + style::ok, "<Enter>", MessageButton::ok},
+        {style::exclamation + style::ok, "<Esc>", MessageButton::ok},
+        {style::no_icon + style::ok_cancel, "<Esc>", MessageButton::cancel},
+        {style::no_icon + style::ok_cancel, "<Ctrl+C>", MessageButton::cancel},
+        {style::no_icon + style::ok_cancel, "<Tab><Enter>", MessageButton::cancel},
+        {style::no_icon + style::ok_cancel, "c", MessageButton::cancel},
         {style::question + style::yes_no, "<Esc>", std::nullopt},
-        {style::question + style::yes_no, "<Enter>", button::yes},
-        {style::question + style::yes_no, "n", button::no},
-        {style::question + style::yes_no, "<Alt+N>", button::no},
-        {style::question + style::yes_no, "<Right> ", button::no},
+        {style::question + style::yes_no, "<Enter>", MessageButton::yes},
+        {style::question + style::yes_no, "n", MessageButton::no},
+        {style::question + style::yes_no, "<Alt+N>", MessageButton::no},
+        {style::question + style::yes_no, "<Right> ", MessageButton::no},
         {style::question + style::yes_no, "q", std::nullopt},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::to_string(c.style) + " " + c.typed);
+        SCOPED_TRACE(std::to_string(style_number(c.style)) + " " + c.typed);
         DialogModel m;
         const auto below = input_box(m, "x");
         m.open_message_box("Sure?", "", c.style);
@@ -317,7 +317,7 @@ TEST(DialogModelQueue, KeysTypedAheadReachTheNextWindowInOrder) {
     const auto event = m.next_event();
     ASSERT_TRUE(event.has_value());
     EXPECT_EQ(event->window, first.window);
-    EXPECT_EQ(event->kind, key_event);
+    EXPECT_EQ(event->kind, EventKind::key);
     EXPECT_EQ(m.text(first.edit), "10");
     EXPECT_TRUE(m.input_waiting());  // the rest waits for the next window
     m.destroy(first.window);
@@ -341,7 +341,7 @@ TEST(DialogModelQueue, AMessageBoxTakesTheKeysTypedAheadAndLeavesTheRest) {
     ASSERT_TRUE(m.next_event().has_value());
     m.open_message_box("Sure?", "", style::question + style::yes_no);
     EXPECT_FALSE(m.next_event().has_value());
-    EXPECT_EQ(m.message_answer(), button::yes);
+    EXPECT_EQ(m.message_answer(), MessageButton::yes);
     m.close_message_box();
     EXPECT_EQ(describe(drain(m)), "key 13; ");
     EXPECT_EQ(m.text(box.edit), "5");
@@ -354,7 +354,7 @@ TEST(DialogModelQueue, ADestroyedWindowsEventsAreNeverDelivered) {
     m.feed(ClickButton{list.ok});
     const auto first = m.next_event();
     ASSERT_TRUE(first.has_value());
-    EXPECT_EQ(first->notification, selection_changed);
+    EXPECT_EQ(first->notification, Notification::selection_changed);
     m.destroy(list.window);
     const auto other = input_box(m, "");
     // The double click's event went with its window; the click finds no button here.
@@ -446,7 +446,7 @@ TEST(DialogModelProgram, HandlesRunFromOneAndAreNotReusedUntilTheyRunOut) {
     EXPECT_EQ(box.edit, 3);
     m.destroy(box.window);
     EXPECT_EQ(m.create_window(FrameKind::no_caption, "", {}), 6);
-    m.open_message_box("Hello", "", 0);  // its handles are its own
+    m.open_message_box("Hello", "", style::no_icon + style::ok);  // its handles are its own
     m.close_message_box();
     EXPECT_EQ(m.create_window(FrameKind::no_caption, "", {}), 7);
     m.destroy(7);

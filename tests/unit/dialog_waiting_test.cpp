@@ -29,7 +29,7 @@ public:
 
     std::optional<DialogEvent> poll_event() override {
         auto event = ForwardingService::poll_event();
-        polls += !event ? 'n' : event->kind == dialogs::command_event ? 'c' : 'k';
+        polls += !event ? 'n' : event->kind == dialogs::EventKind::command ? 'c' : 'k';
         return event;
     }
     void yield_time_slice() override {

@@ -109,11 +109,26 @@ protected:
     Handle edit_ = 0;
 };
 
-DialogEvent command(Handle window, int id, int notification = 0) {
-    return {window, dialogs::command_event, static_cast<std::int16_t>(id),
-            static_cast<std::int16_t>(notification)};
+DialogEvent command(Handle window, int id, dialogs::Notification notification = dialogs::Notification::none) {
+    return {window, dialogs::EventKind::command, static_cast<std::int16_t>(id), notification};
 }
-DialogEvent enter(Handle window) { return {window, dialogs::key_event, dialogs::enter_key, 0}; }
+DialogEvent enter(Handle window) { return {window, dialogs::EventKind::key, dialogs::enter_key}; }
+
+// The message box styles the program shows, by the numbers a transcript gives them.
+dialogs::MessageStyle style_numbered(int number) {
+    using namespace dialogs::style;
+    switch (number) {
+        case 0: return no_icon + ok;
+        case 1: return no_icon + ok_cancel;
+        case 36: return question + yes_no;
+        case 48: return exclamation + ok;
+    }
+    ADD_FAILURE() << "no style is numbered " << number;
+    return {};
+}
+
+// The number a transcript gives a message box's button.
+std::int16_t number(dialogs::MessageButton button) { return static_cast<std::int16_t>(button); }
 
 void expect_event(const std::optional<DialogEvent>& got, const DialogEvent& want) {
     ASSERT_TRUE(got.has_value());
@@ -337,7 +352,7 @@ TEST_F(ScriptServiceTest, AfterAMisfitEveryLaterActionEndsTheSameWay) {
     start("click Nope\nclick Ok\n");
     input_box();
     const auto first = ending([&] { service_->poll_event(); });
-    const auto second = ending([&] { service_->message_box("Saved", "", 0); });
+    const auto second = ending([&] { service_->message_box("Saved", "", style_numbered(0)); });
     EXPECT_EQ(second.status, 4);
     EXPECT_EQ(second.reason, first.reason);
 }
@@ -389,7 +404,7 @@ TEST_F(ScriptServiceTest, PickSelectsAndDoubleAlsoSendsTheDoubleClick) {
         for (const char* name : {"Zed", "Bob", "*** ALL ***"}) service_->add_list_entry(list, name);
         const auto event = service_->poll_event();
         if (c.event) {
-            expect_event(event, command(w, 15001, dialogs::double_click));
+            expect_event(event, command(w, 15001, dialogs::Notification::double_click));
         } else {
             EXPECT_FALSE(event.has_value());
         }
@@ -421,7 +436,7 @@ TEST_F(ScriptServiceTest, ComboShowsItsSelectedEntryInItsEditField) {
 
     EXPECT_FALSE(service_->poll_event().has_value());
     EXPECT_EQ(service_->get_text(combo), "GOLF.NAM");
-    expect_event(service_->poll_event(), command(w, 5, dialogs::double_click));
+    expect_event(service_->poll_event(), command(w, 5, dialogs::Notification::double_click));
     EXPECT_EQ(service_->get_text(combo), "CLUB.NAM");
 
     service_->select_combo(combo, 1);
@@ -460,12 +475,12 @@ TEST_F(ScriptServiceTest, MessageBoxTakesAClickOnOneOfItsButtons) {
         SCOPED_TRACE(std::to_string(c.style) + " / " + c.action);
         start("# first line\n" + c.action + "\n");
         if (c.button != 0) {
-            EXPECT_EQ(service_->message_box("Saved\rdone", "Error", c.style), c.button);
+            EXPECT_EQ(number(service_->message_box("Saved\rdone", "Error", style_numbered(c.style))), c.button);
             const json want = {{"op", "message"},   {"text", "Saved\rdone"}, {"caption", "Error"},
                                {"style", c.style},  {"button", c.button},    {"script_line", 2}};
             EXPECT_EQ(lines(), std::vector<json>{want});  // no wait line
         } else {
-            const auto ended = ending([&] { service_->message_box("Saved", "Error", c.style); });
+            const auto ended = ending([&] { service_->message_box("Saved", "Error", style_numbered(c.style)); });
             EXPECT_EQ(ended.status, 4);
             EXPECT_NE(ended.reason.find("line 2"), std::string::npos) << ended.reason;
             EXPECT_TRUE(lines_with_op("message").empty());
@@ -550,7 +565,7 @@ TEST_F(ScriptServiceTest, KeysAnswerAMessageBoxAsItsButtonsDo) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.script);
         start(c.script);
-        EXPECT_EQ(service_->message_box("Sure?", "", c.style), c.button);
+        EXPECT_EQ(number(service_->message_box("Sure?", "", style_numbered(c.style))), c.button);
         const auto messages = lines_with_op("message");
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_EQ(messages[0]["script_line"], c.line);
@@ -565,7 +580,7 @@ TEST_F(ScriptServiceTest, AScriptThatRunsOutEndsWithStatusThreeNamingItsLastLine
         std::function<void(dialogs::DialogService&)> wait;
     } cases[] = {
         {"poll", [](dialogs::DialogService& s) { s.poll_event(); }},
-        {"message box", [](dialogs::DialogService& s) { s.message_box("Sure?", "", 36); }},
+        {"message box", [](dialogs::DialogService& s) { s.message_box("Sure?", "", style_numbered(36)); }},
         {"console", [](dialogs::DialogService& s) { s.console().read_line(); }},
     };
     for (const auto& c : cases) {

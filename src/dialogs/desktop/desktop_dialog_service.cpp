@@ -199,8 +199,7 @@ void DesktopDialogService::yield_time_slice() {
 // next one (show_model).
 void DesktopDialogService::destroy(Handle handle) { model_.destroy(handle); }
 
-std::int16_t DesktopDialogService::message_box(std::string_view text, std::string_view caption,
-                                               std::int16_t style) {
+MessageButton DesktopDialogService::message_box(std::string_view text, std::string_view caption, MessageStyle style) {
     model_.open_message_box(text, caption, style);
     show_model();
     while (!model_.message_answer()) {
@@ -209,7 +208,7 @@ std::int16_t DesktopDialogService::message_box(std::string_view text, std::strin
         Fl::wait(poll_wait_seconds);
         if (model_.revision() != shown_revision_) show_model();
     }
-    const std::int16_t pressed = *model_.message_answer();
+    const MessageButton pressed = *model_.message_answer();
     model_.close_message_box();
     show_model();
     return pressed;

@@ -57,8 +57,7 @@ public:
     void yield_time_slice() override;
     void destroy(Handle handle) override;
 
-    std::int16_t message_box(std::string_view text, std::string_view caption,
-                             std::int16_t style) override;
+    MessageButton message_box(std::string_view text, std::string_view caption, MessageStyle style) override;
     void beep() override;
     platform::Console& console() override { return console_; }
     void finish(int status, std::string_view reason) override;

@@ -19,12 +19,13 @@ constexpr int least_width = 200;
 
 }  // namespace
 
-const char* message_icon(std::int16_t message_style) {
-    switch (message_style & 0xF0) {
-        case style::question: return "?";
-        case style::exclamation: return "!";
-        default: return nullptr;
+const char* message_icon(MessageStyle message_style) {
+    switch (message_style.icon) {
+        case MessageIcon::no_icon: return nullptr;
+        case MessageIcon::question: return "?";
+        case MessageIcon::exclamation: return "!";
     }
+    return nullptr;
 }
 
 MessageLayout lay_out_message(const DialogModel& model, const Element& window) {

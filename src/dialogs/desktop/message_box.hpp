@@ -21,6 +21,6 @@ MessageLayout lay_out_message(const DialogModel& model, const Element& window);
 // Where the box goes: centred on below, or on the screen without it.
 Rect place_message(const MessageLayout& layout, const Fl_Window* below);
 // The icon's mark for the style, or nullptr for none.
-const char* message_icon(std::int16_t style);
+const char* message_icon(MessageStyle style);
 
 }  // namespace teeward::dialogs::desktop

@@ -177,29 +177,29 @@ public:
         model_.destroy(handle);
     }
 
-    std::int16_t message_box(std::string_view message, std::string_view caption,
-                             std::int16_t message_style) override {
+    MessageButton message_box(std::string_view message, std::string_view caption,
+                              MessageStyle message_style) override {
         // Keys pressed ahead answer it first; then click, or keys of a `key` action.
         model_.open_message_box(message, caption, message_style);
         model_.next_event();
-        std::int16_t pressed = model_.message_answer().value_or(0);
+        std::optional<MessageButton> pressed = model_.message_answer();
         int line = key_line_;
-        while (pressed == 0) {
+        while (!pressed) {
             const ScriptAction action = script_.take("the message box " + in_quotes(message));
             line = action.line;
             if (action.verb == Verb::key) {
                 feed_keys(action);
                 model_.next_event();
-                pressed = model_.message_answer().value_or(0);
+                pressed = model_.message_answer();
                 continue;
             }
             if (action.verb != Verb::click)
                 script_.refuse(action, "a message box is shown; only click or key answers it");
             const std::string wanted = without_ampersands(action.text);
-            for (const auto& b : message_buttons(message_style)) {
-                if (wanted == without_ampersands(b.caption)) pressed = b.number;
+            for (const auto& b : message_buttons(message_style.buttons)) {
+                if (wanted == without_ampersands(b.caption)) pressed = b.button;
             }
-            if (pressed == 0)
+            if (!pressed)
                 script_.refuse(action, "the message box " + in_quotes(message) + " has no button " +
                                            in_quotes(action.text));
         }
@@ -207,10 +207,10 @@ public:
         transcript_.write({{"op", "message"},
                            {"text", text(message)},
                            {"caption", text(caption)},
-                           {"style", message_style},
-                           {"button", pressed},
+                           {"style", style_number(message_style)},
+                           {"button", static_cast<std::int16_t>(*pressed)},
                            {"script_line", line}});
-        return pressed;
+        return *pressed;
     }
 
     void beep() override { transcript_.write({{"op", "beep"}}); }
@@ -245,17 +245,17 @@ private:
         if (window == 0) script_.refuse(action, "no window is shown");
         switch (action.verb) {
             case Verb::click:
-                return DialogEvent{window, command_event, clicked(window, action).id, 0};
+                return DialogEvent{window, EventKind::command, clicked(window, action).id};
             case Verb::type:
                 model_.set_text(edit_field(window, action).handle, action.text);
                 return std::nullopt;
-            case Verb::enter: return DialogEvent{window, key_event, enter_key, 0};
+            case Verb::enter: return DialogEvent{window, EventKind::key, enter_key};
             case Verb::answer:
                 model_.set_text(edit_field(window, action).handle, action.text);
-                return DialogEvent{window, key_event, enter_key, 0};
+                return DialogEvent{window, EventKind::key, enter_key};
             case Verb::pick: picked(window, action); return std::nullopt;
             case Verb::double_click:
-                return DialogEvent{window, command_event, picked(window, action).id, double_click};
+                return DialogEvent{window, EventKind::command, picked(window, action).id, Notification::double_click};
             case Verb::key:
                 feed_keys(action);
                 return model_.next_event();

@@ -191,8 +191,8 @@ void TerminalDialogService::yield_time_slice() { draw(); }
 
 void TerminalDialogService::destroy(Handle handle) { model_.destroy(handle); }
 
-std::int16_t TerminalDialogService::message_box(std::string_view text, std::string_view caption,
-                                                std::int16_t message_style) {
+MessageButton TerminalDialogService::message_box(std::string_view text, std::string_view caption,
+                                                 MessageStyle message_style) {
     start();
     model_.open_message_box(text, caption, message_style);
     draw();
@@ -202,7 +202,7 @@ std::int16_t TerminalDialogService::message_box(std::string_view text, std::stri
         screen_.handle_input(wait_ms);
         draw();
     }
-    const std::int16_t pressed = *model_.message_answer();
+    const MessageButton pressed = *model_.message_answer();
     model_.close_message_box();
     draw();
     return pressed;

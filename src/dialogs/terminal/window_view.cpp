@@ -49,14 +49,13 @@ int list_content_cols(const std::vector<std::wstring>& lines) {
     return static_cast<int>(widest(lines)) + 4;  // the borders and a blank either side of the text
 }
 
-std::wstring icon_mark(int icon) {
+std::wstring icon_mark(MessageIcon icon) {
     switch (icon) {
-        case 16: return L"[x]";
-        case style::question: return L"[?]";
-        case style::exclamation: return L"[!]";
-        case 64: return L"[i]";
-        default: return L"";
+        case MessageIcon::no_icon: return L"";
+        case MessageIcon::question: return L"[?]";
+        case MessageIcon::exclamation: return L"[!]";
     }
+    return L"";
 }
 
 }  // namespace
@@ -154,7 +153,7 @@ WindowShape WindowView::shape(const Element& window, const DialogModel& model) c
 MessageShape WindowView::message_shape(const Element& window, const DialogModel& model) const {
     MessageShape shape;
     shape.caption_cols = one_line(window.text).size();
-    shape.icon = !icon_mark(window.frame.message_style & 0xF0).empty();
+    shape.icon = !icon_mark(window.frame.message_style.icon).empty();
     for (const Handle h : window.frame.controls) {
         const Element& c = *model.find(h);
         if (c.kind == ElementKind::static_text) shape.lines = display_lines(c.text);
@@ -224,7 +223,7 @@ bool WindowView::lay_out_message_box(const Element& window, const DialogModel& m
     if (now.icon) {
         if (icon_ == nullptr) icon_ = new TextBlock(frame_);
         icon_->setGeometry(at(cells.icon), size(cells.icon));
-        icon_->set_lines({icon_mark(window.frame.message_style & 0xF0)}, false);
+        icon_->set_lines({icon_mark(window.frame.message_style.icon)}, false);
     }
     std::size_t button = 0;
     for (const Handle h : window.frame.controls) {

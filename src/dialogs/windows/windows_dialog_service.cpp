@@ -194,7 +194,7 @@ void WindowsDialogService::yield_time_slice() { ::SwitchToThread(); }
 // next one (show_model).
 void WindowsDialogService::destroy(Handle handle) { model_.destroy(handle); }
 
-std::int16_t WindowsDialogService::message_box(std::string_view text, std::string_view caption, std::int16_t style) {
+MessageButton WindowsDialogService::message_box(std::string_view text, std::string_view caption, MessageStyle style) {
     model_.open_message_box(text, caption, style);
     show_model();
     while (!model_.message_answer()) {
@@ -203,7 +203,7 @@ std::int16_t WindowsDialogService::message_box(std::string_view text, std::strin
         pump(poll_wait_milliseconds);
         if (model_.revision() != shown_revision_) show_model();
     }
-    const std::int16_t pressed = *model_.message_answer();
+    const MessageButton pressed = *model_.message_answer();
     model_.close_message_box();
     show_model();
     return pressed;
