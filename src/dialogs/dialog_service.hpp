@@ -151,12 +151,8 @@ public:
     virtual void finish(int status, std::string_view reason) = 0;
 };
 
-}  // namespace teeward::dialogs
-
-namespace teeward::dialogs {
-
-// Thrown by a service when the program must end at once (a script that ran out or
-// does not fit what is on the screen); main ends with this status.
+// Thrown by a service when the program must end at once (a script that ran out, or
+// an action of it that does not fit the windows shown); main ends with this status.
 struct ServiceEnded {
     int status;
     std::string reason;
