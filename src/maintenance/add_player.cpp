@@ -25,7 +25,7 @@ int lowest_free_slot(const database::ScoreDatabase& db) {
 }
 
 // The slot the user chooses; nothing when the question is cancelled.
-std::optional<int> player_number_question(shell::Context& ctx, int free_slot) {
+std::optional<int> player_number_question(session::Context& ctx, int free_slot) {
     auto& db = ctx.db;
     std::string prompt;
     if (db.highest_player != 0)
@@ -56,7 +56,7 @@ std::optional<int> player_number_question(shell::Context& ctx, int free_slot) {
 }
 
 // The new player's name; nothing when the question is cancelled.
-std::optional<std::string> name_question(shell::Context& ctx) {
+std::optional<std::string> name_question(session::Context& ctx) {
     for (;;) {
         std::optional<std::string> name = ctx.ui.text_input_box("Player's name?", "");
         if (!name) return std::nullopt;
@@ -77,7 +77,7 @@ std::optional<std::string> name_question(shell::Context& ctx) {
 
 // The gross score of game k; nothing when the adding ends (Cancel, an empty
 // answer, or a score that rounds to 0).
-std::optional<std::int16_t> score_question(shell::Context& ctx, const std::string& name, int k) {
+std::optional<std::int16_t> score_question(session::Context& ctx, const std::string& name, int k) {
     const std::string prompt = "Input scores for " + name + " in order (first scores first)." + cr +
                                "Press ENTER with no input or Click on Cancel when finished." + cr +
                                "Player's score number" + number_text(k) + "?";
@@ -96,7 +96,7 @@ std::optional<std::int16_t> score_question(shell::Context& ctx, const std::strin
 
 // A course rating or slope of one game, without Cancel: empty answers are asked
 // again silently, values below the limit with the invalid-input warning.
-float course_value_question(shell::Context& ctx, const std::string& prompt, float default_value,
+float course_value_question(session::Context& ctx, const std::string& prompt, float default_value,
                             bool accepted(float)) {
     for (;;) {
         const std::string answer = ctx.ui.input_box_without_cancel(prompt, number_text(default_value));
@@ -107,7 +107,7 @@ float course_value_question(shell::Context& ctx, const std::string& prompt, floa
     }
 }
 
-std::string date_question(shell::Context& ctx, const std::string& name, int k) {
+std::string date_question(session::Context& ctx, const std::string& name, int k) {
     const std::string prompt =
         "Date (in format MM/DD/YY) of game" + number_text(k) + " for " + name + "?";
     for (;;) {
@@ -118,7 +118,7 @@ std::string date_question(shell::Context& ctx, const std::string& name, int k) {
 
 }  // namespace
 
-void add_player(shell::Context& ctx) {
+void add_player(session::Context& ctx) {
     auto& db = ctx.db;
     const int free_slot = lowest_free_slot(db);
     if (free_slot == 0) {

@@ -49,7 +49,7 @@ struct GameListWindow {
     Handle cancel = 0;
 };
 
-GameListWindow show_game_list(shell::Context& ctx, int slot) {
+GameListWindow show_game_list(session::Context& ctx, int slot) {
     auto& service = ctx.ui.service();
     const auto& db = ctx.db;
     GameListWindow w;
@@ -70,7 +70,7 @@ GameListWindow show_game_list(shell::Context& ctx, int slot) {
 }
 
 // The chosen game number, or 0 for Cancel.
-int wait_for_game(shell::Context& ctx, const GameListWindow& w, int game_count) {
+int wait_for_game(session::Context& ctx, const GameListWindow& w, int game_count) {
     auto& service = ctx.ui.service();
     for (;;) {
         const DialogEvent event = ctx.ui.wait_event();
@@ -85,7 +85,7 @@ int wait_for_game(shell::Context& ctx, const GameListWindow& w, int game_count) 
     }
 }
 
-DataType ask_data_type(shell::Context& ctx, GameListWindow& w) {
+DataType ask_data_type(session::Context& ctx, GameListWindow& w) {
     auto& service = ctx.ui.service();
     service.destroy(w.ok);
     service.destroy(w.cancel);
@@ -122,7 +122,7 @@ std::string correction_prompt(const char* what, int number) {
     return std::string("New ") + what + " for game number" + database::number_text(number) + "?";
 }
 
-void correct_date(shell::Context& ctx, database::GameRecord& game, int number) {
+void correct_date(session::Context& ctx, database::GameRecord& game, int number) {
     const std::string prompt = correction_prompt("date", number);
     for (;;) {
         const auto answer = ctx.ui.text_input_box(prompt, game.date, database::date_refusal);
@@ -133,7 +133,7 @@ void correct_date(shell::Context& ctx, database::GameRecord& game, int number) {
     }
 }
 
-void correct_score(shell::Context& ctx, database::GameRecord& game, int number) {
+void correct_score(session::Context& ctx, database::GameRecord& game, int number) {
     const std::string prompt = correction_prompt("score", number);
     for (;;) {
         const auto answer = ctx.ui.input_box(prompt, database::trimmed_number_text(game.gross));
@@ -151,7 +151,7 @@ void correct_score(shell::Context& ctx, database::GameRecord& game, int number) 
 
 }  // namespace
 
-void correct_player(shell::Context& ctx) {
+void correct_player(session::Context& ctx) {
     auto& db = ctx.db;
     const auto selection = players::select_player(ctx.ui, db, players::usual_prompt, false);
     // A chosen line that names no slot (slot 0) is treated like Cancel.

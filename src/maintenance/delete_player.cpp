@@ -4,7 +4,7 @@
 
 namespace teeward::maintenance {
 
-void delete_player(shell::Context& ctx) {
+void delete_player(session::Context& ctx) {
     for (;;) {
         const auto selection = players::select_player(ctx.ui, ctx.db, players::usual_prompt, false);
         // A chosen line that names no slot (slot 0) is treated like Cancel.

@@ -1,9 +1,9 @@
 #pragma once
-#include "shell/context.hpp"
+#include "session/context.hpp"
 
 namespace teeward::maintenance {
 
 // Empties the slot of a player picked from the list, after a yes/no question.
-void delete_player(shell::Context& ctx);
+void delete_player(session::Context& ctx);
 
 }  // namespace teeward::maintenance

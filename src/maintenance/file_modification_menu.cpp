@@ -36,7 +36,7 @@ const std::vector<std::string> menu_captions = {
 
 }  // namespace
 
-void file_modification_menu(shell::Context& ctx) {
+void file_modification_menu(session::Context& ctx) {
     for (;;) {
         // A set is complete before its menu is shown: the heading first, then the
         // percentage; both checks run again after every action.

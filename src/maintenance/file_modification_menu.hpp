@@ -1,14 +1,14 @@
 #pragma once
-#include "shell/context.hpp"
+#include "session/context.hpp"
 
 namespace teeward::maintenance {
 
 // "Course rating?" and "Course slope?" for the set's defaults (also the last step
 // of setting up a new set).
-void course_questions(shell::Context& ctx);
+void course_questions(session::Context& ctx);
 // The entry checks (page heading, handicap percentage) and the menu; leaving it
 // recomputes the low-score records and saves the whole set. Expects a set with
 // capacities (the new-file set-up runs before, in the shell).
-void file_modification_menu(shell::Context& ctx);
+void file_modification_menu(session::Context& ctx);
 
 }  // namespace teeward::maintenance

@@ -11,13 +11,13 @@ namespace teeward::maintenance {
 
 namespace {
 
-std::string ask(shell::Context& ctx, std::string_view prompt, std::string_view default_answer) {
+std::string ask(session::Context& ctx, std::string_view prompt, std::string_view default_answer) {
     return ctx.ui.input_box_without_cancel(prompt, default_answer);
 }
 
 }  // namespace
 
-void course_questions(shell::Context& ctx) {
+void course_questions(session::Context& ctx) {
     auto& db = ctx.db;
     for (;;) {
         // An answer of 0 (or none) keeps the rating; only a new set has none yet.
@@ -38,7 +38,7 @@ void course_questions(shell::Context& ctx) {
     }
 }
 
-void page_heading_question(shell::Context& ctx) {
+void page_heading_question(session::Context& ctx) {
     auto& db = ctx.db;
     for (;;) {
         db.page_heading = ctx.ui.text_input_box_without_cancel(
@@ -48,7 +48,7 @@ void page_heading_question(shell::Context& ctx) {
     }
 }
 
-void handicap_percentage_question(shell::Context& ctx) {
+void handicap_percentage_question(session::Context& ctx) {
     auto& db = ctx.db;
     // The fraction stays as it was until an answer is accepted, so a refused answer
     // is followed by the setting as it stood before.

@@ -23,7 +23,7 @@ std::optional<float> ask_value(dialogs::Dialogs& ui, const char* prompt, float d
 
 }  // namespace
 
-void course_spec_questions(shell::Context& ctx, int slot, int game) {
+void course_spec_questions(session::Context& ctx, int slot, int game) {
     database::GameRecord& record = ctx.db.game(slot, game);
     for (;;) {
         const std::optional<float> rating = ask_value(ctx.ui, "Course rating?", ctx.db.default_rating);

@@ -1,10 +1,10 @@
 #pragma once
 // The course rating and course slope of one game, asked without Cancel; a rating
 // of 0 or a slope of 0 or less gives the invalid-input warning and is asked again.
-#include "shell/context.hpp"
+#include "session/context.hpp"
 
 namespace teeward::players {
 
-void course_spec_questions(shell::Context& ctx, int slot, int game);
+void course_spec_questions(session::Context& ctx, int slot, int game);
 
 }  // namespace teeward::players

@@ -15,7 +15,7 @@ std::string record_lines(const char* label, const database::ScoreDatabase& db,
 
 }  // namespace
 
-void lowest_scores(shell::Context& ctx) {
+void lowest_scores(session::Context& ctx) {
     database::ScoreDatabase& db = ctx.db;
     if (db.season_net.value == database::no_score) {
         ctx.ui.service().message_box("No scores entered.", "",

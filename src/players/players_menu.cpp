@@ -48,7 +48,7 @@ std::vector<std::string> low_score_lines(const database::ScoreDatabase& db) {
 }
 
 // Shows the menu window until a command arrives; returns the control it names.
-dialogs::ControlId menu_command(shell::Context& ctx) {
+dialogs::ControlId menu_command(session::Context& ctx) {
     DialogService& service = ctx.ui.service();
     const Handle window = service.create_window(dialogs::FrameKind::caption_only, "Player's Menu",
                                                 20, 5, window_width, window_height);
@@ -77,7 +77,7 @@ dialogs::ControlId menu_command(shell::Context& ctx) {
 
 }  // namespace
 
-void players_menu(shell::Context& ctx) {
+void players_menu(session::Context& ctx) {
     for (;;) {
         const dialogs::ControlId command = menu_command(ctx);
         if (command == quit_id) return;

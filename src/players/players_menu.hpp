@@ -1,11 +1,11 @@
 #pragma once
-#include "shell/context.hpp"
+#include "session/context.hpp"
 
 namespace teeward::players {
 
 // The player's menu with score entry; returns on "&Quit".
-void players_menu(shell::Context& ctx);
+void players_menu(session::Context& ctx);
 // "&See/reset lowest score".
-void lowest_scores(shell::Context& ctx);
+void lowest_scores(session::Context& ctx);
 
 }  // namespace teeward::players

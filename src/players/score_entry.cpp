@@ -42,7 +42,7 @@ std::string ask_date(dialogs::Dialogs& ui, const std::string& prompt, const std:
 
 }  // namespace
 
-void enter_score(shell::Context& ctx, int slot) {
+void enter_score(session::Context& ctx, int slot) {
     database::ScoreDatabase& db = ctx.db;
     const auto player = static_cast<std::int16_t>(slot);
     const std::string name = db.name(slot);

@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/context.hpp"
+#include "session/context.hpp"
 
 namespace teeward::players {
 
@@ -7,6 +7,6 @@ namespace teeward::players {
 // and slope, date; the low-score records follow, the handicap for the next game is
 // shown and the score and day files are saved. Cancel at the score question leaves
 // everything as it was.
-void enter_score(shell::Context& ctx, int slot);
+void enter_score(session::Context& ctx, int slot);
 
 }  // namespace teeward::players

@@ -1,17 +1,7 @@
 #pragma once
-// What every serving part of the program works with while a data file set is loaded.
-#include "database/score_database.hpp"
-#include "database/storage.hpp"
-#include "dialogs/procedures.hpp"
-#include "platform/printer.hpp"
+// Forwards to the context's own header for the files that still name it here.
+#include "session/context.hpp"
 
 namespace teeward::shell {
-
-struct Context {
-    database::ScoreDatabase& db;
-    dialogs::Dialogs& ui;
-    database::Storage& storage;
-    platform::Printer& printer;  // failures already recovered by the error handler
-};
-
-}  // namespace teeward::shell
+using session::Context;
+}

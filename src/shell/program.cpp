@@ -8,6 +8,7 @@
 #include "platform/system_date.hpp"
 #include "players/players_menu.hpp"
 #include "reports/player_report.hpp"
+#include "session/context.hpp"
 #include "shell/data_file_chooser.hpp"
 #include "shell/error_handler.hpp"
 #include "shell/new_file_setup.hpp"
@@ -86,7 +87,7 @@ private:
     ErrorHandler handler_;
     RecoveringStorage storage_;
     RecoveringPrinter printer_;
-    Context ctx_;
+    session::Context ctx_;
     ProgramEnd end_;
 };
 

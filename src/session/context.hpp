@@ -1,0 +1,17 @@
+#pragma once
+// What every serving part of the program works with while a data file set is loaded.
+#include "database/score_database.hpp"
+#include "database/storage.hpp"
+#include "dialogs/procedures.hpp"
+#include "platform/printer.hpp"
+
+namespace teeward::session {
+
+struct Context {
+    database::ScoreDatabase& db;
+    dialogs::Dialogs& ui;
+    database::Storage& storage;
+    platform::Printer& printer;  // failures already recovered by the error handler
+};
+
+}  // namespace teeward::session
