@@ -7,7 +7,7 @@
 #include "database/typed_score.hpp"
 #include "maintenance/game_line.hpp"
 #include "players/course_spec_questions.hpp"
-#include "players/player_selection.hpp"
+#include "session/player_selection.hpp"
 
 namespace teeward::maintenance {
 
@@ -153,7 +153,7 @@ void correct_score(session::Context& ctx, database::GameRecord& game, int number
 
 void correct_player(session::Context& ctx) {
     auto& db = ctx.db;
-    const auto selection = players::select_player(ctx.ui, db, players::usual_prompt, false);
+    const auto selection = session::select_player(ctx.ui, db, session::usual_prompt, false);
     // A chosen line that names no slot (slot 0) is treated like Cancel.
     if (selection.cancelled() || selection.slot == 0) return;
     const int slot = selection.slot;

@@ -5,9 +5,9 @@
 
 #include "database/number_text.hpp"
 #include "database/rounding.hpp"
-#include "players/player_selection.hpp"
 #include "players/score_entry.hpp"
 #include "reports/player_report.hpp"
+#include "session/player_selection.hpp"
 
 namespace teeward::players {
 
@@ -82,7 +82,7 @@ void players_menu(session::Context& ctx) {
         const dialogs::ControlId command = menu_command(ctx);
         if (command == quit_id) return;
 
-        const Selection selection = select_player(ctx.ui, ctx.db, usual_prompt, false);
+        const session::Selection selection = session::select_player(ctx.ui, ctx.db, session::usual_prompt, false);
         if (selection.cancelled() || selection.slot < 1) continue;
 
         if (command == see_scores_id) {

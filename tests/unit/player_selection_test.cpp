@@ -10,14 +10,14 @@
 #include "database/score_database.hpp"
 #include "dialogs/procedures.hpp"
 #include "dialogs/script/script_service.hpp"
-#include "players/player_selection.hpp"
+#include "session/player_selection.hpp"
 #include "support/memory_file_system.hpp"
 
 namespace {
 
 using nlohmann::json;
-using teeward::players::select_player;
-using teeward::players::Selection;
+using teeward::session::select_player;
+using teeward::session::Selection;
 
 class PlayerSelection : public ::testing::Test {
 protected:

@@ -1,6 +1,6 @@
-#include "players/player_selection.hpp"
+#include "session/player_selection.hpp"
 
-namespace teeward::players {
+namespace teeward::session {
 namespace {
 
 using dialogs::ControlId;
@@ -80,4 +80,4 @@ Selection select_player(dialogs::Dialogs& ui, const database::ScoreDatabase& db,
     return selection;
 }
 
-}  // namespace teeward::players
+}  // namespace teeward::session
