@@ -115,7 +115,7 @@ public:
     virtual void add_combo_entry(Handle combo, std::string_view text) = 0;
     // Adds the names of the files matching the pattern (a program path such as
     // "\TEEWRD\*.SCR"), in the order the file system lists them.
-    virtual void fill_combo(Handle combo, std::string_view pattern, int attribute) = 0;
+    virtual void fill_combo(Handle combo, std::string_view pattern) = 0;
     virtual int count_combo(Handle combo) = 0;
     virtual std::string read_combo_entry(Handle combo, int index) = 0;
     virtual std::string read_list_entry(Handle list, int index) = 0;

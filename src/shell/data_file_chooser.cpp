@@ -43,7 +43,7 @@ std::optional<std::string> choose_data_file(dialogs::Dialogs& ui, std::string_vi
         service.add_button(window, cancel_id, 240, 32, 64, 24, false, "&Cancel");
         const auto combo = service.add_combo(window, combo_id, 8, 8, 224, 184);
         const std::string pattern = std::string(data_directory) + "*.SCR";
-        handler.run("", [&] { service.fill_combo(combo, pattern, 0); });
+        handler.run("", [&] { service.fill_combo(combo, pattern); });
         const int count = service.count_combo(combo);
         if (count == 0) {
             service.add_combo_entry(combo, "GOLF");

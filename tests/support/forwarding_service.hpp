@@ -42,7 +42,7 @@ public:
     }
     void add_list_entry(Handle l, std::string_view t) override { inner_.add_list_entry(l, t); }
     void add_combo_entry(Handle c, std::string_view t) override { inner_.add_combo_entry(c, t); }
-    void fill_combo(Handle c, std::string_view p, int a) override { inner_.fill_combo(c, p, a); }
+    void fill_combo(Handle c, std::string_view p) override { inner_.fill_combo(c, p); }
     int count_combo(Handle c) override { return inner_.count_combo(c); }
     std::string read_combo_entry(Handle c, int i) override { return inner_.read_combo_entry(c, i); }
     std::string read_list_entry(Handle l, int i) override { return inner_.read_list_entry(l, i); }

@@ -160,7 +160,7 @@ TEST_F(ScriptServiceTest, EveryOperationWritesItsFieldsInOrder) {
     const Handle c = service_->add_combo(w, 5, 1, 2, 3, 4);
     service_->add_list_entry(l, "Bob");
     service_->add_combo_entry(c, "X");
-    service_->fill_combo(c, "\\TEEWRD\\*.NAM", 0);
+    service_->fill_combo(c, "\\TEEWRD\\*.NAM");
     service_->clear_combo(c);
     service_->set_text(e, "72");
     service_->select_list(l, 0);
@@ -429,7 +429,7 @@ TEST_F(ScriptServiceTest, ComboShowsItsSelectedEntryInItsEditField) {
     start("pick GOLF.NAM\ndouble #0\n");
     const Handle w = service_->create_window(FrameKind::caption_only, "Files", 0, 0, 1, 1);
     const Handle combo = service_->add_combo(w, 5, 0, 0, 1, 1);
-    service_->fill_combo(combo, "\\TEEWRD\\*.NAM", 0);
+    service_->fill_combo(combo, "\\TEEWRD\\*.NAM");
     EXPECT_EQ(service_->count_combo(combo), 2);
     EXPECT_EQ(service_->read_combo_entry(combo, 1), "GOLF.NAM");
     EXPECT_EQ(service_->read_combo_entry(combo, 2), "");
@@ -453,7 +453,7 @@ TEST_F(ScriptServiceTest, AFailedListingReachesTheProgramAsAnIoError) {
     start("");
     const Handle w = service_->create_window(FrameKind::caption_only, "", 0, 0, 1, 1);
     const Handle combo = service_->add_combo(w, 5, 0, 0, 1, 1);
-    EXPECT_THROW(service_->fill_combo(combo, "\\NOWHERE\\*.NAM", 0), platform::IoError);
+    EXPECT_THROW(service_->fill_combo(combo, "\\NOWHERE\\*.NAM"), platform::IoError);
     EXPECT_EQ(last()["op"], "combo");
 }
 

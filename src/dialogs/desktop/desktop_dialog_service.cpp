@@ -103,7 +103,7 @@ Handle DesktopDialogService::add_combo(Handle window, ControlId id, int x, int y
 void DesktopDialogService::add_list_entry(Handle list, std::string_view text) { model_.add_entry(list, text); }
 void DesktopDialogService::add_combo_entry(Handle combo, std::string_view text) { model_.add_entry(combo, text); }
 
-void DesktopDialogService::fill_combo(Handle combo, std::string_view pattern, int) {
+void DesktopDialogService::fill_combo(Handle combo, std::string_view pattern) {
     if (model_.find(combo) == nullptr) return;
     for (const std::string& name : fs_.list(pattern)) model_.add_entry(combo, name);
 }

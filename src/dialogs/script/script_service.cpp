@@ -116,7 +116,7 @@ public:
     void add_list_entry(Handle list, std::string_view entry) override { add_entry(list, entry); }
     void add_combo_entry(Handle combo, std::string_view entry) override { add_entry(combo, entry); }
 
-    void fill_combo(Handle combo, std::string_view pattern, int /*attribute: normal files*/) override {
+    void fill_combo(Handle combo, std::string_view pattern) override {
         const std::vector<std::string> names = fs_.list(pattern);
         TranscriptLine entries = TranscriptLine::array();
         for (const auto& name : names) {

@@ -92,7 +92,7 @@ Handle TerminalDialogService::add_combo(Handle window, ControlId id, int x, int 
 void TerminalDialogService::add_list_entry(Handle list, std::string_view text) { model_.add_entry(list, text); }
 void TerminalDialogService::add_combo_entry(Handle combo, std::string_view text) { model_.add_entry(combo, text); }
 
-void TerminalDialogService::fill_combo(Handle combo, std::string_view pattern, int) {
+void TerminalDialogService::fill_combo(Handle combo, std::string_view pattern) {
     if (model_.find(combo) == nullptr) return;
     for (const auto& name : fs_.list(pattern)) model_.add_entry(combo, name);
 }

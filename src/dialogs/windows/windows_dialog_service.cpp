@@ -104,7 +104,7 @@ Handle WindowsDialogService::add_chart(Handle window, ControlId id, int x, int y
 void WindowsDialogService::add_list_entry(Handle list, std::string_view text) { model_.add_entry(list, text); }
 void WindowsDialogService::add_combo_entry(Handle combo, std::string_view text) { model_.add_entry(combo, text); }
 
-void WindowsDialogService::fill_combo(Handle combo, std::string_view pattern, int) {
+void WindowsDialogService::fill_combo(Handle combo, std::string_view pattern) {
     if (model_.find(combo) == nullptr) return;
     for (const std::string& name : fs_.list(pattern)) model_.add_entry(combo, name);
 }

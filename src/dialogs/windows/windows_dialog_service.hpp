@@ -35,7 +35,7 @@ public:
 
     void add_list_entry(Handle list, std::string_view text) override;
     void add_combo_entry(Handle combo, std::string_view text) override;
-    void fill_combo(Handle combo, std::string_view pattern, int attribute) override;
+    void fill_combo(Handle combo, std::string_view pattern) override;
     int count_combo(Handle combo) override;
     std::string read_combo_entry(Handle combo, int index) override;
     std::string read_list_entry(Handle list, int index) override;
