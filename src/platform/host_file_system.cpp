@@ -19,19 +19,26 @@
 // - A temporary file is abandoned when its writer's process no longer runs (or is
 //   this one, which recovers only between its own commits), or when it is older
 //   than an hour, whose process id may have been given to another process since.
+// - The files written for the user (write_host_files) let go of the files they
+//   replace on threads of their own, where freeing a file's blocks waits for the disk.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <condition_variable>
 #include <csignal>
 #include <ctime>
+#include <deque>
 #include <limits>
+#include <mutex>
 #include <new>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <system_error>
+#include <thread>
 #include <utility>
 
 #include "platform/descriptor.hpp"
@@ -177,6 +184,104 @@ OldFile check_replaceable(const fs::path& target, std::string_view program_path)
     if (::access(target.c_str(), W_OK) != 0) fail(errno, program_path, target);
     return {true, old.st_mode};
 }
+
+// A file about to be replaced, held open by a path descriptor (which asks no
+// permission of the file) until its name is taken: the close that drops the last
+// reference then frees the file's blocks, where otherwise the rename would, while
+// it holds the folder. On a disk told of every freed block (ext4 mounted with
+// discard) the freeing waits for the disk, about as long as the rest of a small
+// file's writing takes.
+class HeldFile {
+public:
+    explicit HeldFile(const fs::path& file) : fd_(::open(file.c_str(), O_PATH | O_CLOEXEC)) {}
+    HeldFile(const HeldFile&) = delete;
+    HeldFile& operator=(const HeldFile&) = delete;
+    ~HeldFile() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    int fd() const { return fd_; }
+    int release() { return std::exchange(fd_, -1); }
+
+private:
+    int fd_;
+};
+
+// check_replaceable for a held file (none held: a new file).
+OldFile check_held(const HeldFile& held, const fs::path& target, std::string_view program_path) {
+    struct stat old {};
+    if (held.fd() < 0 || ::fstat(held.fd(), &old) != 0) return {};
+    if (S_ISDIR(old.st_mode)) fail(EISDIR, program_path, target);
+    if (::access(target.c_str(), W_OK) != 0) fail(errno, program_path, target);
+    return {true, old.st_mode};
+}
+
+// Closes the descriptors of replaced files on a few threads of its own, so that the
+// disk's waits for their freed blocks overlap one another and the writing of the
+// next files. A descriptor is closed at once when there are no threads, or when
+// many wait already (each is an open file). All are closed when it is destroyed.
+class OldFileCloser {
+public:
+    explicit OldFileCloser(unsigned threads) : threads_wanted_(threads) {}
+    OldFileCloser(const OldFileCloser&) = delete;
+    OldFileCloser& operator=(const OldFileCloser&) = delete;
+
+    void close_later(int fd) {
+        if (fd < 0) return;
+        start_threads();
+        {
+            const std::lock_guard lock(mutex_);
+            if (!threads_.empty() && waiting_.size() < most_waiting) {
+                waiting_.push_back(fd);
+                fd = -1;
+            }
+        }
+        if (fd >= 0) {
+            ::close(fd);
+        } else {
+            ready_.notify_one();
+        }
+    }
+
+private:
+    static constexpr std::size_t most_waiting = 64;
+
+    // Started with the first old file: a folder of new files needs none.
+    void start_threads() {
+        for (; threads_wanted_ > 0; --threads_wanted_) {
+            try {
+                threads_.emplace_back([this](std::stop_token stop) { close_waiting(stop); });
+            } catch (const std::system_error&) {
+                threads_wanted_ = 0;  // the descriptors are closed by the threads there are, or at once
+                break;
+            }
+        }
+    }
+
+    // Until stopped, and then until none is left.
+    void close_waiting(std::stop_token stop) {
+        for (;;) {
+            int fd = -1;
+            {
+                std::unique_lock lock(mutex_);
+                if (!ready_.wait(lock, stop, [this] { return !waiting_.empty(); })) return;
+                fd = waiting_.front();
+                waiting_.pop_front();
+            }
+            ::close(fd);
+        }
+    }
+
+    unsigned threads_wanted_;
+    std::mutex mutex_;
+    std::condition_variable_any ready_;
+    std::deque<int> waiting_;
+    std::vector<std::jthread> threads_;  // last, so stopped and joined first
+};
+
+// The threads closing replaced files: with two, a folder of small pages on ext4 with
+// discard is written in about two thirds of the time one thread takes; three are no
+// faster.
+constexpr unsigned closing_threads = 2;
 
 // The whole new content, with the old file's permissions, on the disk; 0 or an errno value.
 int fill(const Replacement& replacement, std::string_view bytes, const OldFile& old) {
@@ -438,14 +543,17 @@ private:
 
 void write_host_files(const std::filesystem::path& folder, const std::vector<NewFile>& files) {
     const fs::path at = folder.empty() ? fs::path(".") : folder;
+    OldFileCloser closer(files.size() > 1 ? closing_threads : 0);
     for (const NewFile& file : files) {
         const fs::path target = at / file.path;
-        const OldFile old = check_replaceable(target, target.string());
+        HeldFile held(target);
+        const OldFile old = check_held(held, target, target.string());
         Replacement replacement(target, target.string());
         int error = write_all(replacement.fd(), file.bytes);
         if (error == 0 && old.exists && ::fchmod(replacement.fd(), old.mode & 07777) != 0) error = errno;
         if (error == 0) error = replacement.close_and_place(target);
         if (error != 0) fail(error, target.string(), target);
+        closer.close_later(held.release());
     }
 }
 
