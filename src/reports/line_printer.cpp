@@ -5,7 +5,7 @@
 
 namespace teeward::reports {
 
-LinePrinter::LinePrinter(Sink sink, std::size_t piece) : sink_(std::move(sink)) { bytes_.resize(piece); }
+LinePrinter::LinePrinter(Sink sink, std::size_t piece) : sink_(std::move(sink)) { reallocate(piece); }
 
 void LinePrinter::print(std::string_view text) {
     std::copy(text.begin(), text.end(), room(text.size()));
@@ -36,31 +36,35 @@ void LinePrinter::form_feed() {
 }
 
 std::string LinePrinter::take_bytes() {
-    bytes_.resize(used_);
-    std::string taken = std::move(bytes_);
-    bytes_.clear();
+    std::string taken(bytes_.get(), used_);
+    bytes_.reset();
+    capacity_ = 0;
     used_ = 0;
     position_ = 1;
     return taken;
 }
 
 void LinePrinter::flush() {
-    if (used_ > 0) sink_({bytes_.data(), used_});
+    if (used_ > 0) sink_({bytes_.get(), used_});
     used_ = 0;
 }
 
 void LinePrinter::grow(std::size_t n) {
     if (sink_) {
         flush();
-        if (bytes_.size() < n) bytes_.resize(n);  // a text longer than a piece
+        if (capacity_ < n) reallocate(n);  // a text longer than a piece
         return;
     }
-    // A step at a time within the capacity, so that the room is cleared just before
-    // the pages fill it; beyond it the capacity doubles, which keeps the copies of a
-    // growing report to about its own size.
-    std::size_t size = used_ + std::max(n, step);
-    if (size > bytes_.capacity()) size = std::max(size, 2 * bytes_.capacity());
-    bytes_.resize(size);
+    // The capacity doubles, which keeps the copies of a growing report to about its
+    // own size.
+    reallocate(std::max(used_ + n, 2 * capacity_));
+}
+
+void LinePrinter::reallocate(std::size_t capacity) {
+    auto bytes = std::make_unique_for_overwrite<char[]>(capacity);
+    std::copy_n(bytes_.get(), used_, bytes.get());
+    bytes_ = std::move(bytes);
+    capacity_ = capacity;
 }
 
 }  // namespace teeward::reports

@@ -4,6 +4,7 @@
 // stands, and a form feed is byte 12 with its own line end.
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -42,28 +43,34 @@ public:
     // Room for this many bytes in all, so that pages of up to that size are printed
     // without moving the buffer; memory is only touched as the pages fill it. Of no
     // use with a sink.
-    void reserve(std::size_t bytes) { bytes_.reserve(bytes); }
+    void reserve(std::size_t bytes) {
+        if (bytes > capacity_) reallocate(bytes);
+    }
     void end_line();  // also prints an empty line when nothing stands on it
     void form_feed();
-    std::string_view bytes() const { return {bytes_.data(), used_}; }
+    std::string_view bytes() const { return {bytes_.get(), used_}; }
     std::string take_bytes();  // the printer is then empty
     void flush();              // hands what is held to the sink
 
 private:
     // At least n characters of room after what is printed.
     char* room(std::size_t n) {
-        if (bytes_.size() - used_ < n) grow(n);
-        return bytes_.data() + used_;
+        if (capacity_ - used_ < n) grow(n);
+        return bytes_.get() + used_;
     }
     void grow(std::size_t n);
+    void reallocate(std::size_t capacity);  // keeps what is printed
     void advance(std::size_t n) {
         used_ += n;
         position_ += static_cast<int>(n);
     }
 
     Sink sink_;
-    std::string bytes_;  // the first used_ are printed and not yet handed on, the rest is room
-    static constexpr std::size_t step = 65536;  // room added at a time within the capacity
+    // The first used_ bytes are printed and not yet handed on, the rest up to
+    // capacity_ is room, never cleared: every byte is written before it is read, so
+    // a short report touches only the memory it fills.
+    std::unique_ptr<char[]> bytes_;
+    std::size_t capacity_ = 0;
     std::size_t used_ = 0;
     int position_ = 1;
 };
