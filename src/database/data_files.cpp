@@ -131,7 +131,7 @@ void load_score_file(platform::FileSystem& fs, ScoreDatabase& db, Reading readin
                     game.rating = static_cast<float>(rating);
                 } else {
                     game.gross = read_int16(in);
-                    in.item_text(game.date);
+                    game.date = in.item_text();
                     game.slope = read_float(in);
                     game.rating = read_float(in);
                 }

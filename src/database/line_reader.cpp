@@ -144,7 +144,7 @@ const char* plain_decimal_line(const char* at, const char* end, double& value) {
 
 }  // namespace
 
-bool LineReader::plain_game(std::int16_t& gross, std::string& date, double& slope, double& rating) {
+bool LineReader::plain_game(std::int16_t& gross, GameDate& date, double& slope, double& rating) {
     // The four lines of a game with room to spare; near the end of what is read,
     // the reads one by one read on.
     constexpr std::size_t game_room = 160;
@@ -172,7 +172,7 @@ bool LineReader::plain_game(std::int16_t& gross, std::string& date, double& slop
     if (at == nullptr) return false;
 
     gross = static_cast<std::int16_t>(whole);
-    date.assign(date_start, date_end);
+    date.assign(std::string_view(date_start, static_cast<std::size_t>(date_end - date_start)));
     slope = slope_value;
     rating = rating_value;
     pos_ = static_cast<std::size_t>(at - data_.data());

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "database/game_date.hpp"
 #include "platform/file_system.hpp"
 
 namespace teeward::database {
@@ -42,7 +43,7 @@ public:
     // with blanks after it at most and a carriage return and line feed. Each value
     // is then what the reads one by one give (the gross when it fits 16 bits).
     // Otherwise false, and nothing is read: the reads one by one take the lines.
-    bool plain_game(std::int16_t& gross, std::string& date, double& slope, double& rating);
+    bool plain_game(std::int16_t& gross, GameDate& date, double& slope, double& rating);
 
     const std::string& path() const { return path_; }
     // Reads the rest of the file, passing it over, so that a failure anywhere in it

@@ -197,7 +197,7 @@ TEST(LineReader, APlainGameReadsAsItsFourLinesOneByOne) {
         LineReader in(*source, "\\D\\X.SCR");
         in.number();
         std::int16_t gross = 0;
-        std::string date;
+        database::GameDate date;
         double slope = 0, rating = 0;
         ASSERT_EQ(in.plain_game(gross, date, slope, rating), c.plain) << c.game;
         if (!c.plain) {
