@@ -126,6 +126,8 @@ double LineReader::number() {
 
 namespace {
 
+bool is_digit(char c) { return static_cast<unsigned char>(c - '0') < 10; }
+
 // Blanks, then a carriage return and line feed: the end of the line, or null.
 const char* plain_line_end(const char* at, const char* end) {
     while (at < end && *at == ' ') ++at;
@@ -166,10 +168,26 @@ bool LineReader::plain_game(std::int16_t& gross, GameDate& date, double& slope, 
     const char* const date_end = at;
 
     double slope_value = 0.0, rating_value = 0.0;
-    at = plain_decimal_line(at + 2, end, slope_value);
-    if (at == nullptr) return false;
-    at = plain_decimal_line(at, end, rating_value);
-    if (at == nullptr) return false;
+    at += 2;
+    if (end - at >= 7 && at[0] == ' ' && is_digit(at[1]) && is_digit(at[2]) && is_digit(at[3]) && at[4] == ' ' &&
+        at[5] == '\r' && at[6] == '\n') {
+        // A slope as this program writes it, " 113 ".
+        slope_value = (at[1] - '0') * 100 + (at[2] - '0') * 10 + (at[3] - '0');
+        at += 7;
+    } else {
+        at = plain_decimal_line(at, end, slope_value);
+        if (at == nullptr) return false;
+    }
+    if (end - at >= 6 && is_digit(at[0]) && is_digit(at[1]) && at[2] == '.' && is_digit(at[3]) && at[4] == '\r' &&
+        at[5] == '\n') {
+        // A rating as this program writes it, 70.5, taken as plain_decimal takes it.
+        const int tenths = (at[0] - '0') * 100 + (at[1] - '0') * 10 + (at[3] - '0');
+        rating_value = exact_quotient(static_cast<std::uint64_t>(tenths), 1);
+        at += 6;
+    } else {
+        at = plain_decimal_line(at, end, rating_value);
+        if (at == nullptr) return false;
+    }
 
     gross = static_cast<std::int16_t>(whole);
     date.assign(std::string_view(date_start, static_cast<std::size_t>(date_end - date_start)));
