@@ -52,6 +52,7 @@ BENCH_RUNS ?= 15
 bench: build
 	./$(BUILD)/tests/teeward_bench
 	tests/bench/run-bench --runs $(BENCH_RUNS) $(BUILD)/teeward
+	tests/bench/run-export-floors --runs $(BENCH_RUNS) $(BUILD)/teeward
 	tests/bench/run-terminal-bench --runs $(BENCH_RUNS) $(BUILD)/teeward
 
 # `make test` in a brand-new Debian 12 root (mmdebstrap), on a clean clone of what is
