@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "players/player_selection.hpp"
 #include "reports/player_block.hpp"
 #include "reports/printed_run.hpp"
 #include "reports/report_order.hpp"
 #include "reports/screen_block.hpp"
+#include "session/player_selection.hpp"
 
 namespace teeward::reports {
 namespace {
@@ -17,10 +17,10 @@ constexpr const char* report_prompt =
 
 // One run: the players chosen, the two questions, then the screen or the printer.
 // False when the choice of player was cancelled.
-bool report_run(shell::Context& ctx, std::vector<std::int16_t>& order) {
+bool report_run(session::Context& ctx, std::vector<std::int16_t>& order) {
     auto& db = ctx.db;
     auto& ui = ctx.ui;
-    const auto selection = players::select_player(ui, db, report_prompt, true);
+    const auto selection = session::select_player(ui, db, report_prompt, true);
     if (selection.cancelled()) return false;
 
     const int first = selection.all ? 1 : selection.slot;
@@ -50,14 +50,14 @@ bool report_run(shell::Context& ctx, std::vector<std::int16_t>& order) {
 
 }  // namespace
 
-void player_report(shell::Context& ctx) {
+void player_report(session::Context& ctx) {
     // Position 0 is never used, as everywhere else slot 0 is not.
     std::vector<std::int16_t> order(static_cast<std::size_t>(ctx.db.player_capacity) + 1, 0);
     while (report_run(ctx, order)) {
     }
 }
 
-void show_long_form(shell::Context& ctx, int slot) {
+void show_long_form(session::Context& ctx, int slot) {
     show_block(ctx.ui, ctx.db, slot, player_block(ctx.db, slot), false);
 }
 
