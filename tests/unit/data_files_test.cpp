@@ -5,7 +5,9 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "database/number_text.hpp"
 #include "platform/io_error.hpp"
 #include "support/memory_file_system.hpp"
 
@@ -180,6 +182,39 @@ TEST(DataFiles, AZeroGrossEndsTheSavedList) {
     db.game(1, 1) = {80, "a", 70.0f, 113.0f};
     db.game(1, 3) = {82, "c", 70.0f, 113.0f};  // after the empty game 2
     EXPECT_EQ(score_file_text(db), "32000\r\n0\r\n32000\r\n0\r\n1\r\n80\r\na\r\n 113 \r\n70\r\n");
+}
+
+// Every game's four lines as each value's own text gives them, over many more
+// distinct ratings and slopes than a set holds as a rule, values of every form,
+// and dates of any length and those that are written quoted.
+TEST(DataFiles, TheScoreFileHoldsEachGameAsItsValuesTexts) {
+    const std::vector<std::string> dates = {"12/01/96", "", "1/5/96", "13 characters", "14 characters!",
+                                            std::string(300, 'x'), " 12/01/96", "\"12/01/96", "12,01,96"};
+    const std::vector<float> odd = {0.0f, -0.0f, 1e-20f, 3e38f, -72.25f, 0.5f, 1234567.0f, 12345678.0f};
+    ScoreDatabase db = fresh();
+    db.create_tables(40, 30);
+    db.highest_player = 40;
+    std::string expected = "32000\r\n0\r\n32000\r\n0\r\n";
+    for (int slot = 1; slot <= db.highest_player; ++slot) {
+        db.name(slot) = "P" + std::to_string(slot);
+        const int count = slot % 31;
+        expected += trimmed_number_text(count) + "\r\n";
+        for (int number = 1; number <= count; ++number) {
+            const int k = slot * 31 + number;
+            GameRecord& game = db.game(slot, number);
+            game.gross = static_cast<std::int16_t>(k % 3 == 0 ? -k : k);
+            game.date = dates[static_cast<std::size_t>(k) % dates.size()];
+            game.slope = k % 7 == 0 ? odd[static_cast<std::size_t>(k) % odd.size()] : 100.0f + static_cast<float>(k) / 8;
+            game.rating = k % 5 == 0 ? odd[static_cast<std::size_t>(k / 5) % odd.size()] : 60.0f + static_cast<float>(k) / 10;
+            const bool quoted = game.date.view().starts_with(' ') || game.date.view().starts_with('"') ||
+                                game.date.view().find(',') != std::string_view::npos;
+            expected += trimmed_number_text(game.gross) + "\r\n";
+            expected += quoted ? "\"" + game.date + "\"\r\n" : game.date + "\r\n";
+            expected += file_number_text(game.slope) + "\r\n";
+            expected += trimmed_number_text(game.rating) + "\r\n";
+        }
+    }
+    EXPECT_EQ(score_file_text(db), expected);
 }
 
 TEST(DataFiles, ARatingOfExactlyOneBecomesTheDefault) {
