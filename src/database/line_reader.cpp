@@ -1,9 +1,10 @@
 #include "database/line_reader.hpp"
 
 #include <algorithm>
+#include <memory>
 #include <new>
-#include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "database/text_value.hpp"
 #include "platform/io_error.hpp"
@@ -21,7 +22,7 @@ bool ends_item(char c) { return c == ' ' || c == ',' || c == '\r' || c == '\n'; 
 }  // namespace
 
 LineReader::LineReader(platform::ByteSource& source, std::string_view path)
-    : path_(path), source_(source), buffer_(piece, '\0') {}
+    : path_(path), source_(source), buffer_(std::make_unique_for_overwrite<char[]>(piece)), buffer_size_(piece) {}
 
 std::size_t LineReader::read_source(char* into, std::size_t most) {
     try {
@@ -42,19 +43,23 @@ void LineReader::read_to_end() {
 void LineReader::read_on() {
     // What is passed leaves the buffer, what is still to come moves to its start.
     const std::size_t kept = data_.size() - pos_;
-    if (pos_ > 0) std::copy(data_.begin() + static_cast<std::ptrdiff_t>(pos_), data_.end(), buffer_.begin());
+    if (pos_ > 0) std::copy(data_.begin() + static_cast<std::ptrdiff_t>(pos_), data_.end(), buffer_.get());
     pos_ = 0;
-    try {
-        if (kept == buffer_.size()) buffer_.resize(2 * buffer_.size());
-    } catch (const std::bad_alloc&) {
-        throw platform::IoError(platform::code::out_of_memory, path_);
-    } catch (const std::length_error&) {
-        throw platform::IoError(platform::code::out_of_memory, path_);
+    if (kept == buffer_size_) {  // a line longer than the buffer
+        try {
+            auto larger = std::make_unique_for_overwrite<char[]>(2 * buffer_size_);
+            std::copy_n(buffer_.get(), kept, larger.get());
+            buffer_ = std::move(larger);
+            buffer_size_ *= 2;
+        } catch (const std::bad_alloc&) {
+            throw platform::IoError(platform::code::out_of_memory, path_);
+        }
     }
-    const std::string_view got(buffer_.data() + kept, read_source(buffer_.data() + kept, buffer_.size() - kept));
+    char* const room = buffer_.get() + kept;
+    const std::string_view got(room, read_source(room, buffer_size_ - kept));
     const std::size_t mark = got.find(end_of_file_mark);
     if (got.empty() || mark != std::string_view::npos) ended_ = true;
-    data_ = std::string_view(buffer_.data(), kept + std::min(mark, got.size()));
+    data_ = std::string_view(buffer_.get(), kept + std::min(mark, got.size()));
     last_line_end_ = data_.empty() ? std::string_view::npos : data_.substr(0, data_.size() - 1).rfind('\r');
 }
 

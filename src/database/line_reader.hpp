@@ -5,6 +5,7 @@
 // the file. Reading when nothing is left throws IoError 62 (input past end).
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -82,7 +83,10 @@ private:
     platform::ByteSource& source_;
     bool ended_ = false;    // nothing more to read: the end of the file or its mark
     bool drained_ = false;  // the source has given its last byte
-    std::string buffer_;    // data_'s bytes
+    // data_'s bytes, then room that is never cleared, as each byte is read into it
+    // before it is read: a small file touches only the memory it fills.
+    std::unique_ptr<char[]> buffer_;
+    std::size_t buffer_size_;
     // The last carriage return in data_ with a character after it.
     std::size_t last_line_end_ = std::string_view::npos;
     bool reading_failed_ = false;
