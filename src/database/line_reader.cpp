@@ -214,12 +214,6 @@ std::string LineReader::whole_line() {
 }
 
 std::string LineReader::item_text() {
-    std::string text;
-    item_text(text);
-    return text;
-}
-
-void LineReader::item_text(std::string& kept) {
     take_line();
     require_more();
     skip_blanks();
@@ -245,8 +239,9 @@ void LineReader::item_text(std::string& kept) {
     // No tab or line break is kept (a quoted text may run across lines): written
     // back, the text must stay on its own line.
     const auto dropped = [](char c) { return c == '\t' || c == '\n' || c == '\r'; };
-    kept.assign(text);
+    std::string kept(text);
     if (!plain && std::any_of(text.begin(), text.end(), dropped)) std::erase_if(kept, dropped);
+    return kept;
 }
 
 }  // namespace teeward::database

@@ -34,8 +34,6 @@ public:
     // the line (after a comma, say) is passed over and the next read starts on
     // the next line.
     std::string item_text();
-    // The same into text, whose room it uses: a table's texts are read in place.
-    void item_text(std::string& text);
 
     // A stored game's four lines (gross, date, slope, rating) read at once when
     // they stand in the buffer in the form this program writes them: a whole
