@@ -11,6 +11,8 @@
 #include <nlohmann/json.hpp>
 
 #include "shell/command_line.hpp"
+#include "support/command_run.hpp"
+#include "support/folder_files.hpp"
 #include "support/temp_folder.hpp"
 
 namespace {
@@ -20,40 +22,12 @@ using teeward::shell::CommandLine;
 using teeward::shell::parse_command_line;
 using teeward::shell::run_without_service;
 using Args = std::vector<std::string>;
-
-// Slots 1 (zeta, 7 games), 3 (Alpha, none) and 4 (BETA, 2 games); 2 and 5 are free.
-const std::string club = std::string(TEEWARD_TEST_DATA) + "/report/CLUB";
-
-struct Result {
-    CommandLine::Action action;
-    int status;
-    std::string out, err;
-};
-
-Result run(const Args& args) {
-    const CommandLine line = parse_command_line(args, {});
-    std::ostringstream out, err;
-    const auto status = run_without_service(line, out, err);
-    return {line.action, status.value_or(-1), out.str(), err.str()};
-}
-
-std::string first_line(const std::string& text) { return text.substr(0, text.find('\n')); }
-std::string after_first_line(const std::string& text) {
-    const auto end = text.find('\n');
-    return end == std::string::npos ? "" : text.substr(end + 1);
-}
-
-std::string file_bytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-std::vector<std::string> names_in(const fs::path& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
-    std::ranges::sort(names);
-    return names;
-}
+using teeward::testing::after_first_line;
+using teeward::testing::club;
+using teeward::testing::file_bytes;
+using teeward::testing::first_line;
+using teeward::testing::names_in;
+constexpr auto& run = teeward::testing::run_command;
 
 constexpr const char* usage = "usage: teeward export --csv [--players] [-o FILE] BASEPATH\n";
 

@@ -13,6 +13,7 @@
 
 #include "platform/host_file_system.hpp"
 #include "platform/io_error.hpp"
+#include "support/folder_files.hpp"
 #include "support/temp_folder.hpp"
 
 namespace {
@@ -21,22 +22,11 @@ namespace fs = std::filesystem;
 using teeward::platform::IoError;
 using teeward::platform::NewFile;
 using teeward::platform::write_host_files;
+using teeward::testing::file_bytes;
+using teeward::testing::names_in;
 
 void put(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
-std::string content(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
-std::vector<std::string> names_in(const fs::path& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
-    std::ranges::sort(names);
-    return names;
-}
 
 std::string page_name(int n) { return "page-" + std::to_string(100 + n) + ".html"; }
 
@@ -72,7 +62,7 @@ TEST(HostFiles, ReplaceTheirOldFilesKeepingTheirPermissionsAndLeaveNothingBeside
     std::vector<std::string> names;
     for (int n = 0; n < 200; ++n) {
         const fs::path page = folder.path() / page_name(n);
-        EXPECT_EQ(content(page), pages[static_cast<std::size_t>(n)].bytes) << page_name(n);
+        EXPECT_EQ(file_bytes(page), pages[static_cast<std::size_t>(n)].bytes) << page_name(n);
         if (n < 150) {
             EXPECT_EQ(fs::status(page).permissions(), mode_of(n)) << page_name(n);
         }
@@ -124,7 +114,7 @@ TEST(HostFiles, AFailureNamesItsFileAndLeavesItAndTheFilesAfterItAsTheyWere) {
         for (int n = 0; n < count; ++n) {
             names.push_back(page_name(n));
             if (n == failing && !too_big) continue;
-            EXPECT_EQ(content(folder.path() / page_name(n)),
+            EXPECT_EQ(file_bytes(folder.path() / page_name(n)),
                       n < failing ? pages[static_cast<std::size_t>(n)].bytes : "old " + std::to_string(n))
                 << page_name(n);
         }

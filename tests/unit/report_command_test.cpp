@@ -18,19 +18,17 @@
 #include "platform/host_file_system.hpp"
 #include "shell/report_command.hpp"
 #include "support/faulty_file_system.hpp"
+#include "support/folder_files.hpp"
 #include "support/temp_folder.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
+using teeward::testing::file_bytes;
+using teeward::testing::names_in;
 using teeward::shell::run_report_command;
 
 const std::string data = std::string(TEEWARD_TEST_DATA) + "/report";
-
-std::string file_bytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 struct Result {
     int status;
@@ -76,13 +74,6 @@ TEST(ReportCommand, TakesTheBasePathAsTheSettingsFileGivesItAndNeedsNoDayFile) {
     fs::remove_all(dir);
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(result.out, file_bytes(data + "/club-long.prn"));
-}
-
-std::vector<std::string> names_in(const fs::path& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
-    std::ranges::sort(names);
-    return names;
 }
 
 // A save killed after its commit point: the report reads the new set through the
