@@ -1,6 +1,8 @@
 #include "database/line_reader.hpp"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <memory>
 #include <new>
 #include <string>
@@ -149,6 +151,28 @@ const char* plain_decimal_line(const char* at, const char* end, double& value) {
     return plain_line_end(at + plain.length, end);
 }
 
+// Whether any of the 8 bytes at `at` is a carriage return, line feed, tab or
+// comma: each byte compared at once, as bytes of one 64-bit word (a byte of
+// x ^ c is zero where x holds c).
+bool holds_line_break_or_comma(const char* at) {
+    std::uint64_t word;
+    std::memcpy(&word, at, sizeof word);
+    constexpr std::uint64_t ones = 0x0101010101010101, highs = 0x8080808080808080;
+    const auto has_zero = [](std::uint64_t x) { return ((x - ones) & ~x & highs) != 0; };
+    return has_zero(word ^ ('\r' * ones)) || has_zero(word ^ ('\n' * ones)) || has_zero(word ^ ('\t' * ones)) ||
+           has_zero(word ^ (',' * ones));
+}
+
+// The value of every rating written dd.d, tenths / 10 as exact_quotient divides
+// it, worked out by the compiler: one look-up for every game instead of a division.
+struct RatingTable {
+    double value[1000];
+    constexpr RatingTable() : value() {
+        for (int tenths = 0; tenths < 1000; ++tenths) value[tenths] = exact_quotient(static_cast<std::uint64_t>(tenths), 1);
+    }
+};
+constexpr RatingTable ratings;
+
 }  // namespace
 
 bool LineReader::plain_game(std::int16_t& gross, GameDate& date, double& slope, double& rating) {
@@ -168,8 +192,12 @@ bool LineReader::plain_game(std::int16_t& gross, GameDate& date, double& slope, 
     if (at == nullptr || at == end || *at == ' ' || *at == '"') return false;
 
     const char* const date_start = at;
-    while (at < end && *at != '\r' && *at != ',' && *at != '\t' && *at != '\n') ++at;
-    if (end - at < 2 || at[0] != '\r' || at[1] != '\n') return false;
+    if (end - at >= 10 && at[8] == '\r' && at[9] == '\n' && !holds_line_break_or_comma(at)) {
+        at += 8;  // MM/DD/YY, as nearly every date is
+    } else {
+        while (at < end && *at != '\r' && *at != ',' && *at != '\t' && *at != '\n') ++at;
+        if (end - at < 2 || at[0] != '\r' || at[1] != '\n') return false;
+    }
     const char* const date_end = at;
 
     double slope_value = 0.0, rating_value = 0.0;
@@ -187,7 +215,7 @@ bool LineReader::plain_game(std::int16_t& gross, GameDate& date, double& slope, 
         at[5] == '\n') {
         // A rating as this program writes it, 70.5, taken as plain_decimal takes it.
         const int tenths = (at[0] - '0') * 100 + (at[1] - '0') * 10 + (at[3] - '0');
-        rating_value = exact_quotient(static_cast<std::uint64_t>(tenths), 1);
+        rating_value = ratings.value[tenths];
         at += 6;
     } else {
         at = plain_decimal_line(at, end, rating_value);

@@ -17,7 +17,7 @@ inline constexpr std::size_t exact_decimal_digits = 15;  // below 10^15, so belo
 
 // digits / 10^fraction_digits, both exact (fraction_digits at most 22): one
 // division, rounded once to the nearest, exactly as from_chars rounds the text.
-inline double exact_quotient(std::uint64_t digits, std::size_t fraction_digits) {
+constexpr double exact_quotient(std::uint64_t digits, std::size_t fraction_digits) {
     const double value = static_cast<double>(digits);
     return fraction_digits > 0 ? value / exact_powers_of_ten[fraction_digits] : value;  // whole numbers need none
 }
