@@ -24,6 +24,14 @@ std::int16_t clamped_course_handicap(double rounded) {
     return static_cast<std::int16_t>(rounded);
 }
 
+// The slope game k's course handicap is worked out at: its own while it is a
+// stored game with a slope; the next game, past the stored ones or past the list,
+// at the default slope.
+float handicap_slope(const database::ScoreDatabase& db, int slot, int k) {
+    if (k <= db.games_per_player && db.game(slot, k).slope > 0.0f) return db.game(slot, k).slope;
+    return db.default_slope;
+}
+
 }  // namespace
 
 int counted_differentials(int n) {
@@ -56,11 +64,7 @@ Handicap GameHandicaps::next(HandicapWorking* working) {
     if (working != nullptr) window(k, counted, *working);
     if (counted > 0) {
         result.index = recent_.index(counted, working != nullptr ? &working->index : nullptr);
-        // Game k is rated at its own course while it is a stored game with a slope;
-        // the next game, past the stored ones or past the list, at the default slope.
-        float slope = db_.default_slope;
-        if (k <= db_.games_per_player && db_.game(slot_, k).slope > 0.0f) slope = db_.game(slot_, k).slope;
-        const auto course = course_handicap(slope, result.index);
+        const auto course = course_handicap(handicap_slope(db_, slot_, k), result.index);
         result.course_handicap = course.course_handicap;
         if (working != nullptr) working->course = course;
     }
@@ -80,6 +84,27 @@ void GameHandicaps::window(int k, int counted, HandicapWorking& working) const {
         auto& game = working.index.window[static_cast<std::size_t>(i)];
         game.game_number = first + i;
         game.slope = recent_.differential_slope(db_.game(slot_, first + i).slope);
+    }
+}
+
+void game_handicaps(const database::ScoreDatabase& db, int slot, std::span<Handicap> out) {
+    RecentGames recent(db.default_slope);
+    const int n = static_cast<int>(out.size());
+    // The sums wait in the index field for the second pass.
+    for (int k = 1; k <= n; ++k) {
+        const int counted = counted_differentials(k - 1);
+        out[static_cast<std::size_t>(k - 1)].index = counted > 0 ? recent.counted_sum(counted) : 0.0f;
+        if (k <= db.games_per_player) recent.add(db.game(slot, k));
+    }
+    for (int k = 1; k <= n; ++k) {
+        Handicap& handicap = out[static_cast<std::size_t>(k - 1)];
+        const int counted = counted_differentials(k - 1);
+        if (counted == 0) {
+            handicap = {};
+            continue;
+        }
+        handicap.index = RecentGames::index_of_sum(handicap.index, counted);
+        handicap.course_handicap = course_handicap(handicap_slope(db, slot, k), handicap.index).course_handicap;
     }
 }
 

@@ -2,6 +2,7 @@
 // The handicap index of a player as it stood before game k, from the games before
 // it, and the course handicap for game k; the net score rule.
 #include <cstdint>
+#include <span>
 
 #include "database/score_database.hpp"
 #include "handicap/recent_games.hpp"
@@ -33,6 +34,13 @@ private:
     int k_;
     RecentGames recent_;
 };
+
+// The handicaps of games 1..out.size() of a player, each from the games before it,
+// as GameHandicaps' next() gives them one after another; games 1..out.size() - 1
+// must all hold games. Worked out in two passes: first each game's sum, which
+// follows from the games before it, then each game's own arithmetic, which the
+// processor can then carry out for several games at once.
+void game_handicaps(const database::ScoreDatabase& db, int slot, std::span<Handicap> out);
 
 // k runs 1..G+1; games 1..k-1 must all hold games. Allocates nothing.
 Handicap compute(const database::ScoreDatabase& db, int slot, int k);

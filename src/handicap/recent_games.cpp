@@ -149,11 +149,15 @@ bool RecentGames::ranked_sum(int counted, float& sum) const {
     return true;
 }
 
-float RecentGames::index(int counted, IndexWorking* working) const {
+float RecentGames::counted_sum(int counted, IndexWorking* working) const {
     float sum = 0.0f;
     // A working names the games counted, which among equal keys only the exchange
     // order tells; the sum is the same either way.
     if (working != nullptr || ranked_size_ < size_ || !ranked_sum(counted, sum)) sum = exchange_sum(counted, working);
+    return sum;
+}
+
+float RecentGames::index_of_sum(float sum, int counted, IndexWorking* working) {
     // Multiplied before it is divided, rounded once to tenths; + 0.0 turns -0 into 0.
     const double product = static_cast<double>(sum) * index_multiplier;
     const double average = product / counted;
@@ -170,6 +174,10 @@ float RecentGames::index(int counted, IndexWorking* working) const {
         working->index = index;
     }
     return index;
+}
+
+float RecentGames::index(int counted, IndexWorking* working) const {
+    return index_of_sum(counted_sum(counted, working), counted, working);
 }
 
 }  // namespace teeward::handicap

@@ -23,6 +23,10 @@ public:
     // least 1 and below the number of games held. With a working, the games counted,
     // the running sum and every step after it go there too.
     float index(int counted, IndexWorking* working = nullptr) const;
+    // The index in two steps: the running sum of the counted differentials, which
+    // follows from the games held, then the index from that sum alone.
+    float counted_sum(int counted, IndexWorking* working = nullptr) const;
+    static float index_of_sum(float sum, int counted, IndexWorking* working = nullptr);
 
     int size() const { return size_; }
     // The games held, oldest first, with their keys and differentials, none counted.

@@ -43,11 +43,13 @@ void fill_player_block(const database::ScoreDatabase& db, int slot, PlayerBlock&
     block.no_scores_text.clear();
 
     std::int16_t lowest = lowest_start;
+    const int stored = db.stored_game_count(slot);
+    block.handicaps.resize(static_cast<std::size_t>(stored) + 1);
+    handicap::game_handicaps(db, slot, block.handicaps);
     block.games.reserve(static_cast<std::size_t>(db.games_per_player));  // filled without moving
-    handicap::GameHandicaps handicaps(db, slot);
-    for (int k = 1; k <= db.games_per_player && db.game(slot, k).gross != 0; ++k) {
+    for (int k = 1; k <= stored; ++k) {
         const auto& game = db.game(slot, k);
-        const auto handicap = handicaps.next();
+        const auto& handicap = block.handicaps[static_cast<std::size_t>(k - 1)];
         const auto net = handicap::net_score(game.gross, handicap.course_handicap, db.handicap_fraction);
         if (net < lowest) lowest = net;
         block.games.push_back({&game, handicap.course_handicap, net, handicap.index, false});
@@ -59,7 +61,7 @@ void fill_player_block(const database::ScoreDatabase& db, int slot, PlayerBlock&
         }
     }
 
-    const auto current = handicaps.next();  // the next game's
+    const auto current = block.handicaps.back();  // the next game's
     block.current_index = current.index;
     block.current_handicap = current.course_handicap;
     // Built in place, its room kept from one player to the next.

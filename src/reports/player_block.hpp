@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "database/score_database.hpp"
+#include "handicap/handicap.hpp"
 
 namespace teeward::reports {
 
@@ -27,6 +28,9 @@ struct PlayerBlock {
     // gives them; 0 without games.
     float current_index = 0.0f;
     std::int16_t current_handicap = 0;
+    // Room for the games' handicaps and the next game's, kept from one player to
+    // the next.
+    std::vector<handicap::Handicap> handicaps;
 };
 
 PlayerBlock player_block(const database::ScoreDatabase& db, int slot);
