@@ -143,9 +143,12 @@ bool RecentGames::ranked_sum(int counted, float& sum) const {
         sum = running_[at(counted - 1)];
         return true;
     }
-    sum = summed_ > 0 ? running_[at(summed_ - 1)] : 0.0f;
-    for (int i = summed_; i < counted; ++i) running_[at(i)] = sum = static_cast<float>(sum + ranked(i).differential);
+    // Added up in a local: through the reference, every addition would wait for
+    // the one before to be stored and loaded again.
+    float running = summed_ > 0 ? running_[at(summed_ - 1)] : 0.0f;
+    for (int i = summed_; i < counted; ++i) running_[at(i)] = running = static_cast<float>(running + ranked(i).differential);
     summed_ = counted;
+    sum = running;
     return true;
 }
 
