@@ -113,12 +113,9 @@ char* put_printed_number(char* out, int value) {
     return out;
 }
 
-char* FloatForms::put(Forms& forms, char* out, float value, char* (*work_out)(char* out, double value)) {
+char* FloatForms::work_out_and_hold(Forms& forms, char* out, float value, char* (*work_out)(char* out, double value)) {
     const auto bits = std::bit_cast<std::uint32_t>(value);
-    Form& form = forms[(bits * 0x9E3779B1u) >> (32 - hash_bits)];
-    // The whole text with the blanks after it, at a fixed length: a copy without a
-    // call.
-    if (form.length != 0 && form.bits == bits) return std::copy_n(form.text, sizeof form.text, out) - sizeof form.text + form.length;
+    Form& form = forms[slot(bits)];
     char* const end = work_out(out, value);
     const auto length = static_cast<std::size_t>(end - out);
     if (length <= sizeof form.text) {  // a longer one (no such course) is worked out every time

@@ -1,6 +1,9 @@
 #pragma once
 // The number forms of the player report, besides number text.
 #include <array>
+#include <bit>
+#include <cstddef>
+#include <cstring>
 #include <cstdint>
 #include <string>
 
@@ -52,7 +55,21 @@ private:
     static constexpr int hash_bits = 10;
     using Forms = std::array<Form, 1 << hash_bits>;
 
-    static char* put(Forms& forms, char* out, float value, char* (*work_out)(char* out, double value));
+    // The hit is inline, in the line being written; a value not held yet is worked
+    // out and held by the call.
+    static char* put(Forms& forms, char* out, float value, char* (*work_out)(char* out, double value)) {
+        const auto bits = std::bit_cast<std::uint32_t>(value);
+        const Form& form = forms[slot(bits)];
+        // The whole text with the blanks after it, at a fixed length: a copy without a
+        // call.
+        if (form.length != 0 && form.bits == bits) {
+            std::memcpy(out, form.text, sizeof form.text);
+            return out + form.length;
+        }
+        return work_out_and_hold(forms, out, value, work_out);
+    }
+    static std::size_t slot(std::uint32_t bits) { return (bits * 0x9E3779B1u) >> (32 - hash_bits); }
+    static char* work_out_and_hold(Forms& forms, char* out, float value, char* (*work_out)(char* out, double value));
 
     Forms five_{};
     Forms signed_six_{};
