@@ -14,7 +14,9 @@ namespace {
 
 using teeward::database::ScoreDatabase;
 using teeward::handicap::compute;
+using teeward::handicap::game_handicaps;
 using teeward::handicap::GameHandicaps;
+using teeward::handicap::Handicap;
 using teeward::handicap::HandicapWorking;
 using teeward::handicap::net_score;
 
@@ -243,7 +245,7 @@ TEST(Handicap, IndexBelowZeroRoundingToZeroIsPlainZero) {
 // One pass over a player's games keeps the key order, its running sums and its
 // equal keys from game to game. Every game's index and course handicap from that
 // pass must be what the exchange procedure alone gives for the game afresh (as
-// the explanation works it out), over games with many equal keys, some of them
+// the explanation works it out), and so must the report's two passes, over games with many equal keys, some of them
 // with differing differentials, windows that fill and slide, and no-slope games.
 TEST(Handicap, OnePassOverTheGamesGivesWhatEachGameGivesAfresh) {
     std::mt19937 random(7);
@@ -258,13 +260,17 @@ TEST(Handicap, OnePassOverTheGamesGivesWhatEachGameGivesAfresh) {
         }
         const ScoreDatabase db = player_with(games);
         GameHandicaps pass(db, 1);
+        std::vector<Handicap> two_passes(31);  // the report's: sums first, then each game's arithmetic
+        game_handicaps(db, 1, two_passes);
         for (int k = 1; k <= 31; ++k) {
             const auto next = pass.next();
             HandicapWorking working;
             const auto afresh = GameHandicaps(db, 1, k).next(&working);
-            EXPECT_EQ(std::bit_cast<std::uint32_t>(next.index), std::bit_cast<std::uint32_t>(afresh.index))
-                << "player " << player << ", game " << k;
-            EXPECT_EQ(next.course_handicap, afresh.course_handicap) << "player " << player << ", game " << k;
+            for (const Handicap& h : {next, two_passes[static_cast<std::size_t>(k - 1)]}) {
+                EXPECT_EQ(std::bit_cast<std::uint32_t>(h.index), std::bit_cast<std::uint32_t>(afresh.index))
+                    << "player " << player << ", game " << k;
+                EXPECT_EQ(h.course_handicap, afresh.course_handicap) << "player " << player << ", game " << k;
+            }
         }
     }
 }
