@@ -43,43 +43,59 @@ float index_of_tenths(double tenths) {
 }  // namespace
 
 void RecentGames::add(const database::GameRecord& game) {
-    int place = (first_ + size_) % window;
+    const int place = (first_ + size_) % window;
+    int hole = -1;  // the place in key order that the leaving game frees
     if (size_ < window) {
         ++size_;
     } else {
+        // The oldest game leaves: the pairs around it give way to the pair it stood
+        // between.
         first_ = (first_ + 1) % window;
-        for (int i = 0; i < ranked_size_; ++i) {
-            if (ranked_[at(i)] != place) continue;
-            if (i < summed_) summed_ = i;
-            unequal_neighbours_ -= unequal_after(i - 1) + unequal_after(i);
-            for (int j = i; j + 1 < ranked_size_; ++j) ranked_[at(j)] = ranked_[at(j + 1)];
-            --ranked_size_;
-            unequal_neighbours_ += unequal_after(i - 1);
-            break;
+        if (!std::isnan(ring_[at(place)].key)) {
+            hole = rank_[at(place)];
+            unequal_neighbours_ += unequal_at(hole - 1, hole + 1) - unequal_at(hole - 1, hole) - unequal_at(hole, hole + 1);
+            if (hole < summed_) summed_ = hole;
         }
     }
     const double key = static_cast<double>(game.gross) - game.rating;
     ring_[at(place)] = {key, differential(game)};
+    const auto move = [&](int to, int from) {
+        const std::uint8_t moved = ranked_[at(from)];
+        ranked_[at(to)] = moved;
+        rank_[moved] = static_cast<std::uint8_t>(to);
+    };
     // A key that is no number ranks nowhere: while it is here, only the exchange
     // procedure orders the games.
-    if (std::isnan(key)) return;
-    int i = ranked_size_++;
-    for (; i > 0 && ring_[ranked_[at(i - 1)]].key > key; --i) ranked_[at(i)] = ranked_[at(i - 1)];
+    if (std::isnan(key)) {
+        if (hole < 0) return;
+        for (int i = hole; i + 1 < ranked_size_; ++i) move(i, i + 1);
+        --ranked_size_;
+        return;
+    }
+    // The hole, or a new place at the end, moves to where the game belongs: past
+    // the greater keys before it, or past the keys after it that are not greater,
+    // as the newest of equal keys comes after them.
+    if (hole < 0) hole = ranked_size_++;
+    int i = hole;
+    for (; i > 0 && ring_[ranked_[at(i - 1)]].key > key; --i) move(i, i - 1);
+    if (i == hole) {
+        for (; i + 1 < ranked_size_ && ring_[ranked_[at(i + 1)]].key <= key; ++i) move(i, i + 1);
+    }
     ranked_[at(i)] = static_cast<std::uint8_t>(place);
+    rank_[at(place)] = static_cast<std::uint8_t>(i);
     if (i < summed_) summed_ = i;
     // The game stands between the neighbours that were next to each other.
-    unequal_neighbours_ += unequal_after(i - 1) + unequal_after(i);
-    if (i > 0 && i + 1 < ranked_size_) unequal_neighbours_ -= unequal(ranked_[at(i - 1)], ranked_[at(i + 1)]);
+    unequal_neighbours_ += unequal_at(i - 1, i) + unequal_at(i, i + 1) - unequal_at(i - 1, i + 1);
+}
+
+int RecentGames::unequal_at(int i, int j) const {
+    return i >= 0 && j < ranked_size_ ? unequal(ranked_[at(i)], ranked_[at(j)]) : 0;
 }
 
 int RecentGames::unequal(int a, int b) const {
     const Entry& x = ring_[at(a)];
     const Entry& y = ring_[at(b)];
     return x.key == y.key && std::bit_cast<std::uint64_t>(x.differential) != std::bit_cast<std::uint64_t>(y.differential);
-}
-
-int RecentGames::unequal_after(int i) const {
-    return i >= 0 && i + 1 < ranked_size_ ? unequal(ranked_[at(i)], ranked_[at(i + 1)]) : 0;
 }
 
 const RecentGames::Entry& RecentGames::entry(int position) const {

@@ -55,13 +55,18 @@ private:
     // that differ, else 0.
     int unequal(int a, int b) const;
     // unequal of the ranked entries at i and i + 1; 0 when either is missing.
-    int unequal_after(int i) const;
+    int unequal_after(int i) const { return unequal_at(i, i + 1); }
+    // unequal of the ranked entries at positions i and j; 0 when either is missing.
+    int unequal_at(int i, int j) const;
 
     float default_slope_;
     std::array<Entry, window> ring_{};
     // The ring places of the entries whose key is a number, in key order (equal
     // keys next to each other).
     std::array<std::uint8_t, window> ranked_{};
+    // The position in key order of each ring place whose key is a number: where
+    // the game that leaves stands, without a search.
+    std::array<std::uint8_t, window> rank_{};
     int first_ = 0;  // the ring place of the oldest entry
     int size_ = 0;
     int ranked_size_ = 0;
