@@ -32,6 +32,11 @@ float handicap_slope(const database::ScoreDatabase& db, int slot, int k) {
     return db.default_slope;
 }
 
+// The course handicap before rounding, as a float.
+float raw_course_handicap(float slope, float index) {
+    return static_cast<float>(static_cast<double>(slope) * index / standard_slope);
+}
+
 }  // namespace
 
 int counted_differentials(int n) {
@@ -45,7 +50,7 @@ int counted_differentials(int n) {
 CourseHandicapWorking course_handicap(float slope, float index) {
     CourseHandicapWorking working;
     working.slope = slope;
-    working.raw = static_cast<float>(static_cast<double>(slope) * index / standard_slope);
+    working.raw = raw_course_handicap(slope, index);
     working.rounded = database::round_half_even(working.raw);
     working.course_handicap = clamped_course_handicap(working.rounded);
     return working;
@@ -104,15 +109,13 @@ void game_handicaps(const database::ScoreDatabase& db, int slot, std::span<Handi
             continue;
         }
         handicap.index = RecentGames::index_of_sum(handicap.index, counted);
-        handicap.course_handicap = course_handicap(handicap_slope(db, slot, k), handicap.index).course_handicap;
+        // As course_handicap works it out, without its steps.
+        const float raw = raw_course_handicap(handicap_slope(db, slot, k), handicap.index);
+        handicap.course_handicap = clamped_course_handicap(database::round_half_even(raw));
     }
 }
 
 Handicap compute(const database::ScoreDatabase& db, int slot, int k) { return GameHandicaps(db, slot, k).next(); }
-
-std::int16_t net_score(std::int16_t gross, std::int16_t course_handicap, float fraction) {
-    return net_score_working(gross, course_handicap, fraction).net;
-}
 
 NetScoreWorking net_score_working(std::int16_t gross, std::int16_t course_handicap, float fraction) {
     NetScoreWorking working;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <span>
 
+#include "database/rounding.hpp"
 #include "database/score_database.hpp"
 #include "handicap/recent_games.hpp"
 #include "handicap/working.hpp"
@@ -51,9 +52,15 @@ int counted_differentials(int n);
 // The course handicap of an index for a game rated at slope, with its steps.
 CourseHandicapWorking course_handicap(float slope, float index);
 
-// floor(gross - course_handicap x fraction + 0.5), in double precision.
-std::int16_t net_score(std::int16_t gross, std::int16_t course_handicap, float fraction);
 // The same with its steps.
 NetScoreWorking net_score_working(std::int16_t gross, std::int16_t course_handicap, float fraction);
+// floor(gross - course_handicap x fraction + 0.5), in double precision. Inline, as
+// the report works one out for every game; only a damaged handicap fraction takes
+// the steps' limits.
+inline std::int16_t net_score(std::int16_t gross, std::int16_t course_handicap, float fraction) {
+    const double net = database::round_half_up(gross - static_cast<double>(course_handicap) * fraction);
+    if (net >= -32768.0 && net <= 32767.0) return static_cast<std::int16_t>(net);
+    return net_score_working(gross, course_handicap, fraction).net;
+}
 
 }  // namespace teeward::handicap
