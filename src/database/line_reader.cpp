@@ -183,13 +183,19 @@ bool LineReader::plain_game(std::int16_t& gross, GameDate& date, double& slope, 
     const char* at = data_.data() + pos_;
     const char* const end = data_.data() + data_.size();
 
-    while (at < end && *at == ' ') ++at;
     int whole = 0;
-    const char* const digits = at;
-    for (; at < end && static_cast<unsigned char>(*at - '0') < 10 && at - digits < 5; ++at) whole = whole * 10 + (*at - '0');
-    if (at == digits || whole > 32767 || (at < end && static_cast<unsigned char>(*at - '0') < 10)) return false;
-    at = plain_line_end(at, end);
-    if (at == nullptr || at == end || *at == ' ' || *at == '"') return false;
+    if (end - at >= 4 && is_digit(at[0]) && is_digit(at[1]) && at[2] == '\r' && at[3] == '\n') {
+        whole = (at[0] - '0') * 10 + (at[1] - '0');  // a score of two digits, as nearly every one
+        at += 4;
+    } else {
+        while (at < end && *at == ' ') ++at;
+        const char* const digits = at;
+        for (; at < end && is_digit(*at) && at - digits < 5; ++at) whole = whole * 10 + (*at - '0');
+        if (at == digits || whole > 32767 || (at < end && is_digit(*at))) return false;
+        at = plain_line_end(at, end);
+        if (at == nullptr) return false;
+    }
+    if (at == end || *at == ' ' || *at == '"') return false;
 
     const char* const date_start = at;
     if (end - at >= 10 && at[8] == '\r' && at[9] == '\n' && !holds_line_break_or_comma(at)) {
