@@ -229,7 +229,12 @@ bool LineReader::plain_game(std::int16_t& gross, GameDate& date, double& slope, 
     }
 
     gross = static_cast<std::int16_t>(whole);
-    date.assign(std::string_view(date_start, static_cast<std::size_t>(date_end - date_start)));
+    const auto date_length = static_cast<std::size_t>(date_end - date_start);
+    if (date_length == 8) {
+        date.assign(std::string_view(date_start, 8));  // a copy of a fixed length, without a call
+    } else {
+        date.assign(std::string_view(date_start, date_length));
+    }
     slope = slope_value;
     rating = rating_value;
     pos_ = static_cast<std::size_t>(at - data_.data());
