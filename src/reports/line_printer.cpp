@@ -21,14 +21,6 @@ void LinePrinter::tab(int column) {
     }
 }
 
-void LinePrinter::end_line() {
-    char* const at = room(2);
-    at[0] = '\r';
-    at[1] = '\n';
-    used_ += 2;
-    position_ = 1;
-}
-
 void LinePrinter::form_feed() {
     *room(1) = '\f';
     ++used_;

@@ -46,7 +46,15 @@ public:
     void reserve(std::size_t bytes) {
         if (bytes > capacity_) reallocate(bytes);
     }
-    void end_line();  // also prints an empty line when nothing stands on it
+    // Also prints an empty line when nothing stands on it. Inline: every line of a
+    // report ends here.
+    void end_line() {
+        char* const at = room(2);
+        at[0] = '\r';
+        at[1] = '\n';
+        used_ += 2;
+        position_ = 1;
+    }
     void form_feed();
     std::string_view bytes() const { return {bytes_.get(), used_}; }
     std::string take_bytes();  // the printer is then empty
