@@ -34,7 +34,10 @@ std::string temporary_name(std::string_view name, long writer, unsigned serial) 
 }
 
 std::optional<TemporaryName> parse_temporary_name(std::string_view name) {
-    if (!name.starts_with('.') || !ends_with(name, temporary_end)) return std::nullopt;
+    // ".tmp" alone starts with the dot and ends with the end, which share its dot.
+    if (!name.starts_with('.') || !ends_with(name, temporary_end) || name.size() < 1 + temporary_end.size()) {
+        return std::nullopt;
+    }
     name.remove_prefix(1);
     name.remove_suffix(temporary_end.size());
     const std::size_t dot = name.rfind('.');

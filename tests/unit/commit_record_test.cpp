@@ -108,7 +108,7 @@ TEST(HiddenNames, TemporaryNamesTellTheirFileAndWriter) {
     EXPECT_EQ(parse_temporary_name("..NAM.1-1.TMP")->target, ".NAM");
     for (const char* other : {"GOLF.SCR", ".GOLF.SCR", ".GOLF.SCR.tmp", ".GOLF.SCR.4242.tmp", ".GOLF.SCR.-1-7.tmp",
                               ".GOLF.SCR.0-7.tmp", ".GOLF.SCR.42x-7.tmp", ".GOLF.SCR.4242-.tmp", "..4242-7.tmp",
-                              ".GOLF.SCR.+4-7.tmp", ".GOLF.commit"}) {
+                              ".GOLF.SCR.+4-7.tmp", ".GOLF.commit", ".tmp", "..tmp", ".TMP"}) {
         EXPECT_FALSE(parse_temporary_name(other)) << other;
     }
 }
