@@ -1,8 +1,8 @@
 #pragma once
 // The date of a stored game: a text, as typed or as read from the score file. Dates
-// are MM/DD/YY as a rule, so a text of up to 13 characters is held in place, in 14
-// bytes without a pointer to follow, which halves the game table beside a
-// std::string; a longer one, which only a hand-edited file or a long answer gives,
+// are MM/DD/YY as a rule, so a text of up to 9 characters is held in place, in 10
+// bytes without a pointer to follow, which makes a game record 20 bytes (48 with a
+// std::string); a longer one, which only a hand-edited file or a long answer gives,
 // is held whole elsewhere and behaves the same. It reads as a std::string_view or a
 // std::string and is assigned from either.
 #include <cstddef>
@@ -14,7 +14,7 @@ namespace teeward::database {
 
 class GameDate {
 public:
-    static constexpr std::size_t held_in_place = 13;
+    static constexpr std::size_t held_in_place = 9;
 
     GameDate() noexcept = default;
     GameDate(std::string_view text) { place(text); }

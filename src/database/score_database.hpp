@@ -21,7 +21,7 @@ struct GameRecord {
     float slope = 0.0f;  // 0 means none
 };
 // A table holds one for every game of every player, made present at every load.
-static_assert(sizeof(GameRecord) <= 24);
+static_assert(sizeof(GameRecord) <= 20);
 
 struct LowRecord {
     std::int16_t value = no_score;
