@@ -9,6 +9,7 @@
 #include "platform/host_file_system.hpp"
 #include "platform/printer.hpp"
 #include "platform/standard_streams.hpp"
+#include "platform/termination_request.hpp"
 #include "shell/command_line.hpp"
 #include "shell/program.hpp"
 
@@ -20,6 +21,7 @@ constexpr teeward::shell::BuiltServices built_services{.terminal = TEEWARD_HAVE_
 
 int run_with(teeward::dialogs::DialogService& service, teeward::platform::FileSystem& fs) {
     auto printer = teeward::platform::make_system_printer();
+    teeward::platform::catch_termination_requests();
     int status = 0;
     std::string reason;
     try {
@@ -29,6 +31,11 @@ int run_with(teeward::dialogs::DialogService& service, teeward::platform::FileSy
     } catch (const teeward::dialogs::ServiceEnded& ended) {
         status = ended.status;
         reason = ended.reason;
+    } catch (const teeward::platform::TerminationRequested& request) {
+        // Ended as a shell reports a program ended by the signal, after the dialogs
+        // have kept what they hold.
+        status = 128 + request.signal;
+        reason = std::string("ended by ") + teeward::platform::signal_name(request.signal);
     } catch (const std::exception& failure) {
         // Every file error is decided by the error handler; anything reaching this
         // far is a fault of the program itself, still ended with a clear reason.

@@ -278,10 +278,22 @@ std::string day_file_text(const ScoreDatabase& db) {
     return out;
 }
 
+namespace {
+
+// The season start file goes with every score file written after a reset, as the
+// counts it holds describe that file's games.
+void add_season_start(std::vector<platform::NewFile>& files, const ScoreDatabase& db) {
+    if (db.season_start.in_effect()) files.push_back({path_of(db, season_start_ext), season_start_file_text(db)});
+}
+
+}  // namespace
+
 std::vector<platform::NewFile> data_file_set_files(const ScoreDatabase& db) {
-    return {{path_of(db, name_ext), name_file_text(db)},
-            {path_of(db, score_ext), score_file_text(db)},
-            {path_of(db, day_ext), day_file_text(db)}};
+    std::vector<platform::NewFile> files = {{path_of(db, name_ext), name_file_text(db)},
+                                            {path_of(db, score_ext), score_file_text(db)},
+                                            {path_of(db, day_ext), day_file_text(db)}};
+    add_season_start(files, db);
+    return files;
 }
 
 void save_data_file_set(platform::FileSystem& fs, const ScoreDatabase& db) {
@@ -289,8 +301,10 @@ void save_data_file_set(platform::FileSystem& fs, const ScoreDatabase& db) {
 }
 
 void save_score_and_day_files(platform::FileSystem& fs, const ScoreDatabase& db) {
-    fs.replace_files(db.base_path, {{path_of(db, score_ext), score_file_text(db)},
-                                    {path_of(db, day_ext), day_file_text(db)}});
+    std::vector<platform::NewFile> files = {{path_of(db, score_ext), score_file_text(db)},
+                                            {path_of(db, day_ext), day_file_text(db)}};
+    add_season_start(files, db);
+    fs.replace_files(db.base_path, files);
 }
 
 void recover_data_file_set(platform::FileSystem& fs, const ScoreDatabase& db) { fs.recover_files(db.base_path); }

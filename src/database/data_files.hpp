@@ -18,6 +18,9 @@ inline constexpr std::string_view score_ext = ".SCR";
 inline constexpr std::string_view day_ext = ".HLD";
 inline constexpr std::string_view history_ext = ".LSD";
 inline constexpr std::string_view history_temp_ext = ".TEM";
+// The start of the season, written by the first reset of the low scores and with
+// every save of the score file after it (season_start_file.cpp).
+inline constexpr std::string_view season_start_ext = ".RST";
 
 // How a load reads its file: as it is, or as finishing a save that a crash
 // interrupted would leave it, without finishing it (for a reader that never writes).
@@ -33,13 +36,22 @@ void load_day_file(platform::FileSystem& fs, ScoreDatabase& db, Reading reading 
 std::string name_file_text(const ScoreDatabase& db);
 std::string score_file_text(const ScoreDatabase& db);
 std::string day_file_text(const ScoreDatabase& db);
+// The season start file: the reset's day (MM/DD/YYYY), then for each slot from 1 to
+// the highest player number the number of its games stored before the reset, each
+// line ended by CR LF.
+std::string season_start_file_text(const ScoreDatabase& db);
+// Reads the season start file when it exists; without it no reset is in effect.
+// A file that is not as written is a damaged file (13).
+void load_season_start(platform::FileSystem& fs, ScoreDatabase& db);
 
-// The name, score and day files with their new contents.
+// The name, score and day files with their new contents, and the season start
+// file after a reset.
 std::vector<platform::NewFile> data_file_set_files(const ScoreDatabase& db);
 // The three files replace the old ones as one unit: after a failure, or a crash and
 // the recovery of the next load, the set on the disk is wholly old or wholly new.
 void save_data_file_set(platform::FileSystem& fs, const ScoreDatabase& db);
-// The score and day files, as one unit likewise.
+// The score and day files (and the season start file after a reset), as one unit
+// likewise.
 void save_score_and_day_files(platform::FileSystem& fs, const ScoreDatabase& db);
 // Finishes a save of the set that a crash interrupted, and removes what it left.
 void recover_data_file_set(platform::FileSystem& fs, const ScoreDatabase& db);

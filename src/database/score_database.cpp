@@ -17,6 +17,7 @@ void ScoreDatabase::create_tables(std::int16_t players, std::int16_t games) {
     names_.resize(static_cast<std::size_t>(players) + 1);
     games_.clear();
     games_.resize((static_cast<std::size_t>(players) + 1) * (static_cast<std::size_t>(games) + 1));
+    season_start = SeasonStart{};
     player_capacity = players;
     games_per_player = games;
     highest_player = 0;  // the new tables hold no player
@@ -41,11 +42,19 @@ void ScoreDatabase::shift_list(int slot) {
     for (int number = 1; number < games_per_player; ++number) {
         game(slot, number) = game(slot, number + 1);
     }
+    season_start.game_left(slot, 1);
+}
+
+void ScoreDatabase::remove_game(int slot, int number) {
+    for (int k = number; k < games_per_player; ++k) game(slot, k) = game(slot, k + 1);
+    game(slot, games_per_player) = GameRecord{};
+    season_start.game_left(slot, number);
 }
 
 void ScoreDatabase::clear_slot(int slot) {
     name(slot).clear();
     for (int number = 1; number <= games_per_player; ++number) game(slot, number) = GameRecord{};
+    season_start.slot_emptied(slot);
 }
 
 void ScoreDatabase::recompute_highest_player() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "database/game_date.hpp"
+#include "database/season_start.hpp"
 #include "platform/table_memory.hpp"
 
 namespace teeward::database {
@@ -45,6 +46,7 @@ public:
     std::int16_t highest_player = 0;
 
     LowRecord season_gross, season_net, today_gross, today_net;
+    SeasonStart season_start;  // since the last reset of the low scores, if any
 
     std::string today_date;      // MM/DD/YY
     std::string data_directory;  // as read from the settings file
@@ -67,6 +69,9 @@ public:
     int next_game_number(int slot);
     // Game k takes game k + 1 for k = 1..G-1; the oldest is lost.
     void shift_list(int slot);
+    // Game `number` is removed: the games after it move up one place, as in a shift,
+    // and the last place becomes an empty game.
+    void remove_game(int slot, int number);
     void clear_slot(int slot);
     void recompute_highest_player();
 

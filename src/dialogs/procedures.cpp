@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "dialogs/storable_text.hpp"
+#include "platform/termination_request.hpp"
 
 namespace teeward::dialogs {
 namespace {
@@ -42,14 +43,17 @@ OkCancel add_list_window_buttons(DialogService& service, Handle window, int y, b
             service.add_button(window, cancel_id, 320, y, button_width, button_height, false, "&Cancel")};
 }
 
+// Each wait ends the program's dialogs once a hang-up or a request to end has come.
 DialogEvent Dialogs::wait_event() {
     for (;;) {
+        platform::throw_if_termination_requested();
         if (auto event = service_.poll_event()) return *event;
     }
 }
 
 DialogEvent Dialogs::wait_event_yielding() {
     for (;;) {
+        platform::throw_if_termination_requested();
         const auto event = service_.poll_event();
         if (event && event->kind == EventKind::command) return *event;
         service_.yield_time_slice();

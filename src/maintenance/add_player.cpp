@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "database/date_text.hpp"
 #include "database/float_value.hpp"
@@ -138,7 +139,9 @@ void add_player(session::Context& ctx) {
     for (int k = 1; k <= db.games_per_player; ++k) {
         const auto score = score_question(ctx, *name, k);
         if (!score) return;
-        auto& game = db.game(*slot, k);
+        // Stored whole after its last question, so that a program ended in the middle
+        // of a game (a hang-up saves the set) keeps no half of it.
+        database::GameRecord game;
         game.gross = *score;
         game.rating = course_value_question(
             ctx, "Course rating for game" + number_text(k) + " for " + *name + "?",
@@ -147,6 +150,7 @@ void add_player(session::Context& ctx) {
             ctx, "Course Slope for game" + number_text(k) + " for " + *name + "?",
             db.default_slope, [](float slope) { return slope > 0; });
         game.date = date_question(ctx, *name, k);
+        db.game(*slot, k) = std::move(game);
     }
 }
 

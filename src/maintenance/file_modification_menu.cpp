@@ -8,6 +8,7 @@
 #include "maintenance/delete_player.hpp"
 #include "maintenance/low_score_recompute.hpp"
 #include "maintenance/settings_questions.hpp"
+#include "platform/termination_request.hpp"
 
 namespace teeward::maintenance {
 
@@ -34,9 +35,13 @@ const std::vector<std::string> menu_captions = {
     "E&xit to main menu",
 };
 
-}  // namespace
+// What leaving the menu does: the records worked out again, the set saved as one.
+void leave_menu(session::Context& ctx) {
+    recompute_low_records(ctx.db);
+    ctx.storage.save_data_file_set();
+}
 
-void file_modification_menu(session::Context& ctx) {
+void run_menu(session::Context& ctx) {
     for (;;) {
         // A set is complete before its menu is shown: the heading first, then the
         // percentage; both checks run again after every action.
@@ -62,11 +67,22 @@ void file_modification_menu(session::Context& ctx) {
             case correct: correct_player(ctx); break;
             case change_heading: page_heading_question(ctx); break;
             case change_percentage: handicap_percentage_question(ctx); break;
-            case leave:
-                recompute_low_records(ctx.db);
-                ctx.storage.save_data_file_set();
-                return;
+            case leave: leave_menu(ctx); return;
         }
+    }
+}
+
+}  // namespace
+
+void file_modification_menu(session::Context& ctx) {
+    try {
+        run_menu(ctx);
+    } catch (const platform::TerminationRequested&) {
+        // A hang-up or a request to end in the middle of the menu keeps what was done
+        // in it, as leaving it would; an action cut short leaves nothing half done
+        // (a game is stored whole once its last question is answered).
+        leave_menu(ctx);
+        throw;
     }
 }
 

@@ -1,6 +1,8 @@
 #include <string>
 
 #include "database/number_text.hpp"
+#include "database/season.hpp"
+#include "platform/system_date.hpp"
 #include "players/players_menu.hpp"
 
 namespace teeward::players {
@@ -30,11 +32,9 @@ void lowest_scores(session::Context& ctx) {
     }
     if (!ctx.ui.yes_no(question + "Do you want to reset low scores")) return;
 
-    // The holders stay; the mark hides them everywhere.
-    for (database::LowRecord* record : {&db.season_gross, &db.season_net, &db.today_gross,
-                                        &db.today_net}) {
-        record->value = database::no_score;
-    }
+    // The holders stay; the mark hides them everywhere. The new season's start is
+    // saved with the records, in the same commit, so no recompute brings them back.
+    database::start_new_season(db, platform::system_date());
     ctx.storage.save_score_and_day_files();
 }
 

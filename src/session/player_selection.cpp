@@ -1,5 +1,7 @@
 #include "session/player_selection.hpp"
 
+#include "platform/termination_request.hpp"
+
 namespace teeward::session {
 namespace {
 
@@ -51,6 +53,7 @@ Selection select_player(dialogs::Dialogs& ui, const database::ScoreDatabase& db,
 
     Selection selection;
     for (;;) {
+        platform::throw_if_termination_requested();  // as every wait of the dialogs
         const auto event = service.poll_event();
         if (!event || event->kind != dialogs::EventKind::command) {
             service.yield_time_slice();

@@ -161,7 +161,10 @@ State Program::loading() {
         database::recover_data_file_set(fs_, db_);
         database::load_name_file(fs_, db_);
     });
-    handler_.run(database::score_ext, [&] { database::load_score_file(fs_, db_); });
+    handler_.run(database::score_ext, [&] {
+        database::load_score_file(fs_, db_);
+        database::load_season_start(fs_, db_);
+    });
     ui_.close_please_wait();
     handler_.set_context(ErrorContext::loaded);
     handler_.run(database::day_ext, [&] { database::load_day_file(fs_, db_); });

@@ -9,7 +9,7 @@ namespace teeward::dialogs {
 
 namespace {
 
-constexpr std::array<std::pair<std::string_view, Verb>, 8> verbs{{
+constexpr std::array<std::pair<std::string_view, Verb>, 9> verbs{{
     {"click", Verb::click},
     {"type", Verb::type},
     {"enter", Verb::enter},
@@ -18,6 +18,7 @@ constexpr std::array<std::pair<std::string_view, Verb>, 8> verbs{{
     {"double", Verb::double_click},
     {"console", Verb::console},
     {"key", Verb::key},
+    {"hold", Verb::hold},
 }};
 
 }  // namespace
@@ -32,8 +33,9 @@ ScriptAction parse_action(int line, std::string_view source) {
         if (word == name) action.verb = verb;
     }
     if (blank != std::string_view::npos) action.text = unescape_script_text(rest.substr(blank + 1));
-    // `enter` takes no text; blanks after it are harmless, anything else is not.
-    if (action.verb == Verb::enter && action.text.find_first_not_of(' ') != std::string::npos)
+    // `enter` and `hold` take no text; blanks after them are harmless, anything else is not.
+    if ((action.verb == Verb::enter || action.verb == Verb::hold) &&
+        action.text.find_first_not_of(' ') != std::string::npos)
         action.verb = Verb::unknown;
     return action;
 }

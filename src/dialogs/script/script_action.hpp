@@ -8,7 +8,7 @@
 
 namespace teeward::dialogs {
 
-enum class Verb { click, type, enter, answer, pick, double_click, console, key, unknown };
+enum class Verb { click, type, enter, answer, pick, double_click, console, key, hold, unknown };
 
 struct ScriptAction {
     int line = 0;        // physical line of the script file, from 1

@@ -1,9 +1,11 @@
 #include "dialogs/script/script_service.hpp"
 
+#include <chrono>
 #include <istream>
 #include <limits>
 #include <ostream>
 #include <string>
+#include <thread>
 
 #include "dialogs/dialog_model.hpp"
 #include "dialogs/message_buttons.hpp"
@@ -12,6 +14,7 @@
 #include "dialogs/script/script.hpp"
 #include "dialogs/script/script_console.hpp"
 #include "dialogs/script/transcript.hpp"
+#include "platform/termination_request.hpp"
 
 namespace teeward::dialogs {
 
@@ -262,9 +265,16 @@ private:
             case Verb::console:
                 script_.refuse(action, "the program waits in window " + std::to_string(window) +
                                            ", not on the console");
+            case Verb::hold: hold(); return std::nullopt;
             case Verb::unknown: break;
         }
         script_.refuse(action, "not an action");
+    }
+
+    // The program keeps waiting in its window, as for a person who has gone, until a
+    // hang-up or a request to end comes; the wait that follows ends it.
+    static void hold() {
+        while (platform::termination_request() == 0) std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
 
     // The keys go to the dialog model, which applies them as every service does.
