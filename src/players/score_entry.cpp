@@ -71,9 +71,7 @@ void enter_score(session::Context& ctx, int slot) {
     }
 
     const handicap::Handicap next = handicap::compute(db, slot, k + 1);
-    // The report names the player, as the score question did: on a shared screen the
-    // next player may already be waiting.
-    ctx.ui.service().message_box("Player: " + name + "\rYour current slope index is " + number_text(next.index) + ".\r" +
+    ctx.ui.service().message_box("Your current slope index is " + number_text(next.index) + ".\r" +
                                      "Your handicap for your next game will be " +
                                      number_text(next.course_handicap) + " on the default course.",
                                  "Player report", dialogs::style::no_icon + dialogs::style::ok);
