@@ -33,7 +33,7 @@ std::optional<std::int16_t> ask_score(dialogs::Dialogs& ui, const std::string& n
 // The date as typed; today's date is offered and always accepted.
 std::string ask_date(dialogs::Dialogs& ui, const std::string& prompt, const std::string& today) {
     for (;;) {
-        std::string answer = ui.text_input_box_without_cancel(prompt, today, database::date_refusal);
+        std::string answer = ui.text_input_box_without_cancel(prompt, today, database::score_entry_date_refusal);
         if (answer.empty()) continue;
         if (database::score_entry_date_accepted(answer)) return answer;
         ui.invalid_input();
