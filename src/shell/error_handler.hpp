@@ -63,6 +63,7 @@ public:
 private:
     void handle(const platform::IoError& error, std::string_view extension);
     void console_prompt(std::string_view text, std::int16_t code, std::string_view extension);
+    std::string file_named(const platform::IoError& error, std::string_view extension) const;
     [[noreturn]] void unrecoverable(std::int16_t code);
     [[noreturn]] void end_at_once(std::int16_t code);
     void emergency_save();
