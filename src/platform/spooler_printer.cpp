@@ -1,22 +1,23 @@
 // A printer that is the print spooler: every job is piped to lp, which is started
 // directly (no shell sees the queue name) with its standard output discarded and its
-// messages read back to tell a missing printer from a failing job.
+// messages read back to tell the user why a job was not taken.
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/descriptor.hpp"
 #include "platform/host_file_system.hpp"
 #include "platform/io_error.hpp"
+#include "platform/printer.hpp"
 #include "platform/printers.hpp"
 #include "platform/sigpipe_guard.hpp"
 
@@ -26,13 +27,11 @@ namespace teeward::platform {
 
 namespace {
 
-// lp exits with 1 for every refusal; only its message tells why. Its messages are
-// read in the C locale.
-bool names_missing_printer(std::string messages) {
-    std::ranges::transform(messages, messages.begin(), [](unsigned char c) { return std::tolower(c); });
-    return messages.find("no default destination") != std::string::npos ||
-           messages.find("does not exist") != std::string::npos;
-}
+// lp exits with 1 for every refusal (no default queue, no such queue, a queue
+// that does not accept jobs) and its message tells why, in the C locale: all of
+// them are a printer the user can put right, so the message is the reason shown.
+constexpr std::string_view cannot_start = "The print spooler (lp) cannot be started.";
+constexpr std::string_view not_taken = "The print spooler (lp) did not take the job.";
 
 constexpr std::size_t kept_message_bytes = 4096;
 constexpr int could_not_run = 127;  // the exit status of a child that could not exec
@@ -68,9 +67,8 @@ public:
         Delivery delivery = deliver(lp, job.write_end, messages.read_end, bytes);
         int status = wait_for(lp);
         if (WIFEXITED(status) && WEXITSTATUS(status) == 0 && delivery.complete) return;
-        bool no_printer = (WIFEXITED(status) && WEXITSTATUS(status) == could_not_run) ||
-                          names_missing_printer(delivery.messages);
-        throw IoError(no_printer ? code::device_unavailable : code::device_fault, "");
+        const bool not_run = WIFEXITED(status) && WEXITSTATUS(status) == could_not_run;
+        throw PrinterNotReady(spooler_reason(delivery.messages, not_run ? cannot_start : not_taken));
     }
 
 private:
@@ -115,7 +113,7 @@ private:
         posix_spawnattr_destroy(&attributes);
         posix_spawn_file_actions_destroy(&actions);
         if (error == ENOMEM || error == EAGAIN) throw IoError(error_code_for(error), "");
-        if (error != 0) throw IoError(code::device_unavailable, "");  // no lp to run
+        if (error != 0) throw PrinterNotReady(std::string(cannot_start));  // no lp to run
         return pid;
     }
 

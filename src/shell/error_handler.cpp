@@ -3,6 +3,7 @@
 #include "database/data_files.hpp"
 #include "database/number_text.hpp"
 #include "dialogs/storable_text.hpp"
+#include "platform/printer.hpp"
 #include "shell/typed_path.hpp"
 
 namespace teeward::shell {
@@ -43,6 +44,25 @@ void ErrorHandler::run(std::string_view extension, const std::function<void()>& 
             return;
         } catch (const platform::IoError& error) {
             handle(error, extension);
+        }
+    }
+}
+
+void ErrorHandler::run_print_job(const std::function<void()>& op) {
+    for (;;) {
+        try {
+            op();
+            return;
+        } catch (const platform::PrinterNotReady& error) {
+            ui_.beep();
+            ui_.beep();
+            const auto button = ui_.service().message_box(
+                "Device not ready. Fix it and press ENTER.\rThe print spooler says: " + error.reason() +
+                    "\rCancel gives up the printing.",
+                "Error", dialogs::style::exclamation + dialogs::style::ok_cancel);
+            if (button == dialogs::MessageButton::cancel) return;
+        } catch (const platform::IoError& error) {
+            handle(error, "");
         }
     }
 }

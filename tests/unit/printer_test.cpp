@@ -38,6 +38,17 @@ std::int16_t code_of(const std::function<void()>& operation) {
     return 0;
 }
 
+// The reason a printer that is not ready gave, or "printed" when the job was taken.
+std::string reason_of(const std::function<void()>& operation) {
+    try {
+        operation();
+    } catch (const teeward::platform::PrinterNotReady& error) {
+        EXPECT_EQ(error.code(), code::device_fault);
+        return error.reason();
+    }
+    return "printed";
+}
+
 // Two pages of a report: lines ended by CR LF, each page by a form feed.
 const std::string job = "Spring league\r\n\r\nAnn   15.2\r\n\f\r\nJos\xE9   9.8\r\n\f\r\n";
 
@@ -109,30 +120,41 @@ TEST_F(SpoolerPrinterTest, TheQueueNameIsOneArgumentThatNoShellSees) {
     EXPECT_FALSE(fs::exists("owned"));
 }
 
-TEST_F(SpoolerPrinterTest, RefusalsBecomeTheDeviceCodes) {
-    struct Case {
+// Every refusal of lp is a printer the user can put right: not ready, with lp's
+// own words.
+TEST_F(SpoolerPrinterTest, RefusalsAreAPrinterNotReadyWithLpsWords) {
+    const struct {
         const char* status;
         const char* message;
-        std::int16_t code;
+        const char* reason;
+    } cases[] = {
+        {"1", "lp: Error - No default destination.", "lp: Error - No default destination."},
+        {"1", "lp: Error - The printer or class does not exist.", "lp: Error - The printer or class does not exist."},
+        {"1", "lp: Destination \"CLUB\" is not accepting jobs.", "lp: Destination \"CLUB\" is not accepting jobs."},
+        {"1", "", "The print spooler (lp) did not take the job."},
+        {"127", "", "The print spooler (lp) cannot be started."},
+        {"0", "", "printed"},
     };
-    const Case cases[] = {
-        {"1", "lp: Error - No default destination.", code::device_unavailable},
-        {"1", "lp: Error - The printer or class does not exist.", code::device_unavailable},
-        {"1", "lp: Destination \"CLUB\" is not accepting jobs.", code::device_fault},
-        {"1", "", code::device_fault},
-        {"0", "", 0},
-    };
-    for (const Case& c : cases) {
+    for (const auto& c : cases) {
         ScopedEnv status("FAKE_LP_STATUS", c.status);
         ScopedEnv message("FAKE_LP_MESSAGE", c.message);
-        EXPECT_EQ(code_of([&] { print(job); }), c.code) << c.message;
+        EXPECT_EQ(reason_of([&] { print(job); }), c.reason) << c.message;
     }
 }
 
-TEST_F(SpoolerPrinterTest, NoLpToRunIsAMissingDevice) {
+TEST_F(SpoolerPrinterTest, NoLpToRunIsAPrinterNotReady) {
     fs::create_directory("empty");
     ScopedEnv path("PATH", (folder_.path() / "empty").string());
-    EXPECT_EQ(code_of([&] { print(job); }), code::device_unavailable);
+    EXPECT_EQ(reason_of([&] { print(job); }), "The print spooler (lp) cannot be started.");
+}
+
+TEST(SpoolerReason, OnePlainLineOfTheSpoolersWords) {
+    using teeward::platform::spooler_reason;
+    EXPECT_EQ(spooler_reason("lp: Error - No default destination.\n", "none"), "lp: Error - No default destination.");
+    EXPECT_EQ(spooler_reason("  first\r\n\tsecond\x1b[1m \n", "none"), "first second [1m");
+    EXPECT_EQ(spooler_reason("Caf\xc3\xa9\x7f", "none"), "Caf??");
+    EXPECT_EQ(spooler_reason(" \n\t", "none"), "none");
+    EXPECT_EQ(spooler_reason(std::string(300, 'x'), "none"), std::string(200, 'x'));
 }
 
 TEST_F(SpoolerPrinterTest, AnLpThatStopsReadingIsADeviceFaultNotASigpipe) {
