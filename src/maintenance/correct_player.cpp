@@ -8,6 +8,7 @@
 #include "database/typed_score.hpp"
 #include "maintenance/game_line.hpp"
 #include "players/course_spec_questions.hpp"
+#include "players/plausible_answers.hpp"
 #include "session/player_selection.hpp"
 
 namespace teeward::maintenance {
@@ -148,6 +149,7 @@ void correct_score(session::Context& ctx, database::GameRecord& game, int number
             ctx.ui.invalid_input();
             continue;
         }
+        if (!players::gross_score_confirmed(ctx.ui, *score)) continue;
         game.gross = *score;
         return;
     }

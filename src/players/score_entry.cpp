@@ -10,6 +10,7 @@
 #include "database/typed_score.hpp"
 #include "handicap/handicap.hpp"
 #include "players/course_spec_questions.hpp"
+#include "players/plausible_answers.hpp"
 
 namespace teeward::players {
 
@@ -25,7 +26,10 @@ std::optional<std::int16_t> ask_score(dialogs::Dialogs& ui, const std::string& n
         const std::optional<std::string> answer = ui.input_box(prompt, "");
         if (!answer) return std::nullopt;
         if (answer->empty()) continue;
-        if (const auto score = database::typed_score(*answer)) return score;
+        if (const auto score = database::typed_score(*answer)) {
+            if (gross_score_confirmed(ui, *score)) return score;
+            continue;
+        }
         ui.invalid_input();
     }
 }
