@@ -78,7 +78,9 @@ TEST_F(FilePrinterTest, AFileThatCannotBeReachedIsAMissingDevice) {
 
 // A stand-in for lp: records its arguments, locale and input, says what
 // FAKE_LP_MESSAGE holds on its error output and exits with FAKE_LP_STATUS. With
-// FAKE_LP_DEAF set it exits without reading anything.
+// FAKE_LP_DEAF set it exits without reading anything. A stand-in for lpstat beside
+// it records its arguments, writes FAKE_LPSTAT_OUTPUT and exits with
+// FAKE_LPSTAT_STATUS.
 class SpoolerPrinterTest : public ::testing::Test {
 protected:
     SpoolerPrinterTest() {
@@ -92,6 +94,12 @@ protected:
                              "[ -n \"$FAKE_LP_MESSAGE\" ] && printf '%s\\n' \"$FAKE_LP_MESSAGE\" >&2\n"
                              "exit ${FAKE_LP_STATUS:-0}\n";
         fs::permissions(lp, fs::perms::owner_all);
+        const fs::path lpstat = bin_ / "lpstat";
+        std::ofstream(lpstat) << "#!/bin/sh\n"
+                                 "printf '%s\\n' \"$@\" > \"$FAKE_LP_DIR/lpstat-args\"\n"
+                                 "printf '%s' \"$FAKE_LPSTAT_OUTPUT\"\n"
+                                 "exit ${FAKE_LPSTAT_STATUS:-0}\n";
+        fs::permissions(lpstat, fs::perms::owner_all);
     }
 
     void print(std::string_view bytes) { teeward::platform::make_system_printer()->print_job(bytes); }
@@ -146,6 +154,45 @@ TEST_F(SpoolerPrinterTest, NoLpToRunIsAPrinterNotReady) {
     fs::create_directory("empty");
     ScopedEnv path("PATH", (folder_.path() / "empty").string());
     EXPECT_EQ(reason_of([&] { print(job); }), "The print spooler (lp) cannot be started.");
+}
+
+// A stopped queue would hold the job without a word from lp: lpstat's answer
+// tells it first, and no job is sent; when lpstat cannot tell, lp decides.
+TEST_F(SpoolerPrinterTest, AStoppedQueueIsNotReadyAndGetsNoJob) {
+    const std::string stopped = "printer CLUB disabled since Mon 04 Jan 2027 03:30:00 AM UTC -\n\tPaused by Ann\n";
+    const struct {
+        const char* queue;
+        std::string output;
+        const char* status;
+        const char* reason;
+        const char* lpstat_args;
+    } cases[] = {
+        {"CLUB", stopped, "0", "printer CLUB disabled since Mon 04 Jan 2027 03:30:00 AM UTC - Paused by Ann", "-p\nCLUB\n"},
+        {"", "system default destination: CLUB\nprinter BAR is idle.  enabled since Jan\n" + stopped, "0",
+         "printer CLUB disabled since Mon 04 Jan 2027 03:30:00 AM UTC - Paused by Ann", "-d\n-p\n"},
+        {"", "system default destination: BAR\nprinter BAR is idle.  enabled since Jan\n" + stopped, "0", "printed",
+         "-d\n-p\n"},
+        {"", "no system default destination\n" + stopped, "0", "printed", "-d\n-p\n"},
+        {"CLUBHOUSE", stopped, "0", "printed", "-p\nCLUBHOUSE\n"},
+        {"CLUB", "lpstat: Bad file descriptor\n", "1", "printed", "-p\nCLUB\n"},
+    };
+    for (const auto& c : cases) {
+        fs::remove("args");
+        ScopedEnv queue("TEEWARD_PRINTER_QUEUE", c.queue);
+        ScopedEnv output("FAKE_LPSTAT_OUTPUT", c.output);
+        ScopedEnv status("FAKE_LPSTAT_STATUS", c.status);
+        EXPECT_EQ(reason_of([&] { print(job); }), c.reason) << c.output;
+        EXPECT_EQ(content("lpstat-args"), c.lpstat_args);
+        EXPECT_EQ(fs::exists("args"), std::string(c.reason) == "printed") << "lp runs only for a queue not stopped";
+    }
+    // No lpstat at all: only lp and the cat it runs are on the PATH.
+    fs::remove(bin_ / "lpstat");
+    fs::create_directory("tools");
+    fs::create_symlink("/bin/cat", "tools/cat");
+    ScopedEnv path("PATH", bin_.string() + ":" + (folder_.path() / "tools").string());
+    fs::remove("job");
+    EXPECT_EQ(reason_of([&] { print(job); }), "printed");
+    EXPECT_EQ(content("job"), job);
 }
 
 TEST(SpoolerReason, OnePlainLineOfTheSpoolersWords) {
