@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
 #include "platform/printers.hpp"
@@ -20,6 +21,20 @@ bool pdf_file_name(std::string_view name) {
 }
 
 }  // namespace
+
+std::string spooler_reason(std::string_view messages, std::string_view fallback) {
+    constexpr std::size_t longest = 200;
+    std::string reason;
+    for (const char c : messages) {
+        const auto byte = static_cast<unsigned char>(c);
+        const char shown = byte < 32 || byte == 127 ? ' ' : byte > 127 ? '?' : c;
+        if (shown == ' ' && (reason.empty() || reason.back() == ' ')) continue;
+        if (reason.size() == longest) break;
+        reason += shown;
+    }
+    while (!reason.empty() && reason.back() == ' ') reason.pop_back();
+    return reason.empty() ? std::string(fallback) : reason;
+}
 
 std::unique_ptr<Printer> make_system_printer() {
     if (const char* file = std::getenv("TEEWARD_PRINTER"); file != nullptr && *file != '\0') {

@@ -19,8 +19,10 @@ std::unique_ptr<Printer> make_file_printer(std::string host_path);
 std::unique_ptr<Printer> make_pdf_printer(std::string host_path);
 
 // Hands every job to the print spooler: lp on this queue, or on the default queue
-// when the name is empty. No lp, no such queue or no default queue is code 68; a job
-// the spooler does not take is a device fault, code 25.
+// when the name is empty. No lp, no such queue, no default queue, a queue that
+// refuses the job or one that is stopped (as lpstat tells, asked first) is a
+// printer that is not ready (PrinterNotReady, code 25) with the spooler's words;
+// on Windows, no such printer, no default printer or a paused, offline or failing one.
 std::unique_ptr<Printer> make_spooler_printer(std::string queue);
 
 }  // namespace teeward::platform

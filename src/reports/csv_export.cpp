@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 #include "dialogs/latin1.hpp"
@@ -9,9 +10,19 @@
 namespace teeward::reports {
 namespace {
 
+// A spreadsheet takes a cell that begins with one of these for a formula (a
+// carriage return or tab before one is skipped), so a text such as a date typed
+// as =HYPERLINK(...) would run when the file is opened.
+bool formula_lead(char c) { return c == '=' || c == '+' || c == '-' || c == '@' || c == '\t' || c == '\r'; }
+
 // A field that holds a comma, quotation mark or line end is quoted; the bytes of
-// the files are Latin-1, the field UTF-8.
+// the files are Latin-1, the field UTF-8. A text that a spreadsheet would take for
+// a formula gets a leading apostrophe, which spreadsheets read as "this is text".
 void put_field(std::string& out, std::string_view latin1) {
+    if (!latin1.empty() && formula_lead(latin1.front())) {
+        put_field(out, "'" + std::string(latin1));
+        return;
+    }
     const auto plain = [](unsigned char c) { return c < 0x80 && c != ',' && c != '"' && c != '\r' && c != '\n'; };
     bool all_plain = true;
     for (const char c : latin1) all_plain = all_plain && plain(static_cast<unsigned char>(c));

@@ -2,6 +2,8 @@
 // The records as CSV (RFC 4180): fields separated by commas, a field holding a
 // comma, a quotation mark or a line end quoted with its quotation marks doubled,
 // every record ended by CR LF, texts converted from the files' Latin-1 to UTF-8.
+// A text that begins with =, +, -, @, a tab or a carriage return, which a
+// spreadsheet would take for a formula, is written with a leading apostrophe.
 // Numbers have a "." and no padding: whole numbers as such, the stored floats and
 // the engine's differentials with the fewest digits that read back as their value.
 #include <span>

@@ -11,7 +11,9 @@ struct Context {
     database::ScoreDatabase& db;
     dialogs::Dialogs& ui;
     database::Storage& storage;
-    platform::Printer& printer;  // failures already recovered by the error handler
+    // Failures already recovered by the error handler; a job the user gives up at
+    // its retry prompt returns as if printed, and the report goes on.
+    platform::Printer& printer;
 };
 
 }  // namespace teeward::session

@@ -3,6 +3,7 @@
 #include "database/data_files.hpp"
 #include "database/number_text.hpp"
 #include "dialogs/storable_text.hpp"
+#include "platform/printer.hpp"
 #include "shell/typed_path.hpp"
 
 namespace teeward::shell {
@@ -27,6 +28,13 @@ std::string first_item(std::string_view line) {
     return item;
 }
 
+// An answer that names no file: empty, or a folder alone, whose set's files would
+// be named by their extensions only.
+std::string nameless_refusal(std::string_view answer) {
+    if (!answer.empty() && answer.back() != '\\' && answer.back() != '/' && answer.back() != ':') return "";
+    return "That names no file. Type the set's folder and name, such as DATA\\GOLF or C:\\CLUB\\CLUB.";
+}
+
 }  // namespace
 
 void ErrorHandler::run(std::string_view extension, const std::function<void()>& op) {
@@ -36,6 +44,25 @@ void ErrorHandler::run(std::string_view extension, const std::function<void()>& 
             return;
         } catch (const platform::IoError& error) {
             handle(error, extension);
+        }
+    }
+}
+
+void ErrorHandler::run_print_job(const std::function<void()>& op) {
+    for (;;) {
+        try {
+            op();
+            return;
+        } catch (const platform::PrinterNotReady& error) {
+            ui_.beep();
+            ui_.beep();
+            const auto button = ui_.service().message_box(
+                "Device not ready. Fix it and press ENTER.\rThe print spooler says: " + error.reason() +
+                    "\rCancel gives up the printing.",
+                "Error", dialogs::style::exclamation + dialogs::style::ok_cancel);
+            if (button == dialogs::MessageButton::cancel) return;
+        } catch (const platform::IoError& error) {
+            handle(error, "");
         }
     }
 }
@@ -77,10 +104,12 @@ void ErrorHandler::handle(const platform::IoError& error, std::string_view exten
     case code::file_not_found:
     case code::path_file_access:
     case code::path_not_found:
-        console_prompt("File (or path) not found. New file name", c, extension);
+        console_prompt("Cannot find " + file_named(error, extension) + ".\nFile (or path) not found. New file name", c,
+                       extension);
         return;
     case code::bad_file_name:
-        console_prompt("Bad file name. New file name", c, extension);
+        console_prompt("Cannot use the file name " + file_named(error, extension) + ".\nBad file name. New file name",
+                       c, extension);
         return;
     case code::device_unavailable:
         ui_.error_box("You are trying to use a device that you do not have. Program terminating.");
@@ -120,8 +149,8 @@ void ErrorHandler::console_prompt(std::string_view text, std::int16_t code,
         }
         // The console has no message box: the reason is written, and the prompt again.
         const auto control = dialogs::first_control_character(answer);
-        const std::string refusal =
-            control ? dialogs::unstorable_character_message(*control) : typed_path_refusal(answer);
+        std::string refusal = control ? dialogs::unstorable_character_message(*control) : nameless_refusal(answer);
+        if (refusal.empty()) refusal = typed_path_refusal(answer);
         if (refusal.empty()) {
             db_.base_path = std::move(answer);
             return;
@@ -129,6 +158,11 @@ void ErrorHandler::console_prompt(std::string_view text, std::int16_t code,
         console_.write(refusal + "\n");
         console_.write(prompt);
     }
+}
+
+// The file the failing operation worked on, as the user typed its set's name.
+std::string ErrorHandler::file_named(const platform::IoError& error, std::string_view extension) const {
+    return error.path().empty() ? db_.base_path + std::string(extension) : error.path();
 }
 
 void ErrorHandler::unrecoverable(std::int16_t code) {

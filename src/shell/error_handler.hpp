@@ -59,10 +59,15 @@ public:
     // operation works on (".NAM" ...), so that a new base path typed at the console
     // prompt can name it again; empty when the operation concerns no such file.
     void run(std::string_view extension, const std::function<void()>& op);
+    // Runs a print job until it is printed or given up. A printer that is not
+    // ready gets the retry prompt with the spooler's reason, where Cancel gives
+    // the job up; any other failure is handled as run() handles it.
+    void run_print_job(const std::function<void()>& op);
 
 private:
     void handle(const platform::IoError& error, std::string_view extension);
     void console_prompt(std::string_view text, std::int16_t code, std::string_view extension);
+    std::string file_named(const platform::IoError& error, std::string_view extension) const;
     [[noreturn]] void unrecoverable(std::int16_t code);
     [[noreturn]] void end_at_once(std::int16_t code);
     void emergency_save();

@@ -23,7 +23,7 @@ void RecoveringStorage::update_history() {
 }
 
 void RecoveringPrinter::print_job(std::string_view bytes) {
-    handler_.run("", [&] { printer_.print_job(bytes); });
+    handler_.run_print_job([&] { printer_.print_job(bytes); });
 }
 
 }  // namespace teeward::shell

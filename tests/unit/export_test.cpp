@@ -138,6 +138,36 @@ TEST(Csv, QuotesWhatWouldSplitAFieldAndWritesUtf8) {
     }
 }
 
+// A text cell a spreadsheet would take for a formula gets a leading apostrophe;
+// the same characters further in, and the numbers, are written as they are.
+TEST(Csv, TextThatASpreadsheetWouldRunGetsALeadingApostrophe) {
+    const struct {
+        std::string date;
+        std::string field;
+    } cases[] = {
+        {"=HYPERLINK(\"http://evil.example/\")", "\"'=HYPERLINK(\"\"http://evil.example/\"\")\""},
+        {"@SUM(1+9)", "'@SUM(1+9)"},
+        {"+1/5/96", "'+1/5/96"},
+        {"-1/5/96", "'-1/5/96"},
+        {"\t=1+2", "'\t=1+2"},
+        {"\r=1+2", "\"'\r=1+2\""},
+        {"'=1", "'=1"},
+        {"12/21/96", "12/21/96"},
+        {"12/21/96=+-@", "12/21/96=+-@"},
+    };
+    for (const auto& c : cases) {
+        auto db = club();
+        db.game(1, 1).date = c.date;
+        db.game(1, 1).rating = -71.5f;  // a negative number stays a number
+        db.name(3) = "=Bob";
+        const auto records = reports::player_records(db);
+        const auto games = lines(reports::games_csv(db, records));
+        EXPECT_EQ(games[1].substr(0, 8 + c.field.size() + 4), "1,Ann,1," + c.field + ",95,") << c.date;
+        EXPECT_NE(games[1].find(",-71.5,"), std::string::npos) << games[1];
+        EXPECT_EQ(lines(reports::players_csv(db, records))[2].substr(0, 7), "3,'=Bob");
+    }
+}
+
 TEST(ExportJson, HoldsTheSettingsRecordsAndEveryGame) {
     const auto db = club("Ren\xe9");
     const auto records = reports::player_records(db);

@@ -1,10 +1,11 @@
 // The printers of Windows: a file that every job is appended to, and the print
-// spooler, which refuses a printer the machine does not have with code 68.
+// spooler, which refuses a printer that is not there as one that is not ready.
 #include <gtest/gtest.h>
 
 #include <fstream>
 
 #include "platform/io_error.hpp"
+#include "platform/printer.hpp"
 #include "platform/printers.hpp"
 #include "support/temp_folder.hpp"
 
@@ -39,9 +40,18 @@ TEST(WindowsFilePrinter, AFileThatCannotBeReachedIsAPrinterTheMachineDoesNotHave
     EXPECT_EQ(code_of(*a_folder, "x"), code::device_unavailable);
 }
 
-TEST(WindowsSpoolerPrinter, APrinterThatIsNotThereIsCode68) {
+// A printer that is not there is one the user can put right: not ready, code
+// 25, with the system's words naming it.
+TEST(WindowsSpoolerPrinter, APrinterThatIsNotThereIsNotReady) {
     auto printer = teeward::platform::make_spooler_printer("Teeward test printer that is not there");
-    EXPECT_EQ(code_of(*printer, "page\r\n\f"), code::device_unavailable);
+    EXPECT_EQ(code_of(*printer, "page\r\n\f"), code::device_fault);
+    try {
+        printer->print_job("page\r\n\f");
+        ADD_FAILURE() << "printed on a printer that is not there";
+    } catch (const teeward::platform::PrinterNotReady& error) {
+        EXPECT_TRUE(error.reason().starts_with("The printer Teeward test printer that is not there cannot be opened: "))
+            << error.reason();
+    }
 }
 
 }  // namespace
