@@ -30,6 +30,10 @@ void FieldView::place(const finalcut::FPoint& at, std::size_t cols) {
     keep_cursor_shown();
 }
 
+finalcut::FPoint FieldView::cursor_cell() const {
+    return {std::clamp(cursor_ - first_shown_ + 2, 2, std::max(2, static_cast<int>(getWidth()) - 1)), 1};
+}
+
 void FieldView::keep_cursor_shown() {
     const int cols = static_cast<int>(text_cols());
     first_shown_ = std::clamp(first_shown_, 0, std::max(0, static_cast<int>(text_.size()) - cols + 1));

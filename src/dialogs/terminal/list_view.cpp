@@ -26,6 +26,11 @@ void ListView::place(const finalcut::FPoint& at, const finalcut::FSize& size) {
     keep_selection_shown();
 }
 
+finalcut::FPoint ListView::selection_cell() const {
+    const int row = selected_ >= top_ && selected_ < top_ + rows() ? selected_ - top_ : 0;
+    return {2, row + 2};
+}
+
 void ListView::keep_selection_shown() {
     const int count = static_cast<int>(lines_.size());
     top_ = std::clamp(top_, 0, std::max(0, count - rows()));
