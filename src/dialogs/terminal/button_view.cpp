@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "dialogs/terminal/terminal_charset.hpp"
+
 namespace teeward::dialogs::terminal {
 
 ButtonView::ButtonView(finalcut::FWidget* parent) : FWidget(parent) { unsetFocusable(); }
@@ -69,7 +71,7 @@ void ButtonView::draw() {
             setColor(colors->button_hotkey_fg, bg);
             setUnderline(true);
         }
-        print() << finalcut::FPoint{static_cast<int>(i) + 1, 1} << cells[i];
+        print() << finalcut::FPoint{static_cast<int>(i) + 1, 1} << encodable(cells[i]);
         if (hot) {
             setUnderline(false);
             setColor(fg, bg);

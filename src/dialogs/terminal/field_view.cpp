@@ -2,13 +2,15 @@
 
 #include <algorithm>
 
+#include "dialogs/terminal/terminal_charset.hpp"
+
 namespace teeward::dialogs::terminal {
 namespace {
 
 // A control character is drawn as a blank; the program's bytes stay in the model.
 wchar_t shown(char32_t c) {
     if (c < 0x20 || (c >= 0x7F && c < 0xA0)) return L' ';
-    return static_cast<wchar_t>(c);
+    return encodable(static_cast<wchar_t>(c));
 }
 
 }  // namespace

@@ -32,6 +32,7 @@ public:
 
 private:
     void draw() override;
+    static wchar_t focus_mark();
     void draw_scroll_bar();
     void keep_selection_shown();
     int entry_at(int y) const;  // -1 outside the entries

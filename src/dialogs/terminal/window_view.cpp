@@ -12,6 +12,7 @@
 #include "dialogs/terminal/display_text.hpp"
 #include "dialogs/terminal/field_view.hpp"
 #include "dialogs/terminal/list_view.hpp"
+#include "dialogs/terminal/terminal_charset.hpp"
 #include "dialogs/terminal/text_block.hpp"
 #include "dialogs/terminal/text_view_rows.hpp"
 #include "dialogs/terminal/window_frame.hpp"
@@ -326,7 +327,7 @@ void WindowView::update(DialogModel& model, ScreenSize screen, bool focus, bool 
                                                 : lay_out(window, model, screen);
     // The title bar keeps a cell either side of its title.
     const std::size_t title_cols = frame_->getWidth() > 2 ? frame_->getWidth() - 2 : 0;
-    const finalcut::FString title{fit_title(one_line(window.text), title_cols)};
+    const finalcut::FString title{encodable(fit_title(one_line(window.text), title_cols))};
     const bool retitled = frame_->getText() != title;
     if (retitled) frame_->setText(title);
     show_contents(window, model, focus);
