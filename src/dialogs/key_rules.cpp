@@ -20,6 +20,25 @@ bool captioned(const Element& button, std::string_view caption) {
     return button.kind == ElementKind::button && without_ampersands(button.text) == caption;
 }
 
+// A combo box's list follows what is typed at the end of its field: the first entry
+// that begins with the text (letters in either case, dialogs/list_entries.hpp) is
+// selected and its rest follows what was typed, selected, so that typing on
+// replaces the rest and Enter takes the entry. True when the list's selection moved.
+bool complete_from_list(Element& combo) {
+    EditText& field = combo.field;
+    const int typed = field.cursor();
+    if (typed == 0 || field.has_selection() || typed != static_cast<int>(field.characters().size())) return false;
+    const auto found = combo.list.starting_with(field.bytes());
+    if (!found) return false;
+    const std::string text = field.bytes();
+    const std::string entry = combo.list.entry(*found);
+    field.set(text + entry.substr(text.size()));
+    field.select(typed, static_cast<int>(entry.size()));
+    if (*found == combo.list.selection()) return false;
+    combo.list.select(*found);
+    return true;
+}
+
 }  // namespace
 
 void DialogModel::apply(const UserInput& input, Element& window) {
@@ -206,6 +225,8 @@ void DialogModel::move_focus(Element& window, int step) {
 void DialogModel::type_into(Element& window, Element& field, char32_t c) {
     focus_on(window, field, false);
     change(field).field.type(c);
+    if (field.kind == ElementKind::combo && complete_from_list(field))
+        events_.push_back({window.handle, EventKind::command, field.id, Notification::selection_changed});
 }
 
 void DialogModel::press_mnemonic(Element& window, char32_t c) {

@@ -148,7 +148,7 @@ State Program::first_start() {
 
 State Program::choosing() {
     handler_.set_context(ErrorContext::choosing);
-    auto name = choose_data_file(ui_, db_.data_directory, handler_);
+    auto name = choose_data_file(ui_, fs_, db_.data_directory, handler_);
     if (!name) return end_normally("cancelled in the data file chooser");
     db_.base_path = db_.data_directory + *name;
     return State::loading;

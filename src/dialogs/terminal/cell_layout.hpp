@@ -24,6 +24,12 @@ struct CellRect {
     friend bool operator==(const CellRect&, const CellRect&) = default;
 };
 
+// A 0-based cell of the screen.
+struct CellPoint {
+    int col = 0, row = 0;
+    friend bool operator==(const CellPoint&, const CellPoint&) = default;
+};
+
 struct ScreenSize {
     int cols = 80, rows = 24;
     friend bool operator==(const ScreenSize&, const ScreenSize&) = default;

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "dialogs/terminal/terminal_charset.hpp"
+
 namespace teeward::dialogs::terminal {
 
 TextBlock::TextBlock(finalcut::FWidget* parent) : FWidget(parent) {
@@ -30,7 +32,7 @@ void TextBlock::draw() {
         const std::size_t lead = centred_ ? (width - line.size()) / 2 : 0;
         std::wstring cells(width, L' ');
         cells.replace(lead, line.size(), line);
-        print() << finalcut::FPoint{1, static_cast<int>(row) + 1} << finalcut::FString{cells};
+        print() << finalcut::FPoint{1, static_cast<int>(row) + 1} << finalcut::FString{encodable(cells)};
     }
 }
 

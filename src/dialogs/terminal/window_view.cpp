@@ -12,6 +12,7 @@
 #include "dialogs/terminal/display_text.hpp"
 #include "dialogs/terminal/field_view.hpp"
 #include "dialogs/terminal/list_view.hpp"
+#include "dialogs/terminal/terminal_charset.hpp"
 #include "dialogs/terminal/text_block.hpp"
 #include "dialogs/terminal/text_view_rows.hpp"
 #include "dialogs/terminal/window_frame.hpp"
@@ -300,6 +301,22 @@ bool WindowView::show_report(const DialogModel& model, const Element& list) {
     return true;
 }
 
+std::optional<CellPoint> WindowView::focus_cell(const DialogModel& model) const {
+    if (!shown_) return std::nullopt;
+    const auto found = views_.find(model.focus(handle_));
+    if (found == views_.end()) return std::nullopt;
+    const ControlView& v = found->second;
+    const auto cell = [](const finalcut::FWidget& widget, const finalcut::FPoint& inside) {
+        const finalcut::FPoint term = widget.getTermPos() + inside;  // both 1-based
+        return CellPoint{term.getX() - 2, term.getY() - 2};
+    };
+    if (v.field != nullptr) return cell(*v.field, v.field->cursor_cell());
+    if (v.button != nullptr) return cell(*v.button, v.button->caption_cell());
+    if (v.list != nullptr) return cell(*v.list, v.list->selection_cell());
+    if (v.text != nullptr) return cell(*v.text, {1, 1});
+    return std::nullopt;
+}
+
 void WindowView::update(DialogModel& model, ScreenSize screen, bool focus, bool whole) {
     const Element& window = *model.find(handle_);
     DrawnState state{window.revision, window.frame.controls.size(), focus, screen};
@@ -310,7 +327,7 @@ void WindowView::update(DialogModel& model, ScreenSize screen, bool focus, bool 
                                                 : lay_out(window, model, screen);
     // The title bar keeps a cell either side of its title.
     const std::size_t title_cols = frame_->getWidth() > 2 ? frame_->getWidth() - 2 : 0;
-    const finalcut::FString title{fit_title(one_line(window.text), title_cols)};
+    const finalcut::FString title{encodable(fit_title(one_line(window.text), title_cols))};
     const bool retitled = frame_->getText() != title;
     if (retitled) frame_->setText(title);
     show_contents(window, model, focus);

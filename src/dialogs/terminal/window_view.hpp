@@ -38,6 +38,11 @@ public:
     // otherwise the controls whose state changed, and nothing when nothing did.
     void update(DialogModel& model, ScreenSize screen, bool focus, bool whole);
     bool shown() const { return shown_; }
+    // The cell where the terminal's cursor stands for the control with the focus:
+    // at the text cursor of a field, the first letter of a button's caption, the
+    // selected entry of a list, the first line of a text; none without a focused
+    // control. A screen reader follows the focus there.
+    std::optional<CellPoint> focus_cell(const DialogModel& model) const;
     WindowFrame& frame() { return *frame_; }
 
 private:
