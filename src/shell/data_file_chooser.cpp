@@ -23,7 +23,7 @@ std::string upper(std::string text) {
     return text;
 }
 
-// The name offered when the data directory holds no set: the one a new set gets.
+// The one entry of an empty data directory: accepting it creates the set.
 constexpr std::string_view new_set_name = "GOLF";
 
 // The entry of the set chosen last, else the first.
@@ -60,8 +60,8 @@ std::optional<std::string> choose_data_file(dialogs::Dialogs& ui, platform::File
         handler.run("", [&] { service.fill_combo(combo, pattern); });
         const int count = service.count_combo(combo);
         if (count == 0) {
-            // Offered as the name to create, not listed: there is no such set yet.
-            service.set_text(combo, new_set_name);
+            service.add_combo_entry(combo, new_set_name);
+            service.select_combo(combo, 0);
         } else {
             std::vector<std::string> names;
             for (int i = 0; i < count; ++i) {
