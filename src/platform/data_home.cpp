@@ -18,8 +18,8 @@ std::string enter_user_data_folder() {
     const auto folder = user_data_folder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
     if (!folder) return "no folder for the user's data: neither XDG_DATA_HOME nor HOME is an absolute path";
     std::error_code error;
-    fs::path made;
-    for (const fs::path& part : *folder) {
+    fs::path made = folder->root_path();  // the root ("/", or a drive's on Windows) is there already
+    for (const fs::path& part : folder->relative_path()) {
         made /= part;
         if (!fs::exists(made, error) && !error && fs::create_directory(made, error)) {
             fs::permissions(made, fs::perms::owner_all, error);
