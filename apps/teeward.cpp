@@ -6,6 +6,7 @@
 
 #include "dialogs/script/script_service.hpp"
 #include "dialogs/service_module.hpp"
+#include "platform/data_home.hpp"
 #include "platform/host_file_system.hpp"
 #include "platform/printer.hpp"
 #include "platform/standard_streams.hpp"
@@ -77,6 +78,12 @@ int main(int argc, char** argv) {
     teeward::platform::use_binary_standard_streams();
     const auto options = teeward::shell::parse_command_line({argv + 1, argv + argc}, built_services);
     if (const auto status = teeward::shell::run_without_service(options, std::cout, std::cerr)) return *status;
+    if (options.data_home) {
+        if (const auto problem = teeward::platform::enter_user_data_folder(); !problem.empty()) {
+            std::cerr << "teeward: " << problem << "\n";
+            return 2;
+        }
+    }
     auto fs = teeward::platform::make_host_file_system();
     if (options.ui == "script") return run_script(options, *fs);
 

@@ -15,7 +15,7 @@ namespace teeward::shell {
 namespace {
 
 constexpr const char* usage =
-    "usage: teeward [--ui=desktop|terminal|script] [--script=FILE] [--transcript=FILE]\n"
+    "usage: teeward [--ui=desktop|terminal|script] [--script=FILE] [--transcript=FILE] [--data-home]\n"
     "       teeward report [--short] [--sorted] [--player=N] BASEPATH\n"
     "       teeward report [--short] [--sorted] [--player=N] --pdf=FILE [--paper=a4|letter] BASEPATH\n"
     "       teeward explain [--player=N] [--game=K] BASEPATH\n"
@@ -32,6 +32,9 @@ constexpr const char* options_help =
     "                     else the terminal\n"
     "  --script=FILE      the script of --ui=script (default -, standard input)\n"
     "  --transcript=FILE  the transcript of --ui=script (default -, standard output)\n"
+    "  --data-home        work in $XDG_DATA_HOME/teeward (~/.local/share/teeward),\n"
+    "                     created when missing: TEEWRD.INI and the data folders\n"
+    "                     there, as the desktop menu starts the program\n"
     "  --help             show this help and end\n"
     "  --version          show the version and end\n"
     "\n"
@@ -64,6 +67,7 @@ std::optional<CommandLine> unbuilt(const std::string& ui, BuiltServices built) {
 struct ServiceOptions {
     bool help = false;
     bool version = false;
+    bool data_home = false;
     std::optional<std::string> ui, script, transcript;
 };
 
@@ -89,7 +93,8 @@ CommandLine parse_options(const std::vector<std::string>& args, BuiltServices bu
         {ending_flag("--help", &O::help), ending_flag("--version", &O::version),
          text("--ui", "a service: desktop, terminal or script", &O::ui, service_check),
          text("--script", "a file name (- for standard input)", &O::script, any_value),
-         text("--transcript", "a file name (- for standard output)", &O::transcript, any_value)},
+         text("--transcript", "a file name (- for standard output)", &O::transcript, any_value),
+         flag("--data-home", &O::data_home)},
         nullptr,
         "unknown option",
     };
@@ -103,6 +108,7 @@ CommandLine parse_options(const std::vector<std::string>& args, BuiltServices bu
     line.ui = options.ui.value_or("");
     line.script = options.script.value_or("-");
     line.transcript = options.transcript.value_or("-");
+    line.data_home = options.data_home;
     return line;
 }
 

@@ -32,6 +32,7 @@ struct CommandLine {
     std::string ui;  // "desktop", "terminal", "script"; empty: the program chooses
     std::string script = "-";
     std::string transcript = "-";
+    bool data_home = false;  // --data-home: work in the user's data folder (platform/data_home.hpp)
     std::vector<std::string> command_args;  // the arguments after the command's name
     std::string problem;                   // wrong and not_built: one line, without its end
 };

@@ -41,9 +41,11 @@ TEST(CommandLine, EachOptionFormChoosesTheServiceAndItsFiles) {
     struct Case {
         Args args;
         std::string ui, script, transcript;
+        bool data_home = false;
     };
     const std::vector<Case> cases = {
         {{}, "", "-", "-"},
+        {{"--ui=desktop", "--data-home"}, "desktop", "-", "-", true},
         {{"--ui", "terminal"}, "terminal", "-", "-"},
         {{"--ui=terminal"}, "terminal", "-", "-"},
         {{"--ui=desktop"}, "desktop", "-", "-"},
@@ -61,6 +63,7 @@ TEST(CommandLine, EachOptionFormChoosesTheServiceAndItsFiles) {
         EXPECT_EQ(result.line.ui, c.ui) << what;
         EXPECT_EQ(result.line.script, c.script) << what;
         EXPECT_EQ(result.line.transcript, c.transcript) << what;
+        EXPECT_EQ(result.line.data_home, c.data_home) << what;
         EXPECT_EQ(result.out + result.err, "") << what;
     }
 }
