@@ -6,6 +6,7 @@
 
 #include "dialogs/script/script_service.hpp"
 #include "dialogs/service_module.hpp"
+#include "platform/error_log.hpp"
 #include "platform/host_file_system.hpp"
 #include "platform/printer.hpp"
 #include "platform/standard_streams.hpp"
@@ -71,6 +72,10 @@ int main(int argc, char** argv) {
     const auto options = teeward::shell::parse_command_line({argv + 1, argv + argc}, built_services);
     if (const auto status = teeward::shell::run_without_service(options, std::cout, std::cerr)) return *status;
     auto fs = teeward::platform::make_host_file_system();
+    // The errors' own words go to the log, and to standard error unless the
+    // terminal service draws there.
+    teeward::platform::use_error_log(teeward::platform::error_log_path(),
+                                     !(options.ui == "terminal" && teeward::platform::standard_error_is_terminal()));
     if (options.ui == "script") return run_script(options, *fs);
 
     std::string problem;

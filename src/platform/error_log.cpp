@@ -1,17 +1,27 @@
 #include "platform/error_log.hpp"
 
-#include <atomic>
 #include <ctime>
 #include <fstream>
 #include <iostream>
+#include <mutex>
 #include <string>
 #include <system_error>
+#include <utility>
 
 namespace teeward::platform {
 
 namespace {
 
-std::atomic<bool> echo_enabled{true};
+struct Destination {
+    std::mutex mutex;
+    std::filesystem::path file;
+    bool echo = false;
+};
+
+Destination& destination() {
+    static Destination the_log;
+    return the_log;
+}
 
 std::string utc_time() {
     const std::time_t now = std::time(nullptr);
@@ -38,9 +48,11 @@ std::filesystem::path error_log_path() {
 }
 
 void log_error(std::string_view text) {
+    Destination& to = destination();
+    const std::lock_guard lock(to.mutex);
     const std::string line = utc_time() + " teeward[" + std::to_string(process_number()) + "]: " + std::string(text);
-    if (echo_enabled) std::cerr << line << '\n' << std::flush;
-    const std::filesystem::path log = error_log_path();
+    if (to.echo) std::cerr << line << '\n' << std::flush;
+    const std::filesystem::path& log = to.file;
     if (log.empty()) return;
     std::error_code error;
     std::filesystem::create_directories(log.parent_path(), error);
@@ -49,6 +61,11 @@ void log_error(std::string_view text) {
     out << line << '\n';
 }
 
-void echo_errors_to_standard_error(bool echo) { echo_enabled = echo; }
+void use_error_log(std::filesystem::path file, bool echo) {
+    Destination& to = destination();
+    const std::lock_guard lock(to.mutex);
+    to.file = std::move(file);
+    to.echo = echo;
+}
 
 }  // namespace teeward::platform
