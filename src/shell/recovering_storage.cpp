@@ -55,9 +55,9 @@ void RecoveringStorage::update_history() {
 void RecoveringStorage::file_unfiled_day() {
     try {
         handler_.run(database::history_ext, [&] { database::file_unfiled_day(fs_, db_); }, Work::saving);
-    } catch (const GaveUp& gave_up) {
-        ui_.error_box("An earlier day's low scores are not filed in " + gave_up.path +
-                      "; they are filed when the set is next loaded.");
+    } catch (const GaveUp&) {
+        ui_.error_box("An earlier day's low scores are not filed in " + db_.base_path +
+                      std::string(database::history_ext) + "; they are filed when the set is next loaded.");
     }
 }
 
@@ -71,8 +71,8 @@ std::optional<std::string> RecoveringStorage::leave(bool ending) {
     }
     try {
         update_history();
-    } catch (const GaveUp& gave_up) {
-        return how + " without filing today's low scores in " + gave_up.path +
+    } catch (const GaveUp&) {
+        return how + " without filing today's low scores in " + db_.base_path + std::string(database::history_ext) +
                "; they are filed when the set is next loaded.";
     }
     return std::nullopt;
