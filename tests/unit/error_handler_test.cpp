@@ -24,7 +24,7 @@ using shell::ErrorContext;
 using shell::Place;
 namespace code = platform::code;
 
-enum class Outcome { repeated, continued, aborted };
+enum class Outcome { repeated, continued, aborted, given_up };
 
 struct Case {
     std::int16_t code;
@@ -35,6 +35,7 @@ struct Case {
     Place place;               // for continued
     const char* shown;         // the message or console prompt, "" for none
     const char* base_path;     // after the handler ran
+    shell::Work work = shell::Work::reading;
 };
 
 struct Result {
@@ -61,13 +62,17 @@ Result run_case(const Case& c) {
     try {
         handler.run(c.extension, [&] {
             if (++result.attempts == 1) throw platform::IoError(c.code, "DATA\\GOLF.XXX");
-        });
+        }, c.work);
     } catch (const shell::Continuation& continuation) {
         result.outcome = Outcome::continued;
         result.place = continuation.place;
     } catch (const shell::Abort& abort) {
         result.outcome = Outcome::aborted;
         EXPECT_EQ(abort.code, c.code);
+    } catch (const shell::GaveUp& gave_up) {
+        result.outcome = Outcome::given_up;
+        EXPECT_EQ(gave_up.code, c.code);
+        EXPECT_EQ(gave_up.path, "DATA\\GOLF.XXX");
     }
     std::istringstream lines(transcript.str());
     for (std::string line; std::getline(lines, line);) {
@@ -122,6 +127,30 @@ TEST(ErrorHandler, DecidesByCodeAndContext) {
         // A new base path cannot name a file outside the set: nothing to repeat.
         {code::path_file_access, ErrorContext::none, "", "click Ok\n", Outcome::aborted, Place::main_menu,
          "Error #  75. Cannot recover. Program aborted.", "DATA\\GOLF"},
+        // What is not a regular file is never read: a set being loaded is given up
+        // for the chooser, anything else cannot go on.
+        {code::not_regular_file, ErrorContext::choosing, ".SCR", "click Ok\n", Outcome::continued,
+         Place::initial_state,
+         "The file DATA\\GOLF.XXX is not a regular file (it is a pipe, a device or a folder). The set is not loaded.",
+         "DATA\\GOLF"},
+        {code::file_too_large, ErrorContext::none, "", "click Ok\nclick Ok\n", Outcome::aborted, Place::main_menu,
+         "The file DATA\\GOLF.XXX is larger than the largest set (33554432 bytes).", "DATA\\GOLF"},
+        // A save never goes on elsewhere as if it had been made.
+        {code::file_not_found, ErrorContext::loaded, ".SCR", "console DATA\\GOLF\n", Outcome::repeated,
+         Place::main_menu, "File (or path) not found. New file name? ", "DATA\\GOLF", shell::Work::saving},
+        {code::file_not_found, ErrorContext::choosing, ".NAM", "console DATA\\GOLF\n", Outcome::repeated,
+         Place::main_menu, "File (or path) not found. New file name? ", "DATA\\GOLF", shell::Work::saving},
+        {code::out_of_memory, ErrorContext::loaded, ".SCR", "click Ok\n", Outcome::aborted, Place::main_menu,
+         "Error #  7. Cannot recover. Program aborted.", "DATA\\GOLF", shell::Work::saving},
+        // A save's retry prompt offers Cancel, which gives the save up.
+        {code::disk_full, ErrorContext::loaded, ".SCR", "click Ok\n", Outcome::repeated, Place::main_menu,
+         "Disk full. Replace and press ENTER.", "DATA\\GOLF", shell::Work::saving},
+        {code::permission_denied, ErrorContext::loaded, ".SCR", "click Cancel\n", Outcome::given_up,
+         Place::main_menu, "Disk write protected. Change disk and press ENTER.", "DATA\\GOLF", shell::Work::saving},
+        {code::not_regular_file, ErrorContext::loaded, ".SCR", "click Ok\n", Outcome::repeated, Place::main_menu,
+         "The file DATA\\GOLF.XXX is not a regular file (it is a pipe, a device or a folder). Replace it and press "
+         "ENTER.",
+         "DATA\\GOLF", shell::Work::saving},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("code " + std::to_string(c.code) + " in context " + std::to_string(static_cast<int>(c.context)));
