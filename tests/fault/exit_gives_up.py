@@ -73,10 +73,13 @@ class Run:
             if entry["op"] == "end":
                 fail("the program ended before %s: %r" % (what, entry))
 
-    def answer_box(self, action, text, what, style=None):
+    def answer_box(self, action, text, what, style=None, meanwhile=None):
         """A message box is written once answered: its beep is awaited, then the
-        answer sent, and the box's line checked."""
+        answer sent, and the box's line checked. meanwhile runs while the program
+        waits for the answer, never while it writes."""
         self.until(lambda e: e["op"] == "beep", what)
+        if meanwhile:
+            meanwhile()
         self.act(action)
         shown = self.until(lambda e: e["op"] == "message", what)
         if shown["text"] != text or (style is not None and shown["style"] != style):
@@ -126,10 +129,10 @@ def exit_given_up(binary, work, data, prompt, refuse, allow):
     run.act("click Ok", "click Ok")
     run.until(lambda e: e["op"] == "window" and e.get("caption") == "Main Menu", "the main menu")
     run.act("click E&xit program")
+    as_it_was = lambda: check_files(data, {"GOLF.NAM": NAM, "GOLF.SCR": SCR, "GOLF.HLD": HLD}, ["FILLER"])
     for answer in ("click Ok", "click Ok", "click Cancel"):
-        run.answer_box(answer, prompt, "the retry prompt with Ok and Cancel", style=49)
-        check_files(data, {"GOLF.NAM": NAM, "GOLF.SCR": SCR, "GOLF.HLD": HLD}, ["FILLER"])
-    run.answer_box("click Ok", NOT_FILED, "the message of what was not filed")
+        run.answer_box(answer, prompt, "the retry prompt with Ok and Cancel", style=49, meanwhile=as_it_was)
+    run.answer_box("click Ok", NOT_FILED, "the message of what was not filed", meanwhile=as_it_was)
     end = run.finish()
     allow()
     if end["status"] != 1:
@@ -145,8 +148,8 @@ def score_given_up_then_saved(binary, work, data):
             "answer 79", "click Ok", "click Ok", "click Ok", "click Ok")
     run.answer_box("click Cancel", "Disk full. Replace and press ENTER.", "the retry prompt of the score's save")
     run.answer_box("click Ok", "The change is not saved: DATA\\GOLF.SCR could not be written. It is kept, "
-                   "and written with the next change or when the set is left.", "the message of the save given up")
-    check_files(data, {"GOLF.NAM": NAM, "GOLF.SCR": SCR, "GOLF.HLD": HLD}, ["FILLER"])
+                   "and written with the next change or when the set is left.", "the message of the save given up",
+                   meanwhile=lambda: check_files(data, {"GOLF.NAM": NAM, "GOLF.SCR": SCR, "GOLF.HLD": HLD}, ["FILLER"]))
     os.remove(filler)
     run.act("click &Quit")
     run.until(lambda e: e["op"] == "window" and e.get("caption") == "Main Menu", "the main menu")
