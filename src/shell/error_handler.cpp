@@ -157,11 +157,17 @@ void ErrorHandler::file_of_no_set(const platform::IoError& error, Work work) {
 }
 
 void ErrorHandler::log(const platform::IoError& error, std::string_view doing) const {
-    static constexpr std::string_view context_names[] = {"none", "reading settings", "creating directory",
-                                                         "choosing", "loaded"};
+    std::string_view phase = "none";
+    switch (context_) {
+    case ErrorContext::none: break;
+    case ErrorContext::reading_settings: phase = "reading settings"; break;
+    case ErrorContext::creating_directory: phase = "creating directory"; break;
+    case ErrorContext::choosing: phase = "choosing"; break;
+    case ErrorContext::loaded: phase = "loaded"; break;
+    }
     std::string text = "error " + std::to_string(error.code()) + " " + std::string(doing);
     if (!error.path().empty()) text += " " + error.path();
-    text += " (context " + std::string(context_names[static_cast<int>(context_)]) + ")";
+    text += " (context " + std::string(phase) + ")";
     if (!error.detail().empty()) text += ": " + error.detail();
     platform::log_error(text);
 }

@@ -1,6 +1,7 @@
 #include "shell/recovering_storage.hpp"
 
 #include <algorithm>
+#include <vector>
 
 #include "database/data_files.hpp"
 
@@ -13,7 +14,28 @@ std::string not_saved_message(const GaveUp& gave_up) {
            " could not be written. It is kept, and written with the next change or when the set is left.";
 }
 
+// The files a save writes, with their new contents.
+std::vector<platform::NewFile> files_of(const database::ScoreDatabase& db, bool whole_set) {
+    std::vector<platform::NewFile> files = database::data_file_set_files(db);
+    if (!whole_set) files.erase(files.begin());  // the name file
+    return files;
+}
+
 }  // namespace
+
+// A save given up after its commit point is made all the same: the next load, and
+// any reader of the set, find the new files through the commit record, and the next
+// save finishes the renames. So it is not told as lost.
+bool RecoveringStorage::made_after_all(Unsaved what) {
+    try {
+        for (const platform::NewFile& file : files_of(db_, what == Unsaved::data_file_set)) {
+            if (fs_.read_recovered(db_.base_path, file.path) != file.bytes) return false;
+        }
+        return true;
+    } catch (const platform::IoError&) {
+        return false;  // what cannot be read back is not known to be there
+    }
+}
 
 // Each save is one commit inside run(): a retry repeats all of it, and a new base
 // path typed at the console prompt names every file of it again. A save that waits
@@ -21,10 +43,14 @@ std::string not_saved_message(const GaveUp& gave_up) {
 void RecoveringStorage::save(Unsaved what) {
     what = std::max(what, unsaved_);
     ui_.please_wait("Saving data to disk.");
-    if (what == Unsaved::data_file_set) {
-        handler_.run(database::name_ext, [&] { database::save_data_file_set(fs_, db_); }, Work::saving);
-    } else {
-        handler_.run(database::score_ext, [&] { database::save_score_and_day_files(fs_, db_); }, Work::saving);
+    try {
+        if (what == Unsaved::data_file_set) {
+            handler_.run(database::name_ext, [&] { database::save_data_file_set(fs_, db_); }, Work::saving);
+        } else {
+            handler_.run(database::score_ext, [&] { database::save_score_and_day_files(fs_, db_); }, Work::saving);
+        }
+    } catch (const GaveUp&) {
+        if (!made_after_all(what)) throw;
     }
     ui_.close_please_wait();
     unsaved_ = Unsaved::nothing;

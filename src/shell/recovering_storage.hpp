@@ -36,6 +36,7 @@ private:
 
     // The files of `what` written inside the error handler; the GaveUp of its retry.
     void save(Unsaved what);
+    bool made_after_all(Unsaved what);
 
     database::ScoreDatabase& db_;
     dialogs::Dialogs& ui_;
