@@ -85,10 +85,11 @@ bool is_folder(const fs::path& path) {
 }
 
 // A file of the program that may be read: a regular file no larger than
-// largest_data_file (a folder is refused as path/file access, as ever). Opened without waiting (a pipe with no writer would wait for
-// ever) and checked on the open file itself, so that nothing can take its place
-// between the check and the reading. Not open, with errno ENOENT or ENOTDIR, when
-// it is missing; any other failure throws.
+// largest_data_file (a folder is refused as path/file access, as ever). Opened
+// without waiting (a pipe with no writer would wait for ever) and checked on the
+// open file itself, so that nothing can take its place between the check and the
+// reading. Not open, with errno ENOENT or ENOTDIR, when it is missing; any other
+// failure throws.
 Descriptor open_data_file(const fs::path& file, std::string_view program_path) {
     Descriptor fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (fd.get() < 0) {

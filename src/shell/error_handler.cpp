@@ -127,7 +127,8 @@ void ErrorHandler::retry_prompt(std::string_view text, const platform::IoError& 
         return;
     }
     ui_.beep();
-    const auto button = ui_.service().message_box(text, "Error", dialogs::style::exclamation + dialogs::style::ok_cancel);
+    const auto button =
+        ui_.service().message_box(text, "Error", dialogs::style::exclamation + dialogs::style::ok_cancel);
     if (button == dialogs::MessageButton::cancel) {
         ui_.close_please_wait();
         throw GaveUp{error.code(), error.path()};
@@ -247,7 +248,9 @@ void ErrorHandler::emergency_save() {
         ui_.please_wait("Saving data to disk.");
         fs_.replace_files(db_.base_path, files);
         ui_.close_please_wait();
-        if (!kept.empty()) ui_.service().message_box(kept_copies_message(kept), "", dialogs::style::no_icon + dialogs::style::ok);
+        if (!kept.empty()) {
+            ui_.service().message_box(kept_copies_message(kept), "", dialogs::style::no_icon + dialogs::style::ok);
+        }
         database::update_history(fs_, db_);
     } catch (const platform::IoError& error) {
         log(error, "saving in an emergency");

@@ -183,8 +183,9 @@ State Program::main_menu() {
     const auto choice =
         static_cast<MainMenuChoice>(ui_.menu(main_menu_entries, "Main Menu", "Current file: " + db_.base_path));
     if (choice == load_new_file || choice == exit_program) {
-        // What cannot be written is told; leaving ends the program all the same,
-        // with the files as they were, and the set stays loaded for another load.
+        // A save or the day's filing given up here is told: Exit ends the program
+        // all the same (status 1), with the files as they were; Load new file
+        // keeps the set loaded.
         if (const auto not_saved = storage_.leave(choice == exit_program)) {
             ui_.error_box(*not_saved);
             if (choice == load_new_file) return State::main_menu;

@@ -146,7 +146,8 @@ SaveRun run_save(const Kind& kind, int fail_at, std::int16_t fault, bool give_up
     database::ScoreDatabase db = old_set();
     if (kind.saved_set_before) change(db, kind.renames);
     write_set(disk, db);
-    disk.write_file("DATA\\GOLF.LSD", "12/20/96:\r\nLowest gross score= 80 earned by Ann\r\nLowest net score= 80 earned by Ann\r\n");
+    disk.write_file(history,
+                    "12/20/96:\r\nLowest gross score= 80 earned by Ann\r\nLowest net score= 80 earned by Ann\r\n");
     if (!kind.saved_set_before) change(db, kind.renames);
 
     teeward::testing::FaultyFileSystem fs(disk);
