@@ -7,6 +7,7 @@
 #include "dialogs/script/script_service.hpp"
 #include "dialogs/service_module.hpp"
 #include "platform/data_home.hpp"
+#include "platform/error_log.hpp"
 #include "platform/host_file_system.hpp"
 #include "platform/printer.hpp"
 #include "platform/standard_streams.hpp"
@@ -85,6 +86,10 @@ int main(int argc, char** argv) {
         }
     }
     auto fs = teeward::platform::make_host_file_system();
+    // The errors' own words go to the log, and to standard error unless the
+    // terminal service draws there.
+    teeward::platform::use_error_log(teeward::platform::error_log_path(),
+                                     !(options.ui == "terminal" && teeward::platform::standard_error_is_terminal()));
     if (options.ui == "script") return run_script(options, *fs);
 
     std::string problem;

@@ -59,5 +59,9 @@ void recover_data_file_set(platform::FileSystem& fs, const ScoreDatabase& db);
 // Files today's low scores into the history: nothing when today's low gross holds
 // the no-score mark; today's record replaces a record of the same date in place.
 void update_history(platform::FileSystem& fs, const ScoreDatabase& db);
+// Files the day of the day file when it is not today and its records are not in the
+// history as they are in the day file (the set was not left on that day, so no
+// update_history filed them). Changes nothing else.
+void file_unfiled_day(platform::FileSystem& fs, ScoreDatabase& db);
 
 }  // namespace teeward::database

@@ -21,6 +21,13 @@ public:
     virtual std::size_t read(char* into, std::size_t most) = 0;
 };
 
+// The largest file the program reads: the largest set the tables hold is some
+// 16,000 games of four lines and as many names, under 24 MB even at 256 bytes a
+// line (longer than any line the program writes). A larger file is refused
+// unread (IoError file_too_large), as is anything that is not a regular file
+// (not_regular_file).
+inline constexpr std::uintmax_t largest_data_file = std::uintmax_t{32} << 20;
+
 // A file and the bytes that are to replace it.
 struct NewFile {
     std::string path;

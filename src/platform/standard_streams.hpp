@@ -5,5 +5,7 @@ namespace teeward::platform {
 
 // Called once, first thing in main.
 void use_binary_standard_streams();
+// Whether standard error is a terminal (where a terminal service may be drawing).
+bool standard_error_is_terminal();
 
 }  // namespace teeward::platform

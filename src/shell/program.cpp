@@ -168,6 +168,7 @@ State Program::loading() {
     ui_.close_please_wait();
     handler_.set_context(ErrorContext::loaded);
     handler_.run(database::day_ext, [&] { database::load_day_file(fs_, db_); });
+    storage_.file_unfiled_day();
     return State::main_menu;
 }
 
@@ -184,7 +185,18 @@ State Program::main_menu() {
     using enum MainMenuChoice;
     const auto choice =
         static_cast<MainMenuChoice>(ui_.menu(main_menu_entries, "Main Menu", "Current file: " + db_.base_path));
-    if (choice == load_new_file || choice == exit_program) storage_.update_history();
+    if (choice == load_new_file || choice == exit_program) {
+        // A save or the day's filing given up here is told: Exit ends the program
+        // all the same (status 1), with the files as they were; Load new file
+        // keeps the set loaded.
+        if (const auto not_saved = storage_.leave(choice == exit_program)) {
+            ui_.error_box(*not_saved);
+            if (choice == load_new_file) return State::main_menu;
+            service_.disconnect();
+            end_ = {1, "exit program: not everything was saved"};
+            return State::ended;
+        }
+    }
     if (db_.highest_player == 0 && (choice == players_menu || choice == display_player_data)) {
         ui_.error_box("No players in file!");
         return State::main_menu;

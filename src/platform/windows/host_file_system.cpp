@@ -12,6 +12,9 @@
 //   allow the replacement; so is a file another program holds open without
 //   sharing it, until that program lets it go (the error handler asks again).
 // - Listing a folder that does not exist gives no names, as an empty folder does.
+// - Only files on a disk are read, none larger than largest_data_file (a pipe or a
+//   device in a data file's place is refused). A replaced file takes the folder's
+//   permissions, as any new file does.
 // - A temporary file is abandoned when its writer's process no longer runs (or is
 //   this one, which recovers only between its own commits), or when it is older
 //   than an hour, whose process id may have been given to another process since.
@@ -38,12 +41,16 @@ namespace {
 namespace fs = std::filesystem;
 using windows::FileHandle;
 
+// The system's own words for the error log: Windows's error number.
+std::string detail_of(DWORD error) { return "Windows error " + std::to_string(error); }
+
 [[noreturn]] void fail(DWORD error, std::string_view program_path) {
-    throw IoError(windows::error_code_for(error), std::string(program_path));
+    throw IoError(windows::error_code_for(error), std::string(program_path), detail_of(error));
 }
 
 [[noreturn]] void fail_to_open(DWORD error, std::string_view program_path, const std::wstring& file) {
-    throw IoError(windows::open_error_code(error, file.c_str()), std::string(program_path));
+    throw IoError(windows::open_error_code(error, file.c_str()), std::string(program_path),
+                  "open " + windows::narrow(file) + ": " + detail_of(error));
 }
 
 // The host path of a program path, refusing a text no name may hold.
@@ -70,7 +77,16 @@ HANDLE open_for_reading(const std::wstring& file) {
                          nullptr);
 }
 
+// Only a file on a disk no larger than the largest set is read: a pipe or a device
+// (CON, NUL) in a data file's place would wait or never end.
 std::string read_whole(HANDLE file, std::string_view program_path) {
+    if (::GetFileType(file) != FILE_TYPE_DISK) {
+        throw IoError(code::not_regular_file, std::string(program_path), "not a file on a disk");
+    }
+    LARGE_INTEGER size{};
+    if (::GetFileSizeEx(file, &size) && static_cast<std::uintmax_t>(size.QuadPart) > largest_data_file) {
+        throw IoError(code::file_too_large, std::string(program_path), std::to_string(size.QuadPart) + " bytes");
+    }
     std::string bytes;
     DWORD error = 0;
     try {

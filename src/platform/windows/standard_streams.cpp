@@ -14,4 +14,6 @@ void use_binary_standard_streams() {
     for (std::FILE* stream : {stdin, stdout, stderr}) ::_setmode(::_fileno(stream), _O_BINARY);
 }
 
+bool standard_error_is_terminal() { return ::_isatty(::_fileno(stderr)) != 0; }
+
 }  // namespace teeward::platform
