@@ -180,7 +180,8 @@ State Program::file_modification() {
 State Program::main_menu() {
     using enum MainMenuChoice;
     const auto choice =
-        static_cast<MainMenuChoice>(ui_.menu(main_menu_entries, "Main Menu", "Current file: " + db_.base_path));
+        static_cast<MainMenuChoice>(ui_.menu(main_menu_entries, "Main Menu", "Current file: " + db_.base_path,
+                                                   dialogs::WayOut::program));
     if (choice == load_new_file || choice == exit_program) storage_.update_history();
     if (db_.highest_player == 0 && (choice == players_menu || choice == display_player_data)) {
         ui_.error_box("No players in file!");
