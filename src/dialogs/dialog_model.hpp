@@ -23,6 +23,10 @@
 
 namespace teeward::dialogs {
 
+// The caption a service shows for a window's: the program's name where the window
+// has none of its own, so that every window can be told on a task bar.
+inline std::string_view shown_caption(std::string_view caption) { return caption.empty() ? "Teeward" : caption; }
+
 struct ControlSpec {
     ElementKind kind = ElementKind::static_text;
     ControlId id = 0;
