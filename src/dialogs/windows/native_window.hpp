@@ -10,8 +10,10 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "dialogs/dialog_model.hpp"
+#include "dialogs/message_layout.hpp"
 #include "dialogs/windows/screen_units.hpp"
 
 namespace teeward::dialogs::windows {
@@ -69,7 +71,8 @@ private:
     const Fonts& fonts_;
     HWND hwnd_ = nullptr;
     std::map<Handle, Control> controls_;
-    std::map<Handle, RECT> message_places_;  // a message box's own layout
+    std::optional<MessageLayout> message_;   // a message box's own layout
+    std::map<Handle, RECT> message_places_;  // its controls there
     std::vector<std::unique_ptr<Target>> targets_;
     std::wstring caption_;
     Handle focused_ = 0;
