@@ -125,6 +125,7 @@ private:
     void find_in_list(Element& window, Element& list, char32_t c);
     void select_by_user(Element& window, Element& list, int index, Notification notification);
     bool edit_key(const Key& key, Element& field);
+    Element* first_field(Element& window);
     Element* escape_button(Element& window);
     Element* close_button(Element& window);
 

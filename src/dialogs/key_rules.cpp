@@ -43,7 +43,18 @@ void DialogModel::apply(const UserInput& input, Element& window) {
                        Element* field = control_in(w, click.field);
                        if (field == nullptr || !field->has_field()) return;
                        focus_on(window, *field, false);
-                       change(*field).field.place_cursor(click.at);
+                       if (click.twice) {
+                           change(*field).field.select_word(click.at);
+                       } else {
+                           change(*field).field.place_cursor(click.at);
+                       }
+                   },
+                   [&](const Paste& paste) {
+                       Element* field = element(focus(w));
+                       if (field == nullptr || !field->has_field()) field = first_field(window);
+                       if (field == nullptr) return;
+                       focus_on(window, *field, false);
+                       change(*field).field.paste(paste.text);
                    },
                    [&](const CloseWindow& close) {
                        if (close.window != w) return;
@@ -85,11 +96,9 @@ void DialogModel::apply_key(const Key& typed, Element& window) {
                 return;
             }
             // In a window with a field, typing never presses a button: it goes to the field.
-            for (const Handle h : window.frame.controls) {
-                Element& field = *element(h);
-                if (!field.has_field()) continue;
-                focus_on(window, field, true);
-                type_into(window, field, c);
+            if (Element* field = first_field(window)) {
+                focus_on(window, *field, true);
+                type_into(window, *field, c);
                 return;
             }
             if (focused != nullptr && focused->kind == ElementKind::list) {
@@ -177,10 +186,19 @@ bool DialogModel::edit_key(const Key& key, Element& field) {
         case KeyName::end: text.end(key.shift); break;
         case KeyName::backspace: text.backspace(); break;
         case KeyName::del: text.delete_forward(); break;
+        case KeyName::select_all: text.select_all(); break;
+        case KeyName::cut: text.erase_selected(); break;
         default: return false;
     }
     change(field);
     return true;
+}
+
+Element* DialogModel::first_field(Element& window) {
+    for (const Handle h : window.frame.controls) {
+        if (Element* field = element(h); field->has_field()) return field;
+    }
+    return nullptr;
 }
 
 void DialogModel::press(Element& window, Element& button) {

@@ -591,3 +591,61 @@ TEST(DialogModelKeys, AMessageTooLongForItsBoxScrolls) {
 }
 
 }  // namespace
+
+namespace {
+
+// The editing keys of a field: Ctrl+A selects it all (what a service copies), Ctrl+X
+// removes the selection once copied, a paste types into the field (from a button
+// too), a double click selects a word.
+TEST(DialogModelKeys, EditingKeysSelectCutPasteAndPickAWord) {
+    const auto select_all = Key::named(KeyName::select_all);
+    const auto cut = Key::named(KeyName::cut);
+    const struct {
+        const char* what;
+        std::vector<UserInput> input;
+        std::string text;
+        std::u32string selected;
+    } cases[] = {
+        {"Ctrl+A", {Key::named(KeyName::end), select_all}, "Lee Ace", U"Lee Ace"},
+        {"Ctrl+A then typing", {Key::named(KeyName::end), select_all, Key::typed(U'B')}, "B", U""},
+        {"Ctrl+X", {Key::named(KeyName::end), Key::named(KeyName::left, true), Key::named(KeyName::left, true), cut},
+         "Lee A", U""},
+        {"Ctrl+X without a selection", {Key::named(KeyName::end), cut}, "Lee Ace", U""},
+        {"paste over the offer", {Paste{U"Bo\r\nCy"}}, "Bo", U""},
+        {"paste at the end", {Key::named(KeyName::end), Paste{U" Jr."}}, "Lee Ace Jr.", U""},
+        {"double click", {ClickField{0, 5, true}}, "Lee Ace", U"Ace"},
+        {"click", {ClickField{0, 5, false}}, "Lee Ace", U""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        DialogModel m;
+        const Handle window = m.create_window(FrameKind::caption_only, "Input Box", {150, 50, 400, 150});
+        const Handle edit = m.add_control(window, {.kind = ElementKind::edit, .id = 101, .rect = {10, 86, 380, 24}});
+        m.add_control(window, {.kind = ElementKind::button, .id = 1001, .text = "Ok", .is_default = true});
+        m.set_text(edit, "Lee Ace");
+        m.select_text(edit, 0, 7);
+        m.set_focus(edit);
+        for (UserInput input : c.input) {
+            if (auto* click = std::get_if<ClickField>(&input)) click->field = edit;
+            m.feed(input);
+        }
+        EXPECT_EQ(describe(drain(m)), "");
+        EXPECT_EQ(m.text(edit), c.text);
+        EXPECT_EQ(m.find(edit)->field.selected(), c.selected);
+    }
+}
+
+TEST(DialogModelKeys, APasteOnAButtonGoesToTheWindowsField) {
+    DialogModel m;
+    const Handle window = m.create_window(FrameKind::caption_only, "Input Box", {150, 50, 400, 150});
+    const Handle edit = m.add_control(window, {.kind = ElementKind::edit, .id = 101});
+    const Handle ok = m.add_control(window, {.kind = ElementKind::button, .id = 1001, .text = "Ok"});
+    m.set_text(edit, "30");
+    m.set_focus(ok);
+    m.feed(Paste{U"8"});
+    drain(m);
+    EXPECT_EQ(m.text(edit), "308");
+    EXPECT_EQ(m.focus(window), edit);
+}
+
+}  // namespace

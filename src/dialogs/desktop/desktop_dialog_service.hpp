@@ -65,6 +65,7 @@ public:
 
 private:
     void feed_key(const KeyStroke& press);
+    void copy_selection();
     // Brings the windows on the display up to the model: new ones made and shown,
     // gone ones closed, the one on top raised with the keyboard focus.
     void show_model();

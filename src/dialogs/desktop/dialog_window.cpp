@@ -20,6 +20,7 @@
 #include "dialogs/desktop/static_text.hpp"
 #include "dialogs/desktop/text_view.hpp"
 #include "dialogs/desktop/window_frame.hpp"
+#include "dialogs/program_text.hpp"
 
 namespace teeward::dialogs::desktop {
 DialogWindow::DialogWindow(Feed feed, const DialogModel& model, Handle window, const Fl_Window* below)
@@ -143,6 +144,17 @@ void DialogWindow::bring_forward(const DialogModel& model) {
     focused_ = 0;
     show_focus(model);
     give_input_focus(*this);
+}
+
+int DialogWindow::handle(int event) {
+    if (event == FL_PASTE) {
+        const std::string_view utf8(Fl::event_text(), static_cast<std::size_t>(Fl::event_length()));
+        Paste paste;
+        for (std::size_t at = 0; at < utf8.size();) paste.text.push_back(next_character(utf8, at));
+        feed_(paste);
+        return 1;
+    }
+    return Fl_Double_Window::handle(event);
 }
 
 void DialogWindow::draw() {

@@ -29,6 +29,8 @@ public:
     // Raises it and gives it the keyboard focus again, at the control that had it.
     void bring_forward(const DialogModel& model);
     void draw() override;
+    // The clipboard's text, pasted (Ctrl+V), is input for the model.
+    int handle(int event) override;
 
 private:
     Control* make_control(const Element& control, const Rect& at);

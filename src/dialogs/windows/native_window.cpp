@@ -98,7 +98,7 @@ void NativeWindow::register_class() {
 }
 
 NativeWindow::NativeWindow(Feed feed, const DialogModel& model, Handle window, HWND below, const Fonts& fonts)
-    : feed_(std::move(feed)), handle_(window), fonts_(fonts) {
+    : feed_(std::move(feed)), handle_(window), fonts_(fonts), model_(model) {
     const Element& w = *model.find(window);
     const ScreenUnits& u = fonts_.units;
     RECT inside = u.rect(w.rect);
@@ -344,6 +344,69 @@ void NativeWindow::update(DialogModel& model, bool top) {
     focused_ = focus;
 }
 
+namespace {
+
+// The clipboard's text, as characters.
+std::u32string clipboard_text(HWND owner) {
+    std::u32string out;
+    if (!::OpenClipboard(owner)) return out;
+    if (HANDLE data = ::GetClipboardData(CF_UNICODETEXT)) {
+        if (const auto* units = static_cast<const wchar_t*>(::GlobalLock(data))) {
+            for (std::size_t i = 0; units[i] != 0; ++i) {
+                char32_t c = static_cast<char16_t>(units[i]);
+                if (c >= 0xD800 && c <= 0xDBFF && units[i + 1] >= 0xDC00 && units[i + 1] <= 0xDFFF) {
+                    c = 0x10000 + ((c - 0xD800) << 10) + (static_cast<char16_t>(units[++i]) - 0xDC00);
+                }
+                out.push_back(c);
+            }
+            ::GlobalUnlock(data);
+        }
+    }
+    ::CloseClipboard();
+    return out;
+}
+
+void set_clipboard_text(HWND owner, const std::u32string& text) {
+    std::wstring units;
+    for (const char32_t c : text) {
+        if (c < 0x10000) {
+            units.push_back(static_cast<wchar_t>(c));
+        } else {
+            units.push_back(static_cast<wchar_t>(0xD800 + ((c - 0x10000) >> 10)));
+            units.push_back(static_cast<wchar_t>(0xDC00 + ((c - 0x10000) & 0x3FF)));
+        }
+    }
+    if (!::OpenClipboard(owner)) return;
+    ::EmptyClipboard();
+    if (HGLOBAL data = ::GlobalAlloc(GMEM_MOVEABLE, (units.size() + 1) * sizeof(wchar_t))) {
+        auto* to = static_cast<wchar_t*>(::GlobalLock(data));
+        std::copy(units.c_str(), units.c_str() + units.size() + 1, to);
+        ::GlobalUnlock(data);
+        if (::SetClipboardData(CF_UNICODETEXT, data) == nullptr) ::GlobalFree(data);
+    }
+    ::CloseClipboard();
+}
+
+}  // namespace
+
+// Ctrl+A is the model's; Ctrl+C and Ctrl+X copy the selection of the model's focused
+// field, and Ctrl+V gives the model the clipboard's text.
+bool NativeWindow::edit_by_clipboard(WPARAM virtual_key) {
+    const Element* field = model_.find(model_.focus(handle_));
+    switch (virtual_key) {
+    case 'A': feed_(Key::named(KeyName::select_all)); return true;
+    case 'C':
+    case 'X':
+        if (field != nullptr && field->has_field() && field->field.has_selection()) {
+            set_clipboard_text(hwnd_, field->field.selected());
+        }
+        if (virtual_key == 'X') feed_(Key::named(KeyName::cut));
+        return true;
+    case 'V': feed_(Paste{clipboard_text(hwnd_)}); return true;
+    default: return false;
+    }
+}
+
 bool NativeWindow::takes(const Target& target, UINT message, WPARAM w, LPARAM l) {
     const bool shift = ::GetKeyState(VK_SHIFT) < 0;
     switch (message) {
@@ -351,6 +414,8 @@ bool NativeWindow::takes(const Target& target, UINT message, WPARAM w, LPARAM l)
     case WM_SYSKEYDOWN:
         if (message == WM_SYSKEYDOWN && w == VK_F4) {
             feed_(CloseWindow{handle_});
+        } else if (message == WM_KEYDOWN && ::GetKeyState(VK_CONTROL) < 0 && ::GetKeyState(VK_MENU) >= 0 &&
+                   edit_by_clipboard(w)) {
         } else if (const auto key = pressed_key(w, shift)) {
             feed_(*key);
         }
@@ -388,11 +453,11 @@ bool NativeWindow::takes(const Target& target, UINT message, WPARAM w, LPARAM l)
         } else if (target.kind == ElementKind::edit || target.kind == ElementKind::combo) {
             const auto at = controls_.find(target.handle);
             const LRESULT place = ::SendMessageW(at->second.edit, EM_CHARFROMPOS, 0, l);
-            feed_(ClickField{target.handle, static_cast<int>(LOWORD(place))});
+            feed_(ClickField{target.handle, static_cast<int>(LOWORD(place)), twice});
         }
         return target.kind != ElementKind::static_text && target.kind != ElementKind::window;
     }
-    // The model's texts are the fields' only texts: nothing is pasted, cut or undone.
+    // The model's texts are the fields' only texts: the mouse pastes, cuts and undoes nothing.
     case WM_LBUTTONUP:
     case WM_MOUSEMOVE:
         return target.kind == ElementKind::list || target.list_part || target.kind == ElementKind::edit ||

@@ -65,10 +65,12 @@ private:
     static LRESULT CALLBACK window_procedure(HWND hwnd, UINT message, WPARAM w, LPARAM l);
     static LRESULT CALLBACK control_procedure(HWND hwnd, UINT message, WPARAM w, LPARAM l, UINT_PTR, DWORD_PTR data);
     bool takes(const Target& target, UINT message, WPARAM w, LPARAM l);
+    bool edit_by_clipboard(WPARAM virtual_key);
 
     Feed feed_;
     Handle handle_;
     const Fonts& fonts_;
+    const DialogModel& model_;  // the service's, which outlives its windows
     HWND hwnd_ = nullptr;
     std::map<Handle, Control> controls_;
     std::optional<MessageLayout> message_;   // a message box's own layout
