@@ -184,7 +184,8 @@ State Program::file_modification() {
 State Program::main_menu() {
     using enum MainMenuChoice;
     const auto choice =
-        static_cast<MainMenuChoice>(ui_.menu(main_menu_entries, "Main Menu", "Current file: " + db_.base_path));
+        static_cast<MainMenuChoice>(ui_.menu(main_menu_entries, "Main Menu", "Current file: " + db_.base_path,
+                                                   dialogs::WayOut::program));
     if (choice == load_new_file || choice == exit_program) {
         // A save or the day's filing given up here is told: Exit ends the program
         // all the same (status 1), with the files as they were; Load new file

@@ -153,12 +153,14 @@ WindowShape WindowView::shape(const Element& window, const DialogModel& model) c
 
 MessageShape WindowView::message_shape(const Element& window, const DialogModel& model) const {
     MessageShape shape;
-    shape.caption_cols = one_line(window.text).size();
-    shape.icon = !icon_mark(window.frame.message_style.icon).empty();
+    shape.caption = window.text;
+    shape.style = window.frame.message_style;
     for (const Handle h : window.frame.controls) {
         const Element& c = *model.find(h);
-        if (c.kind == ElementKind::static_text) shape.lines = display_lines(c.text);
-        if (c.kind == ElementKind::button) shape.button_cols.push_back(static_cast<int>(caption_width(c.text)) + 4);
+        if (c.kind == ElementKind::static_text) {
+            shape.text = c.text;
+            shape.first_line = c.first_line;
+        }
     }
     return shape;
 }
@@ -216,12 +218,14 @@ bool WindowView::lay_out(const Element& window, const DialogModel& model, Screen
     return moved;
 }
 
-bool WindowView::lay_out_message_box(const Element& window, const DialogModel& model, ScreenSize screen) {
+bool WindowView::lay_out_message_box(const Element& window, DialogModel& model, ScreenSize screen) {
     const MessageShape now = message_shape(window, model);
     if (shown_ && laid_out_message_ == now && laid_out_for_ == screen) return false;
     const MessageCells cells = lay_out_message(now, screen);
+    // The model scrolls a text that does not fit by the lines shown.
+    model.set_message_lines(cells.line_count, static_cast<int>(cells.text_lines.size()));
     place_frame(cells.outer);
-    if (now.icon) {
+    if (cells.icon.cols > 0) {
         if (icon_ == nullptr) icon_ = new TextBlock(frame_);
         icon_->setGeometry(at(cells.icon), size(cells.icon));
         icon_->set_lines({icon_mark(window.frame.message_style.icon)}, false);
