@@ -262,7 +262,7 @@ void WindowView::show_contents(const Element& window, DialogModel& model, bool f
 }
 
 void WindowView::show_text_view(DialogModel& model, const Element& view, TextBlock& block) {
-    const WrappedText text = wrap_lines(display_lines(view.text), block.getWidth());
+    const WrappedText text = wrap_lines(full_width_lines(view.text), block.getWidth());
     model.set_page_rows(view.handle, page_lines(text, block.getHeight()));
     block.set_lines(shown_rows(text, view.first_line, block.getHeight()), false);
 }
