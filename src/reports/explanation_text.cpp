@@ -19,9 +19,9 @@ using database::trimmed_number_text;
 using handicap::IndexWorking;
 using namespace explanation_words;
 
-// The width the sentences are wrapped to: the table's, and what a window and an
-// 80-column terminal show without cutting.
-constexpr std::size_t line_width = 78;
+// The width the sentences are wrapped to: the table's, and what the window's view
+// shows in an 80-column terminal without wrapping again.
+constexpr std::size_t line_width = 70;
 
 // The value to so many decimals, as the report rounds it; never "-0.0".
 std::string fixed(double value, int decimals) {
@@ -108,9 +108,9 @@ void window_table(std::string& text, const database::ScoreDatabase& db, const ha
                      {"Gross", TextTable::Align::right},
                      {"Rating", TextTable::Align::right},
                      {"Slope", TextTable::Align::right},
-                     {"Gross - rating", TextTable::Align::right},
+                     {"Gross-rating", TextTable::Align::right},
                      {"Differential", TextTable::Align::right},
-                     {"Counted", TextTable::Align::left}});
+                     {"Used", TextTable::Align::left}});
     std::string notes;
     for (int i = 0; i < w.window_size; ++i) {
         const auto& game = w.window[static_cast<std::size_t>(i)];

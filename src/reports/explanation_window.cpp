@@ -52,8 +52,8 @@ void show_text(dialogs::Dialogs& ui, const std::string& caption, const std::stri
 
 // What the chart's marks stand for, in its caption.
 std::string marks_caption(const handicap::Explanation& e) {
-    const std::string index = "the index after game " + std::to_string(e.after_game);
-    return e.next.index.counted == 0 ? "; no game counts yet for " + index : "; marked: counted for " + index;
+    const std::string game = "game " + std::to_string(e.after_game);
+    return e.next.index.counted == 0 ? "; no index after " + game + " yet" : "; marks: the index after " + game;
 }
 
 void show_trend(dialogs::Dialogs& ui, const database::ScoreDatabase& db, const handicap::Explanation& e) {

@@ -200,9 +200,10 @@ TEST(ExplainAndHistoryCommands, TheCurrentIndexIsTheReportsAndAnEarlierGameIsIts
     EXPECT_NE(current.out.find("\nCourse handicap, within -3..40: -1\n"), std::string::npos) << current.out;
     EXPECT_EQ(run({"explain", "--player=1", "--game=7", "--exact", club}).out, current.out);
     // Without --exact, the same figures as the report gives them.
-    const auto plain = run({"explain", "--player=1", club});
+    auto plain = run({"explain", "--player=1", club});
+    std::replace(plain.out.begin(), plain.out.end(), '\n', ' ');  // its sentences wrapped anywhere
     EXPECT_NE(plain.out.find("which to a tenth is the handicap index, -1.0."), std::string::npos) << plain.out;
-    EXPECT_NE(plain.out.find("gives a course handicap of -1\n"), std::string::npos) << plain.out;
+    EXPECT_NE(plain.out.find("gives a course handicap of -1 (113 x -1.0 / 113"), std::string::npos) << plain.out;
     EXPECT_EQ(plain.out.find("32-bit"), std::string::npos) << plain.out;
     // After game 4 there is no index yet: game 5's line in the report shows +0.0.
     const auto early = run({"explain", "--exact", "--player=1", "--game=4", club});

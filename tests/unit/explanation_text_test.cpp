@@ -137,31 +137,32 @@ TEST(PlainExplanationText, TheCurrentIndexInTheReportsFigures) {
     const auto db = worked_example();
     EXPECT_EQ(teeward::reports::explanation_text(db, teeward::handicap::explain(db, 2, 7)),
               "Player # 2: Jos\xe9\n"
-              "Index after game 7 (12/21/96), the last of 7 games: the current index, for the\n"
-              "next game.\n"
+              "Index after game 7 (12/21/96), the last of 7 games: the current index,\n"
+              "for the next game.\n"
               "\n"
               "It looks at games 1 to 7, the 7 games before the next game.\n"
-              "Game  Date      Gross  Rating  Slope  Gross - rating  Differential  Counted\n"
-              "   1  11/02/96     95    71.2  125.0            23.8         21.52\n"
-              "   2  11/10/96     88    69.8  140.0            18.2         14.69\n"
-              "   3  11/16/96     91    71.2  125.0            19.8         17.90\n"
-              "   4  11/23/96     86    69.8  118.0            16.2         15.51  yes\n"
-              "   5  11/30/96     93    72.0    0.0            21.0         21.00\n"
-              "   6  12/07/96     89    71.2  125.0            17.8         16.09  yes\n"
-              "   7  12/21/96     90    69.8  118.0            20.2         19.34\n"
-              "A differential is 113 x (gross - rating) / slope. Game 5 has no slope: its\n"
-              "differential is worked out at the default slope 113.\n"
+              "Game  Date      Gross  Rating  Slope  Gross-rating  Differential  Used\n"
+              "   1  11/02/96     95    71.2  125.0          23.8         21.52\n"
+              "   2  11/10/96     88    69.8  140.0          18.2         14.69\n"
+              "   3  11/16/96     91    71.2  125.0          19.8         17.90\n"
+              "   4  11/23/96     86    69.8  118.0          16.2         15.51  yes\n"
+              "   5  11/30/96     93    72.0    0.0          21.0         21.00\n"
+              "   6  12/07/96     89    71.2  125.0          17.8         16.09  yes\n"
+              "   7  12/21/96     90    69.8  118.0          20.2         19.34\n"
+              "A differential is 113 x (gross - rating) / slope. Game 5 has no slope:\n"
+              "its differential is worked out at the default slope 113.\n"
               "\n"
-              "With 7 or 8 games the 2 games lowest in gross - rating count: games 4 and 6.\n"
-              "Their differentials add up to 31.60; times 0.96 that is 30.34, and divided by\n"
-              "2 it is 15.17, which to a tenth is the handicap index, 15.2.\n"
+              "With 7 or 8 games the 2 games lowest in gross - rating count: games 4\n"
+              "and 6. Their differentials add up to 31.60; times 0.96 that is 30.34,\n"
+              "and divided by 2 it is 15.17, which to a tenth is the handicap index,\n"
+              "15.2.\n"
               "\n"
               "At the default slope 113 the index 15.2 gives a course handicap of 15\n"
               "(113 x 15.2 / 113 = 15.20, rounded).\n"
               "\n"
-              "Game 7 (12/21/96): gross 90. Its handicap, 16, comes from the index before it,\n"
-              "14.9. With the handicap percentage of 80, 12.8 strokes off: 90 - 12.8 = 77.2,\n"
-              "which rounds to the net score 77.\n");
+              "Game 7 (12/21/96): gross 90. Its handicap, 16, comes from the index\n"
+              "before it, 14.9. With the handicap percentage of 80, 12.8 strokes off:\n"
+              "90 - 12.8 = 77.2, which rounds to the net score 77.\n");
 }
 
 // Each case: how many games the player has, which game the index is after, and
@@ -223,7 +224,7 @@ TEST(PlainExplanationText, LinesFitTheWindowAndAHandicapBelowZeroAddsStrokes) {
     const std::string text = teeward::reports::explanation_text(db, teeward::handicap::explain(db, 1, 7));
     for (std::size_t at = 0, end; at < text.size(); at = end + 1) {
         end = text.find('\n', at);
-        EXPECT_LE(end - at, 78u) << text.substr(at, end - at);
+        EXPECT_LE(end - at, 70u) << text.substr(at, end - at);
     }
     std::string flat = text;
     std::replace(flat.begin(), flat.end(), '\n', ' ');
