@@ -1,6 +1,7 @@
 #include "reports/explanation_text.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdio>
 #include <vector>
@@ -84,6 +85,17 @@ void paragraph(std::string& text, const std::string& sentences) {
     text += '\n';
 }
 
+// The value the index is rounded from, with as many decimals (2 at least) as a
+// reader needs to round it to the index by hand, and how a half went when it was
+// one: 10.848 is "10.848" for 10.8, not "10.85".
+std::string before_rounding(double value, float index) {
+    for (int decimals = 2; decimals <= 6; ++decimals) {
+        const std::string text = fixed(value, decimals);
+        if (std::round(std::stod(text) * 10.0) / 10.0 == std::stod(tenths(index))) return text;
+    }
+    return fixed(value, 2) + " (a half goes to the even tenth)";
+}
+
 // "games 4 and 6", "games 2, 5 and 9", "game 3".
 std::string game_list(const std::vector<int>& numbers) {
     std::string text = numbers.size() == 1 ? "game " : "games ";
@@ -149,14 +161,14 @@ void index_steps(std::string& text, const handicap::Explanation& e) {
     if (w.counted == 1) {
         paragraph(text, rule_text + " the game lowest in gross - rating counts: " + game_list(counted) +
                             ". Its differential is " + hundredths(w.sum) + "; times 0.96 that is " +
-                            hundredths(w.product) + ", which to a tenth is the handicap index, " + tenths(w.index) +
-                            ".");
+                            before_rounding(w.average, w.index) + ", which to a tenth is the handicap index, " +
+                            tenths(w.index) + ".");
         return;
     }
     paragraph(text, rule_text + " the " + std::to_string(w.counted) + " games lowest in gross - rating count: " +
                         game_list(counted) + ". Their differentials add up to " + hundredths(w.sum) +
                         "; times 0.96 that is " + hundredths(w.product) + ", and divided by " +
-                        std::to_string(w.counted) + " it is " + hundredths(w.average) +
+                        std::to_string(w.counted) + " it is " + before_rounding(w.average, w.index) +
                         ", which to a tenth is the handicap index, " + tenths(w.index) + ".");
 }
 
