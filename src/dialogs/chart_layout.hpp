@@ -19,6 +19,8 @@ namespace teeward::dialogs {
 // The legend's texts, the same in every service.
 inline constexpr std::string_view chart_marked_legend = "counted toward the index";
 inline constexpr std::string_view chart_unmarked_legend = "not counted";
+// A chart without points: the player has no index yet (the points start with it).
+inline constexpr std::string_view chart_without_points = "No index yet: it takes 5 games.";
 
 struct ChartMetrics {
     std::function<int(std::string_view)> text_width;  // of one line of text

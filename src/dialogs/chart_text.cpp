@@ -18,7 +18,7 @@ std::string value_label(double value) {
 }  // namespace
 
 std::string chart_text(const std::vector<ChartPoint>& points, int columns, int rows) {
-    if (points.empty()) return "No games stored.";
+    if (points.empty()) return std::string(chart_without_points);
     columns = std::max(columns, 2);
     rows = std::max(rows, 2);
     const auto [low_point, high_point] =
