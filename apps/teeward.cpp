@@ -78,7 +78,14 @@ int run_script(const teeward::shell::CommandLine& options, teeward::platform::Fi
 int main(int argc, char** argv) {
     teeward::platform::use_binary_standard_streams();
     const auto options = teeward::shell::parse_command_line({argv + 1, argv + argc}, built_services);
-    if (const auto status = teeward::shell::run_without_service(options, std::cout, std::cerr)) return *status;
+    // The locale is asked only by a command that writes the set's texts, so that the
+    // dialog services start as they always have.
+    const auto out_encoding = teeward::shell::writes_set_text(options.action)
+                                  ? teeward::platform::standard_output_encoding()
+                                  : teeward::platform::TextEncoding::latin1;
+    if (const auto status = teeward::shell::run_without_service(options, std::cout, std::cerr, out_encoding)) {
+        return *status;
+    }
     if (options.data_home) {
         if (const auto problem = teeward::platform::enter_user_data_folder(); !problem.empty()) {
             std::cerr << "teeward: " << problem << "\n";

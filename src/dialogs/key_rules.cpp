@@ -358,6 +358,14 @@ Element* DialogModel::escape_button(Element& window) {
     for (Element* b : buttons) {
         if (!b->way_out && (captioned(*b, "Cancel") || captioned(*b, "Quit"))) return b;
     }
+    // A window that only shows something (no field to answer, no Cancel or Quit) is
+    // left by its Ok, as a message box with Ok alone is: the explanation, the chart.
+    for (const Handle h : window.frame.controls) {
+        if (element(h)->has_field()) return nullptr;
+    }
+    for (Element* b : buttons) {
+        if (captioned(*b, "Ok")) return b;
+    }
     return nullptr;
 }
 

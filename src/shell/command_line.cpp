@@ -16,12 +16,12 @@ namespace {
 
 constexpr const char* usage =
     "usage: teeward [--ui=desktop|terminal|script] [--script=FILE] [--transcript=FILE] [--data-home]\n"
-    "       teeward report [--short] [--sorted] [--player=N] BASEPATH\n"
+    "       teeward report [--short] [--sorted] [--player=N] [--encoding=latin1|utf8] BASEPATH\n"
     "       teeward report [--short] [--sorted] [--player=N] --pdf=FILE [--paper=a4|letter] BASEPATH\n"
-    "       teeward explain [--player=N] [--game=K] BASEPATH\n"
-    "       teeward history [--player=N] [--json] BASEPATH\n"
+    "       teeward explain [--player=N] [--game=K] [--exact] [--encoding=latin1|utf8] BASEPATH\n"
+    "       teeward history [--player=N] [--json] [--encoding=latin1|utf8] BASEPATH\n"
     "       teeward export --csv [--players] | --json [-o FILE] | --html=DIR BASEPATH\n"
-    "       teeward --help | --version\n";
+    "       teeward --help | -h | --version\n";
 
 constexpr const char* options_help =
     "\n"
@@ -35,12 +35,13 @@ constexpr const char* options_help =
     "  --data-home        work in $XDG_DATA_HOME/teeward (~/.local/share/teeward),\n"
     "                     created when missing: TEEWRD.INI and the data folders\n"
     "                     there, as the desktop menu starts the program\n"
-    "  --help             show this help and end\n"
+    "  --help, -h         show this help and end\n"
     "  --version          show the version and end\n"
     "\n"
     "teeward report --help, teeward explain --help, teeward history --help and\n"
-    "teeward export --help describe the commands on a data file set; teeward(1)\n"
-    "tells more.\n";
+    "teeward export --help describe the commands on a data file set (BASEPATH: the\n"
+    "data folder and base name, such as \\TEEWRD\\GOLF, or one of its files, such as\n"
+    "\\TEEWRD\\GOLF.NAM); teeward(1) tells more.\n";
 
 CommandLine wrong(std::string problem) {
     CommandLine line;
@@ -90,7 +91,7 @@ CommandLine parse_options(const std::vector<std::string>& args, BuiltServices bu
     };
     using O = ServiceOptions;
     const Grammar<ServiceOptions> grammar{
-        {ending_flag("--help", &O::help), ending_flag("--version", &O::version),
+        {ending_flag("--help", &O::help), ending_flag("-h", &O::help), ending_flag("--version", &O::version),
          text("--ui", "a service: desktop, terminal or script", &O::ui, service_check),
          text("--script", "a file name (- for standard input)", &O::script, any_value),
          text("--transcript", "a file name (- for standard output)", &O::transcript, any_value),
@@ -139,12 +140,18 @@ CommandLine parse_command_line(const std::vector<std::string>& args, BuiltServic
     return parse_options(args, built);
 }
 
-std::optional<int> run_without_service(const CommandLine& line, std::ostream& out, std::ostream& err) {
+bool writes_set_text(CommandLine::Action action) {
+    using Action = CommandLine::Action;
+    return action == Action::report || action == Action::explain || action == Action::history;
+}
+
+std::optional<int> run_without_service(const CommandLine& line, std::ostream& out, std::ostream& err,
+                                       platform::TextEncoding out_encoding) {
     switch (line.action) {
         case CommandLine::Action::run: return std::nullopt;
-        case CommandLine::Action::report: return run_report_command(line.command_args, out, err);
-        case CommandLine::Action::explain: return run_explain_command(line.command_args, out, err);
-        case CommandLine::Action::history: return run_history_command(line.command_args, out, err);
+        case CommandLine::Action::report: return run_report_command(line.command_args, out, err, out_encoding);
+        case CommandLine::Action::explain: return run_explain_command(line.command_args, out, err, out_encoding);
+        case CommandLine::Action::history: return run_history_command(line.command_args, out, err, out_encoding);
         case CommandLine::Action::export_records: return run_export_command(line.command_args, out, err);
         case CommandLine::Action::help: return write_text(std::string(usage) + options_help, out, err);
         case CommandLine::Action::version: return write_text("teeward " TEEWARD_VERSION "\n", out, err);

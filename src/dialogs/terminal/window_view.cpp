@@ -267,9 +267,16 @@ void WindowView::show_contents(const Element& window, DialogModel& model, bool f
 }
 
 void WindowView::show_text_view(DialogModel& model, const Element& view, TextBlock& block) {
-    const WrappedText text = wrap_lines(display_lines(view.text), block.getWidth());
+    const auto lines = full_width_lines(view.text);
+    WrappedText text = wrap_lines(lines, block.getWidth());
+    // A text longer than the view leaves its last column to a scroll bar.
+    const bool longer = text.rows.size() > block.getHeight() && block.getWidth() > 1;
+    if (longer) text = wrap_lines(lines, block.getWidth() - 1);
     model.set_page_rows(view.handle, page_lines(text, block.getHeight()));
     block.set_lines(shown_rows(text, view.first_line, block.getHeight()), false);
+    const auto top = text.first_row.empty() ? 0 : text.first_row[static_cast<std::size_t>(
+                         std::clamp(view.first_line, 0, static_cast<int>(text.first_row.size()) - 1))];
+    block.set_scroll_bar(static_cast<int>(top), longer ? static_cast<int>(text.rows.size()) : 0);
 }
 
 void WindowView::show_chart(const Element& chart, TextBlock& block) {
