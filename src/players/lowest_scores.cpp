@@ -2,6 +2,7 @@
 
 #include "database/number_text.hpp"
 #include "players/players_menu.hpp"
+#include "session/read_only.hpp"
 
 namespace teeward::players {
 
@@ -28,7 +29,7 @@ void lowest_scores(session::Context& ctx) {
         question += record_lines("Lowest gross score today is", db, db.today_gross) +
                     record_lines("Lowest net score today is", db, db.today_net);
     }
-    if (!ctx.ui.yes_no(question + "Do you want to reset low scores")) return;
+    if (!ctx.ui.yes_no(question + "Do you want to reset low scores") || session::refuse_change(ctx)) return;
 
     // The holders stay; the mark hides them everywhere.
     for (database::LowRecord* record : {&db.season_gross, &db.season_net, &db.today_gross,

@@ -1,0 +1,75 @@
+#include "platform/set_lock_guards.hpp"
+
+#include <system_error>
+#include <utility>
+
+namespace teeward::platform {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class HeldSet final : public SetGuard {
+public:
+    explicit HeldSet(std::unique_ptr<LockFile> file) : file_(std::move(file)) {}
+    ~HeldSet() override { file_->write_text(""); }  // no holder; the file stays for the next
+    HeldSet(const HeldSet&) = delete;
+    HeldSet& operator=(const HeldSet&) = delete;
+
+private:
+    std::unique_ptr<LockFile> file_;  // its close lets the lock go
+};
+
+class CommitLock final : public SetGuard {
+public:
+    explicit CommitLock(std::unique_ptr<LockFile> file) : file_(std::move(file)) {}
+
+private:
+    std::unique_ptr<LockFile> file_;  // its close lets the lock go
+};
+
+// A reader's stay where there was no commits' lock file: no program held the set,
+// and one that takes it makes the file before it commits.
+class NoLockFile final : public SetGuard {
+public:
+    explicit NoLockFile(fs::path file) : file_(std::move(file)) {}
+    bool undisturbed() override {
+        std::error_code error;
+        return !fs::exists(file_, error) && !error;
+    }
+
+private:
+    fs::path file_;
+};
+
+std::unique_ptr<SetGuard> commit_lock(const fs::path& lock_file, bool shared) {
+    auto file = LockFile::open(lock_file, false);
+    if (!file) {
+        if (shared) return std::make_unique<NoLockFile>(lock_file);
+        return std::make_unique<SetGuard>();
+    }
+    if (!file->wait_lock(shared)) return std::make_unique<SetGuard>();  // no locks here: as before
+    return std::make_unique<CommitLock>(std::move(file));
+}
+
+}  // namespace
+
+SetHold hold_set_at(const SetLockFiles& files) {
+    auto file = LockFile::open(files.holder, true);
+    if (!file) return {std::make_unique<SetGuard>(), std::nullopt};  // a folder that may not be written
+    switch (file->try_lock()) {
+        case LockFile::Hold::taken:
+            file->write_text(holder_text(this_program()));
+            LockFile::open(files.commit, true);  // before any commit, for the readers (NoLockFile)
+            return {std::make_unique<HeldSet>(std::move(file)), std::nullopt};
+        case LockFile::Hold::held_by_other: return {nullptr, parse_holder(file->read_text())};
+        case LockFile::Hold::not_available: break;
+    }
+    return {std::make_unique<SetGuard>(), std::nullopt};
+}
+
+std::unique_ptr<SetGuard> commit_at(const SetLockFiles& files) { return commit_lock(files.commit, false); }
+
+std::unique_ptr<SetGuard> stay_at(const SetLockFiles& files) { return commit_lock(files.commit, true); }
+
+}  // namespace teeward::platform
