@@ -1,6 +1,8 @@
 #include "platform/set_lock_guards.hpp"
 
+#include <chrono>
 #include <system_error>
+#include <thread>
 #include <utility>
 
 namespace teeward::platform {
@@ -52,6 +54,16 @@ std::unique_ptr<SetGuard> commit_lock(const fs::path& lock_file, bool shared) {
     return std::make_unique<CommitLock>(std::move(file));
 }
 
+// What the held lock file says of its holder. A holder that has just taken the set
+// writes its text a moment later: an empty or damaged text is read again a few
+// times before it is taken as telling nothing.
+std::optional<LockHolder> holder_of(LockFile& file) {
+    for (int attempt = 0;; ++attempt) {
+        if (auto holder = parse_holder(file.read_text()); holder || attempt == 20) return holder;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
 }  // namespace
 
 SetHold hold_set_at(const SetLockFiles& files) {
@@ -62,7 +74,7 @@ SetHold hold_set_at(const SetLockFiles& files) {
             file->write_text(holder_text(this_program()));
             LockFile::open(files.commit, true);  // before any commit, for the readers (NoLockFile)
             return {std::make_unique<HeldSet>(std::move(file)), std::nullopt};
-        case LockFile::Hold::held_by_other: return {nullptr, parse_holder(file->read_text())};
+        case LockFile::Hold::held_by_other: return {nullptr, holder_of(*file)};
         case LockFile::Hold::not_available: break;
     }
     return {std::make_unique<SetGuard>(), std::nullopt};
