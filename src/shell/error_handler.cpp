@@ -134,7 +134,7 @@ void ErrorHandler::console_prompt(std::string_view text, std::int16_t code,
 void ErrorHandler::unrecoverable(std::int16_t code) {
     ui_.close_please_wait();
     ui_.error_box("Error # " + database::number_text(code) + ". Cannot recover. Program aborted.");
-    if (!db_.base_path.empty() && db_.highest_player != 0) {
+    if (!db_.base_path.empty() && db_.highest_player != 0 && !db_.read_only) {  // a read-only set is its holder's
         if (ui_.yes_no("Make emergency save of existing file")) emergency_save();
     }
     end_at_once(code);
