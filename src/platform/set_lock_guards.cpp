@@ -11,6 +11,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Whether the file is there; a file that cannot be looked at counts as there.
+bool may_be_there(const fs::path& file) {
+    std::error_code error;
+    const bool there = fs::exists(file, error);
+    return there || error;
+}
+
 class HeldSet final : public SetGuard {
 public:
     explicit HeldSet(std::unique_ptr<LockFile> file) : file_(std::move(file)) {}
@@ -35,10 +42,7 @@ private:
 class NoLockFile final : public SetGuard {
 public:
     explicit NoLockFile(fs::path file) : file_(std::move(file)) {}
-    bool undisturbed() override {
-        std::error_code error;
-        return !fs::exists(file_, error) && !error;
-    }
+    bool undisturbed() override { return !may_be_there(file_); }
 
 private:
     fs::path file_;
@@ -47,7 +51,8 @@ private:
 std::unique_ptr<SetGuard> commit_lock(const fs::path& lock_file, bool shared) {
     auto file = LockFile::open(lock_file, false);
     if (!file) {
-        if (shared) return std::make_unique<NoLockFile>(lock_file);
+        // One that is there but may not be opened is read without a lock, as before.
+        if (shared && !may_be_there(lock_file)) return std::make_unique<NoLockFile>(lock_file);
         return std::make_unique<SetGuard>();
     }
     if (!file->wait_lock(shared)) return std::make_unique<SetGuard>();  // no locks here: as before

@@ -127,4 +127,12 @@ TEST_F(SetLockTest, AReaderOfASetNeverHeldIsToldWhenAProgramTookItMeanwhile) {
     EXPECT_FALSE(staying->undisturbed());
 }
 
+// A lock file that is there but cannot be opened (here a link, which the lock files
+// never follow) gives no lock: the set is read without one, once, as before.
+TEST_F(SetLockTest, ALockFileThatCannotBeOpenedIsReadWithoutALock) {
+    std::ofstream("elsewhere") << "";
+    fs::create_symlink("elsewhere", ".GOLF.commit.lock");
+    EXPECT_TRUE(teeward::platform::make_host_file_system()->stay_commits("GOLF")->undisturbed());
+}
+
 }  // namespace
