@@ -51,6 +51,7 @@ public:
     std::string today_date;      // MM/DD/YY
     std::string data_directory;  // as read from the settings file
     std::string base_path;       // data directory + set name, no extension
+    bool read_only = false;      // loaded while another program holds the set for changes
 
     // Discards every table and setting (the initial state).
     void discard();

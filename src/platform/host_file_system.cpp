@@ -20,9 +20,8 @@
 //   all its renames.
 // - Files replaced together (replace_files) are replaced in their own folder: a
 //   symbolic link among them becomes a file, where write_file writes through it.
-// - A temporary file is abandoned when its writer's process no longer runs (or is
-//   this one, which recovers only between its own commits), or when it is older
-//   than an hour, whose process id may have been given to another process since.
+// - A set's lock files (set_lock.hpp) lie beside its files; a commit, and the
+//   finishing of an interrupted one, waits for the readers that stay its commits.
 // - The files written for the user (write_host_files) let go of the files they
 //   replace on threads of their own, where freeing a file's blocks waits for the disk.
 #include <fcntl.h>
@@ -36,7 +35,6 @@
 #include <csignal>
 #include <ctime>
 #include <deque>
-#include <limits>
 #include <mutex>
 #include <new>
 #include <optional>
@@ -52,6 +50,7 @@
 #include "platform/hidden_names.hpp"
 #include "platform/host_file_system.hpp"
 #include "platform/io_error.hpp"
+#include "platform/set_lock_guards.hpp"
 
 namespace teeward::platform {
 
@@ -440,7 +439,12 @@ void remove_entry(std::string_view path) {
     if (::unlink(file.c_str()) != 0) fail(errno, path, file, "remove");
 }
 
-constexpr std::time_t abandoned_after_seconds = 60 * 60;
+// The host paths of the lock files of the set of base_path.
+SetLockFiles lock_files_of(std::string_view base_path) {
+    const fs::path folder = folder_at(base_path);
+    const std::string_view name = split_path(base_path).second;
+    return {folder / lock_name(name), folder / commit_lock_name(name)};
+}
 
 // The steps of a commit of several files (file_set_commit.hpp) on this machine.
 class HostCommitSteps final : public CommitSteps {
@@ -484,14 +488,6 @@ public:
         }
         if (error) fail(error.value(), path, folder, "list");
         return names;
-    }
-
-    bool abandoned(std::string_view path, long writer) override {
-        if (writer == ::getpid() || writer > std::numeric_limits<pid_t>::max()) return true;
-        if (::kill(static_cast<pid_t>(writer), 0) != 0 && errno == ESRCH) return true;
-        const fs::path file = locate(path);
-        struct stat info {};
-        return ::lstat(file.c_str(), &info) == 0 && std::time(nullptr) - info.st_mtime > abandoned_after_seconds;
     }
 };
 
@@ -588,10 +584,26 @@ public:
     }
 
     void replace_files(std::string_view base_path, const std::vector<NewFile>& files) override {
+        const auto committing = commit_at(lock_files_of(base_path));
         commit_files(steps_, base_path, files);
     }
 
-    void recover_files(std::string_view base_path) override { platform::recover_files(steps_, base_path); }
+    void recover_files(std::string_view base_path) override {
+        const auto committing = commit_at(lock_files_of(base_path));
+        platform::recover_files(steps_, base_path);
+    }
+
+    SetHold hold_set(std::string_view base_path) override {
+        try {
+            return hold_set_at(lock_files_of(base_path));
+        } catch (const IoError&) {
+            return FileSystem::hold_set(base_path);  // a path the load will refuse, naming its file
+        }
+    }
+
+    std::unique_ptr<SetGuard> stay_commits(std::string_view base_path) override {
+        return stay_at(lock_files_of(base_path));
+    }
 
     std::string read_recovered(std::string_view base_path, std::string_view path) override {
         if (auto pending = pending_content(steps_, base_path, path)) return std::move(*pending);

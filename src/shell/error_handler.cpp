@@ -239,7 +239,7 @@ std::string ErrorHandler::file_named(const platform::IoError& error, std::string
 void ErrorHandler::unrecoverable(std::int16_t code) {
     ui_.close_please_wait();
     ui_.error_box("Error # " + database::number_text(code) + ". Cannot recover. Program aborted.");
-    if (!db_.base_path.empty() && db_.highest_player != 0) {
+    if (!db_.base_path.empty() && db_.highest_player != 0 && !db_.read_only) {  // a read-only set is its holder's
         if (ui_.yes_no("Make emergency save of existing file")) emergency_save();
     }
     end_at_once(code);

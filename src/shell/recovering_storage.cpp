@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "database/data_files.hpp"
+#include "session/read_only.hpp"
 
 namespace teeward::shell {
 
@@ -39,7 +40,9 @@ bool RecoveringStorage::made_after_all(Unsaved what) {
 
 // Each save is one commit inside run(): a retry repeats all of it, and a new base
 // path typed at the console prompt names every file of it again. A save that waits
-// since one was given up is written with this one.
+// since one was given up is written with this one. A set open read-only is never
+// written: its changes are refused where they are asked for, and its day is filed
+// by the program that holds it.
 void RecoveringStorage::save(Unsaved what) {
     what = std::max(what, unsaved_);
     ui_.please_wait("Saving data to disk.");
@@ -57,6 +60,7 @@ void RecoveringStorage::save(Unsaved what) {
 }
 
 void RecoveringStorage::save_data_file_set() {
+    if (session::refuse_change(db_, ui_)) return;
     try {
         save(Unsaved::data_file_set);
     } catch (const GaveUp& gave_up) {
@@ -66,6 +70,7 @@ void RecoveringStorage::save_data_file_set() {
 }
 
 void RecoveringStorage::save_score_and_day_files() {
+    if (session::refuse_change(db_, ui_)) return;
     try {
         save(Unsaved::score_and_day_files);
     } catch (const GaveUp& gave_up) {
@@ -75,10 +80,12 @@ void RecoveringStorage::save_score_and_day_files() {
 }
 
 void RecoveringStorage::update_history() {
+    if (db_.read_only) return;
     handler_.run(database::history_ext, [&] { database::update_history(fs_, db_); }, Work::saving);
 }
 
 void RecoveringStorage::file_unfiled_day() {
+    if (db_.read_only) return;
     try {
         handler_.run(database::history_ext, [&] { database::file_unfiled_day(fs_, db_); }, Work::saving);
     } catch (const GaveUp&) {

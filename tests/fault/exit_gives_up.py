@@ -106,7 +106,9 @@ def check_files(data, expect, extra=()):
     got = {n: open(os.path.join(data, n), "rb").read() for n in expect}
     if got != expect:
         fail("the data files are not as expected: %r" % [n for n in expect if got[n] != expect[n]])
-    leftovers = sorted(n for n in os.listdir(data) if n not in expect and n not in extra)
+    # The set's lock files stay, as they always do.
+    leftovers = sorted(n for n in os.listdir(data)
+                       if n not in expect and n not in extra and not n.endswith(".lock"))
     if leftovers:
         fail("files left behind: %r" % leftovers)
 

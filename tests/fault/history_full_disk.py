@@ -163,7 +163,7 @@ def run(binary, work, data):
         program.await_line(lambda l: l.get("op") == "beep", "beep of the error handler")
         check((data / "GOLF.LSD").read_bytes() == old_history,
               "the history changed although its new copy could not be written")
-        names = sorted(p.name for p in data.iterdir())
+        names = sorted(p.name for p in data.iterdir() if not p.name.endswith(".lock"))  # the set's, which stay
         check(names == ["FILLER", "GOLF.HLD", "GOLF.LSD", "GOLF.NAM", "GOLF.SCR"],
               f"the failed update left other files in the data directory: {names}")
 

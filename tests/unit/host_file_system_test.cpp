@@ -337,22 +337,27 @@ TEST_F(HostFileSystemTest, ReadsThroughAndThenFinishesAReplacementACrashInterrup
     EXPECT_EQ(names_in("DATA"), (std::vector<std::string>{"GOLF.NAM", "GOLF.SCR"}));
 }
 
-TEST_F(HostFileSystemTest, RemovesTheTemporaryFilesOfProcessesThatEndedOrLongAgo) {
+// The load of the program that holds the set removes its temporary files whoever
+// wrote them (a running process on another computer has the same number as one
+// here): no other program saves the set while it is held. Another set's wait for
+// its holder.
+TEST_F(HostFileSystemTest, TheRecoveryRemovesEveryTemporaryFileOfItsSetAndNoOther) {
     const std::string live = std::to_string(::getppid());
-    const std::string self = std::to_string(::getpid());
     const std::vector<std::string> removed = {
-        ".GOLF.SCR.2147483647-1.tmp",  // no such process
-        ".GOLF.NAM." + self + "-2.tmp",  // this process, which is not saving while it recovers
-        ".GOLF.HLD." + live + "-3.tmp",  // a running process, but two hours ago
+        ".GOLF.SCR.2147483647-1.tmp",
+        ".GOLF.HLD." + live + "-2.tmp",   // a running process here, or another computer's
+        "..GOLF.commit." + live + "-3.tmp",
+        ".GOLF.NAM.BAK." + live + "-4.tmp",
     };
     const std::vector<std::string> kept = {
-        ".GOLF.HLD." + live + "-4.tmp",  // a running process may be saving right now
+        ".CLUB.SCR." + live + "-5.tmp",  // CLUB's holder may be saving it right now
+        ".GOLFER.SCR.2147483647-6.tmp",
+        ".GOLF.lock",
         ".profile",
-        "GOLF.SCR.2147483647-5.tmp",
+        "GOLF.SCR.2147483647-7.tmp",
     };
     for (const auto& name : removed) put(name, "x");
     for (const auto& name : kept) put(name, "x");
-    fs::last_write_time(removed[2], fs::file_time_type::clock::now() - std::chrono::hours(2));
     fs_->recover_files("GOLF");
     std::vector<std::string> expected = kept;
     std::ranges::sort(expected);
