@@ -1,8 +1,7 @@
 #include "database/date_text.hpp"
 
 #include <algorithm>
-#include <optional>
-
+#include "database/calendar_date.hpp"
 #include "database/item_text.hpp"
 
 namespace teeward::database {
@@ -33,32 +32,6 @@ bool correction_date_accepted(std::string_view answer) { return !answer.empty();
 
 namespace {
 
-// The digits at the front of text, taken off it; nothing when there are none or
-// more than max_digits.
-std::optional<int> take_number(std::string_view& text, std::size_t max_digits) {
-    std::size_t n = 0;
-    while (n < text.size() && text[n] >= '0' && text[n] <= '9') ++n;
-    if (n == 0 || n > max_digits) return std::nullopt;
-    int value = 0;
-    for (std::size_t i = 0; i < n; ++i) value = value * 10 + (text[i] - '0');
-    text.remove_prefix(n);
-    return value;
-}
-
-bool take_slash(std::string_view& text) {
-    if (!text.starts_with('/')) return false;
-    text.remove_prefix(1);
-    return true;
-}
-
-int days_in_month(int month, int year, bool two_digit_year) {
-    static constexpr int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (month != 2) return days[month - 1];
-    const bool leap = two_digit_year ? year % 4 == 0
-                                     : (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-    return leap ? 29 : 28;
-}
-
 std::string refusal(std::string_view answer, const char* forms) {
     switch (item_text_fault(answer)) {
         case ItemTextFault::leading_blank: return "A date cannot begin with a blank.";
@@ -73,16 +46,11 @@ std::string refusal(std::string_view answer, const char* forms) {
 }  // namespace
 
 bool is_calendar_date(std::string_view answer) {
-    std::string_view rest = answer;
-    const auto month = take_number(rest, 2);
-    if (!month || !take_slash(rest)) return false;
-    const auto day = take_number(rest, 2);
-    if (!day || !take_slash(rest)) return false;
-    const std::size_t year_digits = rest.size();
-    const auto year = take_number(rest, 4);
-    if (!year || !rest.empty() || (year_digits != 2 && year_digits != 4)) return false;
-    return *month >= 1 && *month <= 12 && *day >= 1 &&
-           *day <= days_in_month(*month, *year, year_digits == 2);
+    const auto written = read_written_date(answer);
+    if (!written || written->month < 1 || written->month > 12 || written->day < 1) return false;
+    // A two-digit year is taken in 2000 to 2099, where the years that divide by 4 leap.
+    const int year = written->two_digit_year ? 2000 + written->year : written->year;
+    return written->day <= days_in_month(written->month, year);
 }
 
 std::string date_refusal(std::string_view answer) {

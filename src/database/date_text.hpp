@@ -1,6 +1,7 @@
 #pragma once
 // Dates are texts: MM/DD/YY as typed, normalised. A typed date must be a calendar
-// date, but dates are kept, shown and compared as texts, never as calendar values.
+// date, but dates are kept, shown and compared as texts; where a day of the
+// calendar is needed, calendar_date.hpp reads the text as one.
 #include <string>
 #include <string_view>
 
