@@ -166,10 +166,11 @@ CountRule counted_differentials(int n) {
     return {8, 0};
 }
 
-int exceptional_reduction(int index_in_effect, int differential) {
-    const long below = static_cast<long>(index_in_effect) - differential;
-    if (below >= 100) return 20;
-    if (below >= 70) return 10;
+int exceptional_reduction(int index_in_effect, std::int64_t numerator, std::int64_t denominator) {
+    // How far below the index, times the denominator: index - numerator / denominator.
+    const std::int64_t below = index_in_effect * denominator - numerator;
+    if (below >= 100 * denominator) return 20;
+    if (below >= 70 * denominator) return 10;
     return 0;
 }
 
@@ -228,8 +229,10 @@ WorldRulesWorking world_rules_index(std::span<const StoredGame> games, const Set
             played.after = current;
             continue;
         }
-        const int differential = played.differential->differential;
-        played.exceptional = current.index ? exceptional_reduction(*current.index, differential) : 0;
+        const DifferentialWorking& exact = *played.differential;
+        const int differential = exact.differential;
+        played.exceptional =
+            current.index ? exceptional_reduction(*current.index, exact.numerator, exact.denominator) : 0;
         differentials.push_back(differential);
         exceptional.push_back(played.exceptional);
         game_numbers.push_back(played.game_number);

@@ -14,7 +14,7 @@
 //     index of the 365 days before the game's day) is halved, and no index is more
 //     than 5.0 above it;
 //   no index is above 54.0;
-//   a differential 7.0 to 9.9 below the index in effect when it was played takes
+//   a differential (unrounded) 7.0 to 9.9 below the index in effect when it was played takes
 //     1.0 off each of the most recent 20 (itself included), one 10.0 or more below
 //     it 2.0; these add up, and leave with their games.
 //
@@ -52,8 +52,10 @@ struct CountRule {
 CountRule counted_differentials(int n);
 
 // What an exceptional score takes off each of the most recent 20 differentials, in
-// tenths (0, 10 or 20), from the index in effect and the new differential.
-int exceptional_reduction(int index_in_effect, int differential);
+// tenths (0, 10 or 20), from the index in effect (tenths) and the new differential
+// before its rounding, numerator / denominator in tenths (DifferentialWorking), as
+// the rules compare them.
+int exceptional_reduction(int index_in_effect, std::int64_t numerator, std::int64_t denominator);
 
 // A game's course rating and slope as exact decimals, a slope of 0 (none) taken as
 // the default slope; nothing when they cannot be used: a slope below 1, or either
