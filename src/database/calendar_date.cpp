@@ -45,6 +45,16 @@ int nearest_year(int two_digits, int year) {
     return widened;
 }
 
+int year_of_system_date(std::string_view system_date) {
+    if (system_date.size() < 4) return 2000;
+    int year = 0;
+    for (const char c : system_date.substr(system_date.size() - 4)) {
+        if (c < '0' || c > '9') return 2000;
+        year = year * 10 + (c - '0');
+    }
+    return year;
+}
+
 bool is_leap_year(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
 
 int days_in_month(int month, int year) {

@@ -24,6 +24,10 @@ std::optional<WrittenDate> read_written_date(std::string_view text);
 // The year ending in these two digits nearest `year` (from year - 50 to year + 49).
 int nearest_year(int two_digits, int year);
 
+// The year of the system date text MM-DD-YYYY (its last four characters), 2000
+// when they are not four digits: the year a two-digit year is read near.
+int year_of_system_date(std::string_view system_date);
+
 bool is_leap_year(int year);  // the Gregorian rule
 int days_in_month(int month, int year);
 

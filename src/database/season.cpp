@@ -1,25 +1,11 @@
 #include "database/season.hpp"
 
-#include <charconv>
 #include <cstdio>
 #include <optional>
 
 #include "database/calendar_date.hpp"
 
 namespace teeward::database {
-
-namespace {
-
-// The whole of text as a number of least to most digits.
-std::optional<int> digits_of(std::string_view text, std::size_t least, std::size_t most) {
-    if (text.size() < least || text.size() > most) return std::nullopt;
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
-
-}  // namespace
 
 std::optional<long> calendar_day(std::string_view date, int near_year) {
     // Any day of 1 to 31 in a month, as the season has always read its dates.
@@ -36,8 +22,7 @@ void start_new_season(ScoreDatabase& db, std::string_view system_date) {
 
     // Today is the set's today (taken at its load); only its century comes from the
     // system date, which may have passed midnight since.
-    const int system_year = digits_of(system_date.substr(system_date.size() >= 4 ? system_date.size() - 4 : 0), 4, 4)
-                                .value_or(2000);
+    const int system_year = year_of_system_date(system_date);
     const long day = calendar_day(db.today_date, system_year).value_or(system_year * 10000L + 101);
     char text[40];
     std::snprintf(text, sizeof text, "%02ld/%02ld/%04ld", day / 100 % 100, day % 100, day / 10000);

@@ -45,5 +45,12 @@ TEST(CalendarDate, TwoDigitYearsAreTheNearest) {
     EXPECT_EQ(nearest_year(0, 1999), 2000);
 }
 
+TEST(CalendarDate, TheYearOfTheSystemDate) {
+    EXPECT_EQ(year_of_system_date("07-04-2026"), 2026);
+    EXPECT_EQ(year_of_system_date("12-31-1999"), 1999);
+    EXPECT_EQ(year_of_system_date("07-04-26"), 2000);  // not four digits
+    EXPECT_EQ(year_of_system_date(""), 2000);
+}
+
 }  // namespace
 }  // namespace teeward::database
