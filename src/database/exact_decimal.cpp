@@ -1,6 +1,7 @@
 #include "database/exact_decimal.hpp"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 namespace teeward::database {
@@ -50,6 +51,24 @@ std::string exact_decimal_text(ExactDecimal value) {
         text += '.';
         text += places;
     }
+    return text;
+}
+
+std::string quotient_text(std::int64_t numerator, std::int64_t denominator, int places) {
+    const bool negative = numerator < 0;
+    const auto magnitude = static_cast<std::uint64_t>(negative ? -(numerator + 1) : numerator) + (negative ? 1 : 0);
+    const auto divisor = static_cast<std::uint64_t>(denominator);
+    std::string text = negative ? "-" : "";
+    text += std::to_string(magnitude / divisor);
+    std::uint64_t rest = magnitude % divisor;
+    if (rest == 0) return text;
+    text += '.';
+    for (int place = 0; place < places && rest != 0; ++place) {
+        rest *= 10;  // below divisor x 10: no overflow for a divisor below 2^59
+        text += static_cast<char>('0' + rest / divisor);
+        rest %= divisor;
+    }
+    if (rest != 0) text += "...";
     return text;
 }
 

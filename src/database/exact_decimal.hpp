@@ -40,6 +40,12 @@ std::string exact_decimal_text(ExactDecimal value);
 // Tenths as a decimal of one place: 132 -> "13.2", -15 -> "-1.5", 0 -> "0.0".
 std::string tenths_text(std::int64_t tenths);
 
+// numerator / denominator (denominator above 0) as a decimal of up to `places`
+// places, cut there with "..." after it when it goes on: 1130 / 8 -> "141.25",
+// 1 / 3 with 4 places -> "0.3333...". For a working that shows a quotient before
+// its rounding.
+std::string quotient_text(std::int64_t numerator, std::int64_t denominator, int places);
+
 // floor(numerator / denominator) for a denominator above 0.
 inline std::int64_t floor_divide(std::int64_t numerator, std::int64_t denominator) {
     const std::int64_t quotient = numerator / denominator;

@@ -56,6 +56,15 @@ TEST(ExactDecimal, TenthsTexts) {
     EXPECT_EQ(tenths_text(540), "54.0");
 }
 
+TEST(ExactDecimal, QuotientsAsDecimals) {
+    EXPECT_EQ(quotient_text(1130, 8, 4), "141.25");
+    EXPECT_EQ(quotient_text(1, 3, 4), "0.3333...");
+    EXPECT_EQ(quotient_text(-155, 100, 4), "-1.55");
+    EXPECT_EQ(quotient_text(-1, 8, 2), "-0.12...");
+    EXPECT_EQ(quotient_text(0, 7, 4), "0");
+    EXPECT_EQ(quotient_text(1130 * 188000, 1250000 * 10, 4), "16.9952");  // 113 x 18.8 / 125
+}
+
 TEST(ExactDecimal, HalvesRoundUpward) {
     struct Case {
         std::int64_t numerator, denominator, rounded;
