@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "database/course_list_file.hpp"
 #include "database/data_files.hpp"
 #include "database/date_text.hpp"
 #include "maintenance/file_modification_menu.hpp"
@@ -179,6 +180,7 @@ State Program::loading() {
     handler_.run(database::score_ext, [&] {
         database::load_score_file(fs_, db_);
         database::load_season_start(fs_, db_);
+        database::load_course_list(fs_, db_);
     });
     ui_.close_please_wait();
     handler_.set_context(ErrorContext::loaded);
