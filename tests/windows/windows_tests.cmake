@@ -35,11 +35,14 @@ exec ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:teeward> \"$@\"
 " FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 set(TEEWARD_UNDER_WINE ${CMAKE_CURRENT_BINARY_DIR}/teeward-under-wine)
 
-# Every scenario, as on Linux.
+# Every scenario, as on Linux, but those whose print spooler is a stand-in lp on
+# the PATH, which the Windows spooler never runs (its refusals are tested in
+# windows_printer_test.cpp).
+set(TEEWARD_LP_SCENARIOS report-printer-not-ready)
 file(GLOB TEEWARD_SCENARIOS CONFIGURE_DEPENDS LIST_DIRECTORIES true scenarios/*)
 foreach(dir ${TEEWARD_SCENARIOS})
-  if(IS_DIRECTORY ${dir} AND EXISTS ${dir}/script)
-    get_filename_component(name ${dir} NAME)
+  get_filename_component(name ${dir} NAME)
+  if(IS_DIRECTORY ${dir} AND EXISTS ${dir}/script AND NOT name IN_LIST TEEWARD_LP_SCENARIOS)
     add_test(NAME scenario.${name}
       COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/run-scenario ${TEEWARD_UNDER_WINE} ${dir}
               ${CMAKE_CURRENT_BINARY_DIR}/scenario-work/${name})
