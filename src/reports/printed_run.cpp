@@ -49,7 +49,7 @@ constexpr GameColumn game_columns[] = {
 // column, where the tabs break the line. out has room for line_room characters.
 // The three whole numbers are 16-bit, at most 7 characters with their blank or
 // mark, and always end before the next column; only a form can run into it.
-char* put_game_line(char* out, const GameLine& line, FloatForms& forms) {
+char* put_game_line(char* out, const GameLine& line) {
     const database::GameRecord& game = *line.game;
     if (game.date.size() > score_column - 1) return out;
     std::fill_n(out, page_width, ' ');
@@ -58,11 +58,11 @@ char* put_game_line(char* out, const GameLine& line, FloatForms& forms) {
     database::put_number_text(out + game_columns[1].column - 1, line.course_handicap);
     char* end = database::put_number_text(out + game_columns[2].column - 1, line.net);
     if (line.lowest) *end = '*';
-    end = forms.put_five_character_form(out + game_columns[3].column - 1, game.rating);
+    end = put_five_character_form(out + game_columns[3].column - 1, game.rating);
     if (end > out + game_columns[4].column - 1) return out;
-    end = forms.put_five_character_form(out + game_columns[4].column - 1, game.slope);
+    end = put_five_character_form(out + game_columns[4].column - 1, game.slope);
     if (end > out + game_columns[5].column - 1) return out;
-    return forms.put_signed_six_character_form(out + game_columns[5].column - 1, line.index);
+    return put_signed_six_character_form(out + game_columns[5].column - 1, line.index);
 }
 
 class Pages {
@@ -158,7 +158,7 @@ private:
         for (const auto& line : block.games) {
             bool written = false;
             printer_.print_written(line_room, [&](char* out) {
-                char* const end = put_game_line(out, line, forms_);
+                char* const end = put_game_line(out, line);
                 written = end != out;
                 return end;
             });
@@ -183,7 +183,6 @@ private:
     const bool short_form_;
     LinePrinter printer_;
     PlayerBlock block_;  // each player's in turn
-    FloatForms forms_;
     int count_ = 0;
 };
 
