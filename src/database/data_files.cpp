@@ -181,16 +181,10 @@ void load_score_file(platform::FileSystem& fs, ScoreDatabase& db, Reading readin
             const int count = read_in_range(in, 0, db.games_per_player);
             for (int number = 1; number <= count; ++number) {
                 GameRecord& game = db.game(slot, number);
-                double slope, rating;
-                if (in.plain_game(game.gross, game.date, slope, rating)) {
-                    game.slope = static_cast<float>(slope);  // a plain decimal of 15 digits at most fits
-                    game.rating = static_cast<float>(rating);
-                } else {
-                    game.gross = read_int16(in);
-                    game.date = in.item_text();
-                    game.slope = read_float(in);
-                    game.rating = read_float(in);
-                }
+                game.gross = read_int16(in);
+                game.date = in.item_text();
+                game.slope = read_float(in);
+                game.rating = read_float(in);
                 if (game.rating == 1.0f) game.rating = db.default_rating;
             }
         }
