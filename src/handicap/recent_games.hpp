@@ -4,6 +4,7 @@
 // out once when the game comes in. A player's games pass through it one after
 // another, so every game's index comes from one pass over the games.
 #include <array>
+#include <cstdint>
 
 #include "database/score_database.hpp"
 #include "handicap/working.hpp"
@@ -46,11 +47,38 @@ private:
     // The counted lowest keys of the exchange procedure, summed in its order; with
     // a working, which games those are and the sum after each addition.
     float exchange_sum(int counted, IndexWorking* working) const;
+    // The same sum straight from the key order, or false when equal keys that
+    // count differ in their differentials, so that only the exchange order can
+    // tell which of them count and in which order.
+    bool ranked_sum(int counted, float& sum) const;
+    // 1 when the entries at these ring places have equal keys and differentials
+    // that differ, else 0.
+    int unequal(int a, int b) const;
+    // unequal of the ranked entries at i and i + 1; 0 when either is missing.
+    int unequal_after(int i) const { return unequal_at(i, i + 1); }
+    // unequal of the ranked entries at positions i and j; 0 when either is missing.
+    int unequal_at(int i, int j) const;
 
     float default_slope_;
     std::array<Entry, window> ring_{};
+    // The ring places of the entries whose key is a number, in key order (equal
+    // keys next to each other).
+    std::array<std::uint8_t, window> ranked_{};
+    // The position in key order of each ring place whose key is a number: where
+    // the game that leaves stands, without a search.
+    std::array<std::uint8_t, window> rank_{};
     int first_ = 0;  // the ring place of the oldest entry
     int size_ = 0;
+    int ranked_size_ = 0;
+    // How many neighbours in key order are unequal: without them the key order
+    // alone gives the sum.
+    int unequal_neighbours_ = 0;
+    // The running sums of the differentials in key order, as ranked_sum adds them:
+    // element i after the first i + 1, valid below summed_. A game coming or going
+    // changes only the sums from its own place in the order on, so the next index
+    // adds only from there.
+    mutable std::array<float, window> running_{};
+    mutable int summed_ = 0;
 };
 
 }  // namespace teeward::handicap
