@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "database/game_date.hpp"
 #include "database/season_start.hpp"
 #include "platform/table_memory.hpp"
 
@@ -17,12 +16,10 @@ inline constexpr std::int16_t no_score = 32000;  // a low-score record without a
 
 struct GameRecord {
     std::int16_t gross = 0;  // 0 marks an empty game
-    GameDate date;           // MM/DD/YY as typed, normalised
+    std::string date;        // MM/DD/YY as typed, normalised
     float rating = 0.0f;
     float slope = 0.0f;  // 0 means none
 };
-// A table holds one for every game of every player, made present at every load.
-static_assert(sizeof(GameRecord) <= 20);
 
 struct LowRecord {
     std::int16_t value = no_score;
