@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "database/season_start.hpp"
-#include "platform/table_memory.hpp"
 
 namespace teeward::database {
 
@@ -78,8 +77,7 @@ private:
                static_cast<std::size_t>(number);
     }
     std::vector<std::string> names_;
-    // Made and filled whole at every load: its pages come already present.
-    std::vector<GameRecord, platform::TableAllocator<GameRecord>> games_;
+    std::vector<GameRecord> games_;
 };
 
 }  // namespace teeward::database
