@@ -28,10 +28,12 @@ std::string history_json(const database::ScoreDatabase& db, std::span<const int>
         Json games = Json::array();
         for (const auto& point : history.games) {
             const auto& game = db.game(slot, point.game_number);
-            games.push_back({{"game", point.game_number},
-                             {"date", dialogs::latin1_to_utf8(game.date)},
-                             {"gross", game.gross},
-                             {"index", shortest_double(point.index)}});
+            // Member by member, as a list of pairs is made through two-element arrays.
+            Json& entry = games.emplace_back(Json::object());
+            entry["game"] = point.game_number;
+            entry["date"] = dialogs::latin1_to_utf8(game.date);
+            entry["gross"] = game.gross;
+            entry["index"] = shortest_double(point.index);
         }
         players.element({{"slot", slot},
                          {"name", dialogs::latin1_to_utf8(db.name(slot))},

@@ -23,17 +23,21 @@ Json record(const database::ScoreDatabase& db, const database::LowRecord& low) {
     return {{"score", low.value}, {"player", low.holder}, {"name", text(in_table ? db.name(low.holder) : "")}};
 }
 
+// Member by member: an object from a list of pairs is made through a list of
+// two-element arrays, each made and taken apart again.
 Json game(std::size_t number, const GameLine& line, double differential) {
-    return {{"game", number},
-            {"date", text(line.game->date)},
-            {"gross", line.game->gross},
-            {"rating", shortest_double(line.game->rating)},
-            {"slope", shortest_double(line.game->slope)},
-            {"differential", differential},
-            {"index", shortest_double(line.index)},
-            {"course_handicap", line.course_handicap},
-            {"net", line.net},
-            {"lowest_net", line.lowest}};
+    Json game = Json::object();
+    game["game"] = number;
+    game["date"] = text(line.game->date);
+    game["gross"] = line.game->gross;
+    game["rating"] = shortest_double(line.game->rating);
+    game["slope"] = shortest_double(line.game->slope);
+    game["differential"] = differential;
+    game["index"] = shortest_double(line.index);
+    game["course_handicap"] = line.course_handicap;
+    game["net"] = line.net;
+    game["lowest_net"] = line.lowest;
+    return game;
 }
 
 Json low_score(const PlayerRecord& player, std::int16_t score) {
