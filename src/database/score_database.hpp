@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "database/game_date.hpp"
 #include "database/season_start.hpp"
 
 namespace teeward::database {
@@ -15,10 +16,12 @@ inline constexpr std::int16_t no_score = 32000;  // a low-score record without a
 
 struct GameRecord {
     std::int16_t gross = 0;  // 0 marks an empty game
-    std::string date;        // MM/DD/YY as typed, normalised
+    GameDate date;           // MM/DD/YY as typed, normalised
     float rating = 0.0f;
     float slope = 0.0f;  // 0 means none
 };
+// A table holds one for every game of every player, filled at every load.
+static_assert(sizeof(GameRecord) <= 20);
 
 struct LowRecord {
     std::int16_t value = no_score;

@@ -206,8 +206,8 @@ TEST(DataFiles, TheScoreFileHoldsEachGameAsItsValuesTexts) {
             game.date = dates[static_cast<std::size_t>(k) % dates.size()];
             game.slope = k % 7 == 0 ? odd[static_cast<std::size_t>(k) % odd.size()] : 100.0f + static_cast<float>(k) / 8;
             game.rating = k % 5 == 0 ? odd[static_cast<std::size_t>(k / 5) % odd.size()] : 60.0f + static_cast<float>(k) / 10;
-            const bool quoted = std::string_view(game.date).starts_with(' ') || std::string_view(game.date).starts_with('"') ||
-                                std::string_view(game.date).find(',') != std::string_view::npos;
+            const bool quoted = game.date.view().starts_with(' ') || game.date.view().starts_with('"') ||
+                                game.date.view().find(',') != std::string_view::npos;
             expected += trimmed_number_text(game.gross) + "\r\n";
             expected += quoted ? "\"" + game.date + "\"\r\n" : game.date + "\r\n";
             expected += file_number_text(game.slope) + "\r\n";
