@@ -1,8 +1,6 @@
 #include "database/data_files.hpp"
 
 #include <algorithm>
-#include <array>
-#include <bit>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
@@ -86,67 +84,24 @@ void add_trimmed_number(std::string& out, double value) {
     out += "\r\n";
 }
 
-// The number texts of the floats of a score file, each worked out once: a set
-// holds few ratings and slopes, each many times.
-class FloatTexts {
-public:
-    // The number text of value at out, without its leading blank when trimmed; out
-    // has room for text_room characters, of which those after the text are left
-    // as they may be.
-    char* put(char* out, float value, bool trimmed) {
-        const auto bits = std::bit_cast<std::uint32_t>(value);
-        Text& text = texts_[(bits * 0x9E3779B1u) >> (32 - hash_bits)];
-        if (text.length == 0 || text.bits != bits) {
-            text.bits = bits;
-            text.length = static_cast<std::uint8_t>(put_number_text(text.text, value) - text.text);
-        }
-        const std::size_t from = trimmed && text.text[0] == ' ' ? 1 : 0;
-        std::copy_n(text.text + from, sizeof text.text - 1, out);  // a fixed length: no call
-        return out + text.length - from;
-    }
-    static constexpr std::size_t text_room = number_text_room + 1;
-
-private:
-    struct Text {
-        std::uint32_t bits;
-        std::uint8_t length;  // 0: none held
-        char text[text_room];
-    };
-    static constexpr int hash_bits = 8;
-    std::array<Text, 1 << hash_bits> texts_{};
-};
-
-char* put_line_end(char* out) {
-    *out++ = '\r';
-    *out++ = '\n';
-    return out;
-}
-
-// The most a game's four lines take besides its date: the gross's number text and
-// two float texts with their room, a blank, two quotes and four line ends.
-constexpr std::size_t game_lines_room = number_text_room + 2 * FloatTexts::text_room + 1 + 2 + 8;
-
-// A stored game's four lines at out: the gross and the rating trimmed, the slope
-// with a blank after it, each as the other numbers of the files are written. A date
-// read from a quoted text may hold what a bare line cannot carry back (a comma, a
+// A stored game's four lines: the gross and the rating trimmed, the slope with a
+// blank after it, each as the other numbers of the files are written. A date read
+// from a quoted text may hold what a bare line cannot carry back (a comma, a
 // leading blank or quote); such a date is written quoted again, which the reader
-// takes back as it was. Every other date is written as it is. out has room for
-// game_lines_room characters and the date's.
-char* put_game_lines(char* out, const GameRecord& game, FloatTexts& floats) {
-    char* const gross = out;
-    out = put_number_text(out, static_cast<int>(game.gross));
-    if (*gross == ' ') out = std::copy(gross + 1, out, gross);
-    out = put_line_end(out);
+// takes back as it was. Every other date is written as it is.
+void add_game_lines(std::string& out, const GameRecord& game) {
+    add_trimmed_number(out, game.gross);
     const std::string_view date = game.date;
-    const bool quoted = item_text_fault(date) != ItemTextFault::none;
-    if (quoted) *out++ = '"';
-    out = std::copy(date.begin(), date.end(), out);
-    if (quoted) *out++ = '"';
-    out = put_line_end(out);
-    out = floats.put(out, game.slope, false);
-    *out++ = ' ';
-    out = put_line_end(out);
-    return put_line_end(floats.put(out, game.rating, true));
+    if (item_text_fault(date) != ItemTextFault::none) {
+        out += '"';
+        out += date;
+        out += '"';
+        out += "\r\n";
+    } else {
+        add_line(out, date);
+    }
+    add_file_number(out, game.slope);
+    add_trimmed_number(out, game.rating);
 }
 
 }  // namespace
@@ -182,16 +137,10 @@ void load_score_file(platform::FileSystem& fs, ScoreDatabase& db, Reading readin
             const int count = read_in_range(in, 0, db.games_per_player);
             for (int number = 1; number <= count; ++number) {
                 GameRecord& game = db.game(slot, number);
-                double slope, rating;
-                if (in.plain_game(game.gross, game.date, slope, rating)) {
-                    game.slope = static_cast<float>(slope);  // a plain decimal of 15 digits at most fits
-                    game.rating = static_cast<float>(rating);
-                } else {
-                    game.gross = read_int16(in);
-                    game.date = in.item_text();
-                    game.slope = read_float(in);
-                    game.rating = read_float(in);
-                }
+                game.gross = read_int16(in);
+                game.date = in.item_text();
+                game.slope = read_float(in);
+                game.rating = read_float(in);
                 if (game.rating == 1.0f) game.rating = db.default_rating;
             }
         }
@@ -249,22 +198,10 @@ std::string score_file_text(const ScoreDatabase& db) {
     add_trimmed_number(out, db.season_gross.holder);
     add_trimmed_number(out, db.season_net.value);
     add_trimmed_number(out, db.season_net.holder);
-    FloatTexts floats;
-    char lines[game_lines_room + GameDate::held_in_place];
-    std::string long_lines;  // for a game with a longer date
     for (int slot = 1; slot <= db.highest_player; ++slot) {
         const int count = db.stored_game_count(slot);
         add_trimmed_number(out, count);
-        for (int number = 1; number <= count; ++number) {
-            const GameRecord& game = db.game(slot, number);
-            // Each game's lines added at once.
-            if (game.date.size() <= GameDate::held_in_place) {
-                out.append(lines, put_game_lines(lines, game, floats));
-            } else {
-                long_lines.resize(game_lines_room + game.date.size());
-                out.append(long_lines.data(), put_game_lines(long_lines.data(), game, floats));
-            }
-        }
+        for (int number = 1; number <= count; ++number) add_game_lines(out, db.game(slot, number));
     }
     return out;
 }

@@ -4,7 +4,9 @@
 // bytes without a pointer to follow, which makes a game record 20 bytes (48 with a
 // std::string); a longer one, which only a hand-edited file or a long answer gives,
 // is held whole elsewhere and behaves the same. It reads as a std::string_view or a
-// std::string and is assigned from either.
+// std::string and is assigned from either. It stays for the report row of the
+// largest set in `make bench`, which takes about 1.09 times the CPU with a
+// std::string date.
 #include <cstddef>
 #include <cstring>
 #include <string>

@@ -1,8 +1,6 @@
 #include "database/line_reader.hpp"
 
 #include <algorithm>
-#include <cstdint>
-#include <cstring>
 #include <memory>
 #include <new>
 #include <string>
@@ -129,116 +127,6 @@ double LineReader::number() {
     }
     end_item();
     return value;
-}
-
-namespace {
-
-bool is_digit(char c) { return static_cast<unsigned char>(c - '0') < 10; }
-
-// Blanks, then a carriage return and line feed: the end of the line, or null.
-const char* plain_line_end(const char* at, const char* end) {
-    while (at < end && *at == ' ') ++at;
-    return end - at >= 2 && at[0] == '\r' && at[1] == '\n' ? at + 2 : nullptr;
-}
-
-// A plain decimal as plain_decimal reads it, then the end of its line; null when
-// the line is not so, or when a point or exponent letter follows the digits.
-const char* plain_decimal_line(const char* at, const char* end, double& value) {
-    while (at < end && *at == ' ') ++at;
-    const PlainDecimal plain = plain_decimal(std::string_view(at, static_cast<std::size_t>(end - at)));
-    if (plain.length == 0) return nullptr;
-    value = plain.value;
-    return plain_line_end(at + plain.length, end);
-}
-
-// Whether any of the 8 bytes at `at` is a carriage return, line feed, tab or
-// comma: each byte compared at once, as bytes of one 64-bit word (a byte of
-// x ^ c is zero where x holds c).
-bool holds_line_break_or_comma(const char* at) {
-    std::uint64_t word;
-    std::memcpy(&word, at, sizeof word);
-    constexpr std::uint64_t ones = 0x0101010101010101, highs = 0x8080808080808080;
-    const auto has_zero = [](std::uint64_t x) { return ((x - ones) & ~x & highs) != 0; };
-    return has_zero(word ^ ('\r' * ones)) || has_zero(word ^ ('\n' * ones)) || has_zero(word ^ ('\t' * ones)) ||
-           has_zero(word ^ (',' * ones));
-}
-
-// The value of every rating written dd.d, tenths / 10 as exact_quotient divides
-// it, worked out by the compiler: one look-up for every game instead of a division.
-struct RatingTable {
-    double value[1000];
-    constexpr RatingTable() : value() {
-        for (int tenths = 0; tenths < 1000; ++tenths) value[tenths] = exact_quotient(static_cast<std::uint64_t>(tenths), 1);
-    }
-};
-constexpr RatingTable ratings;
-
-}  // namespace
-
-bool LineReader::plain_game(std::int16_t& gross, GameDate& date, double& slope, double& rating) {
-    // The four lines of a game with room to spare; near the end of what is read,
-    // the reads one by one read on.
-    constexpr std::size_t game_room = 160;
-    if (data_.size() - pos_ < game_room && !ended_) return false;
-    const char* at = data_.data() + pos_;
-    const char* const end = data_.data() + data_.size();
-
-    int whole = 0;
-    if (end - at >= 4 && is_digit(at[0]) && is_digit(at[1]) && at[2] == '\r' && at[3] == '\n') {
-        whole = (at[0] - '0') * 10 + (at[1] - '0');  // a score of two digits, as nearly every one
-        at += 4;
-    } else {
-        while (at < end && *at == ' ') ++at;
-        const char* const digits = at;
-        for (; at < end && is_digit(*at) && at - digits < 5; ++at) whole = whole * 10 + (*at - '0');
-        if (at == digits || whole > 32767 || (at < end && is_digit(*at))) return false;
-        at = plain_line_end(at, end);
-        if (at == nullptr) return false;
-    }
-    if (at == end || *at == ' ' || *at == '"') return false;
-
-    const char* const date_start = at;
-    if (end - at >= 10 && at[8] == '\r' && at[9] == '\n' && !holds_line_break_or_comma(at)) {
-        at += 8;  // MM/DD/YY, as nearly every date is
-    } else {
-        while (at < end && *at != '\r' && *at != ',' && *at != '\t' && *at != '\n') ++at;
-        if (end - at < 2 || at[0] != '\r' || at[1] != '\n') return false;
-    }
-    const char* const date_end = at;
-
-    double slope_value = 0.0, rating_value = 0.0;
-    at += 2;
-    if (end - at >= 7 && at[0] == ' ' && is_digit(at[1]) && is_digit(at[2]) && is_digit(at[3]) && at[4] == ' ' &&
-        at[5] == '\r' && at[6] == '\n') {
-        // A slope as this program writes it, " 113 ".
-        slope_value = (at[1] - '0') * 100 + (at[2] - '0') * 10 + (at[3] - '0');
-        at += 7;
-    } else {
-        at = plain_decimal_line(at, end, slope_value);
-        if (at == nullptr) return false;
-    }
-    if (end - at >= 6 && is_digit(at[0]) && is_digit(at[1]) && at[2] == '.' && is_digit(at[3]) && at[4] == '\r' &&
-        at[5] == '\n') {
-        // A rating as this program writes it, 70.5, taken as plain_decimal takes it.
-        const int tenths = (at[0] - '0') * 100 + (at[1] - '0') * 10 + (at[3] - '0');
-        rating_value = ratings.value[tenths];
-        at += 6;
-    } else {
-        at = plain_decimal_line(at, end, rating_value);
-        if (at == nullptr) return false;
-    }
-
-    gross = static_cast<std::int16_t>(whole);
-    const auto date_length = static_cast<std::size_t>(date_end - date_start);
-    if (date_length == 8) {
-        date.assign(std::string_view(date_start, 8));  // a copy of a fixed length, without a call
-    } else {
-        date.assign(std::string_view(date_start, date_length));
-    }
-    slope = slope_value;
-    rating = rating_value;
-    pos_ = static_cast<std::size_t>(at - data_.data());
-    return true;
 }
 
 std::string LineReader::whole_line() {

@@ -4,12 +4,10 @@
 // return (a line feed after it belongs to the line end); a byte 26 (Ctrl-Z) ends
 // the file. Reading when nothing is left throws IoError 62 (input past end).
 #include <cstddef>
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 
-#include "database/game_date.hpp"
 #include "platform/file_system.hpp"
 
 namespace teeward::database {
@@ -34,15 +32,6 @@ public:
     // the line (after a comma, say) is passed over and the next read starts on
     // the next line.
     std::string item_text();
-
-    // A stored game's four lines (gross, date, slope, rating) read at once when
-    // they stand in the buffer in the form this program writes them: a whole
-    // number of at most 5 digits, a date without blanks before it, quotes, commas,
-    // tabs or line feeds, and two plain decimals (digits, at most one point), each
-    // with blanks after it at most and a carriage return and line feed. Each value
-    // is then what the reads one by one give (the gross when it fits 16 bits).
-    // Otherwise false, and nothing is read: the reads one by one take the lines.
-    bool plain_game(std::int16_t& gross, GameDate& date, double& slope, double& rating);
 
     const std::string& path() const { return path_; }
     // Reads the rest of the file, passing it over, so that a failure anywhere in it

@@ -10,7 +10,6 @@
 #include "database/course_list.hpp"
 #include "database/game_date.hpp"
 #include "database/season_start.hpp"
-#include "platform/table_memory.hpp"
 
 namespace teeward::database {
 
@@ -22,7 +21,7 @@ struct GameRecord {
     float rating = 0.0f;
     float slope = 0.0f;  // 0 means none
 };
-// A table holds one for every game of every player, made present at every load.
+// A table holds one for every game of every player, filled at every load.
 static_assert(sizeof(GameRecord) <= 20);
 
 struct LowRecord {
@@ -84,8 +83,7 @@ private:
                static_cast<std::size_t>(number);
     }
     std::vector<std::string> names_;
-    // Made and filled whole at every load: its pages come already present.
-    std::vector<GameRecord, platform::TableAllocator<GameRecord>> games_;
+    std::vector<GameRecord> games_;
 };
 
 }  // namespace teeward::database

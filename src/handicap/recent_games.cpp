@@ -19,27 +19,6 @@ float usable_slope(float slope, float default_slope) { return slope > 0.0f ? slo
 
 std::size_t at(int i) { return static_cast<std::size_t>(i); }
 
-// tenths / 10 + 0.0 as a float for the whole numbers of tenths an index takes in
-// practice, worked out by the compiler in the same arithmetic: one look-up instead
-// of a division for every game.
-constexpr int tabled_tenths = 1024;  // -1024 up to 1023
-struct TenthsTable {
-    float index[2 * tabled_tenths];
-    constexpr TenthsTable() : index() {
-        for (int t = -tabled_tenths; t < tabled_tenths; ++t) {
-            index[t + tabled_tenths] = static_cast<float>(static_cast<double>(t) / 10.0 + 0.0);
-        }
-    }
-};
-constexpr TenthsTable tenths_table;
-
-float index_of_tenths(double tenths) {
-    if (tenths >= -tabled_tenths && tenths < tabled_tenths) {
-        return tenths_table.index[static_cast<int>(tenths) + tabled_tenths];
-    }
-    return static_cast<float>(tenths / 10.0 + 0.0);
-}
-
 }  // namespace
 
 void RecentGames::add(const database::GameRecord& game) {
@@ -182,7 +161,7 @@ float RecentGames::index_of_sum(float sum, int counted, IndexWorking* working) {
     const double average = product / counted;
     const double scaled = average * 10.0;
     const double tenths = database::round_half_even(scaled);
-    const float index = index_of_tenths(tenths);
+    const auto index = static_cast<float>(tenths / 10.0 + 0.0);
     if (working != nullptr) {
         working->sum = sum;
         working->multiplier = index_multiplier;

@@ -3,6 +3,11 @@
 // wanted game, oldest first, each with its ranking key and its differential worked
 // out once when the game comes in. A player's games pass through it one after
 // another, so every game's index comes from one pass over the games.
+//
+// The games are also kept in key order as they come and go (the ranked ring),
+// beside the exchange procedure that alone decides ties: the report row of the
+// largest set in `make bench` takes about 1.8 times as long with the exchange
+// procedure alone, and 1.2 times with the held games sorted for every index.
 #include <array>
 #include <cstdint>
 

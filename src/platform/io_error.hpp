@@ -56,10 +56,4 @@ private:
     std::string detail_;
 };
 
-// Throws IoError from the program itself. A module (a dialog service) throws its
-// errors through this: the program carries a C++ runtime of its own and a module
-// runs on the system's, and an exception is best thrown by the runtime that
-// catches it.
-[[noreturn]] void throw_io_error(std::int16_t code, std::string path);
-
 }  // namespace teeward::platform

@@ -3,16 +3,13 @@
 #include <cstddef>
 #include <utility>
 
-#include <nlohmann/json.hpp>
-
 #include "dialogs/latin1.hpp"
 #include "handicap/index_history.hpp"
 #include "reports/exact_number.hpp"
+#include "reports/json_array_writer.hpp"
 
 namespace teeward::reports {
 namespace {
-
-using Json = nlohmann::ordered_json;  // the fields in the order given
 
 Json extreme(const database::ScoreDatabase& db, int slot, const handicap::IndexHistory& history, int game) {
     if (game == 0) return nullptr;
@@ -24,24 +21,29 @@ Json extreme(const database::ScoreDatabase& db, int slot, const handicap::IndexH
 }  // namespace
 
 std::string history_json(const database::ScoreDatabase& db, std::span<const int> slots) {
-    Json players = Json::array();
+    std::string out = "[";
+    JsonArrayWriter players(out, 0);
     for (const int slot : slots) {
         const auto history = handicap::index_history(db, slot);
         Json games = Json::array();
         for (const auto& point : history.games) {
             const auto& game = db.game(slot, point.game_number);
-            games.push_back({{"game", point.game_number},
-                             {"date", dialogs::latin1_to_utf8(game.date)},
-                             {"gross", game.gross},
-                             {"index", shortest_double(point.index)}});
+            // Member by member, as a list of pairs is made through two-element arrays.
+            Json& entry = games.emplace_back(Json::object());
+            entry["game"] = point.game_number;
+            entry["date"] = dialogs::latin1_to_utf8(game.date);
+            entry["gross"] = game.gross;
+            entry["index"] = shortest_double(point.index);
         }
-        players.push_back({{"slot", slot},
-                           {"name", dialogs::latin1_to_utf8(db.name(slot))},
-                           {"games", std::move(games)},
-                           {"lowest", extreme(db, slot, history, history.lowest)},
-                           {"highest", extreme(db, slot, history, history.highest)}});
+        players.element({{"slot", slot},
+                         {"name", dialogs::latin1_to_utf8(db.name(slot))},
+                         {"games", std::move(games)},
+                         {"lowest", extreme(db, slot, history, history.lowest)},
+                         {"highest", extreme(db, slot, history, history.highest)}});
     }
-    return players.dump(2) + "\n";
+    players.finish();
+    out += '\n';
+    return out;
 }
 
 }  // namespace teeward::reports

@@ -1,152 +1,94 @@
 #include "reports/json_export.hpp"
 
-#include <algorithm>
-#include <array>
-#include <bit>
-#include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
+#include <utility>
 
 #include "database/number_text.hpp"
 #include "dialogs/latin1.hpp"
-#include "reports/json_writer.hpp"
+#include "reports/exact_number.hpp"
+#include "reports/json_array_writer.hpp"
 
 namespace teeward::reports {
 namespace {
 
-// The double that the float's shortest decimal reads as (as exact_number's
-// shortest_double gives it), without a string for each of the document's numbers.
-double decimal_double(float value) {
-    char text[32];
-    const char* end = std::to_chars(text, text + sizeof text, value).ptr;
-    double number = 0;
-    std::from_chars(text, end, number);
-    return number;
-}
+// A text of the files, from Latin-1 to UTF-8.
+std::string text(std::string_view latin1) { return dialogs::latin1_to_utf8(latin1); }
 
-// A member whose value is a text of the files.
-void text(JsonWriter& json, std::string_view name, std::string_view latin1) {
-    if (std::ranges::all_of(latin1, [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
-        return json.member(name, latin1);  // as a rule: ASCII, the same in UTF-8
-    }
-    json.member(name, dialogs::latin1_to_utf8(latin1));
-}
-
-// The document's text of each float of the files (its decimal_double), worked out
-// once for each value: a set holds few ratings, slopes and indexes, each many times.
-class FloatTexts {
-public:
-    std::string_view operator()(float value) {
-        const auto bits = std::bit_cast<std::uint32_t>(value);
-        Entry& entry = entries_[(bits * 2654435761u) >> (32 - entry_bits)];
-        if (!entry.used || entry.bits != bits) {
-            entry = {bits, true, {}};
-            JsonWriter::put_number(entry.text, decimal_double(value));
-        }
-        return entry.text;
-    }
-
-private:
-    struct Entry {
-        std::uint32_t bits = 0;
-        bool used = false;
-        std::string text;
-    };
-    static constexpr int entry_bits = 10;
-    std::array<Entry, std::size_t{1} << entry_bits> entries_;
-};
-
-void record(JsonWriter& json, const database::ScoreDatabase& db, const database::LowRecord& low) {
-    if (low.value == database::no_score) return json.null();
+Json record(const database::ScoreDatabase& db, const database::LowRecord& low) {
+    if (low.value == database::no_score) return nullptr;
     const bool in_table = low.holder >= 1 && low.holder <= db.player_capacity;
-    json.begin_object();
-    json.member("score", low.value);
-    json.member("player", low.holder);
-    text(json, "name", in_table ? db.name(low.holder) : "");
-    json.end_object();
+    return {{"score", low.value}, {"player", low.holder}, {"name", text(in_table ? db.name(low.holder) : "")}};
 }
 
-void game(JsonWriter& json, FloatTexts& floats, std::size_t number, const GameLine& line, double differential) {
-    json.begin_object();
-    json.member("game", static_cast<std::int64_t>(number));
-    text(json, "date", line.game->date);
-    json.member("gross", line.game->gross);
-    json.key("rating");
-    json.number(floats(line.game->rating));
-    json.key("slope");
-    json.number(floats(line.game->slope));
-    json.member("differential", differential);
-    json.key("index");
-    json.number(floats(line.index));
-    json.member("course_handicap", line.course_handicap);
-    json.member("net", line.net);
-    json.member("lowest_net", line.lowest);
-    json.end_object();
+// Member by member: an object from a list of pairs is made through a list of
+// two-element arrays, each made and taken apart again.
+Json game(std::size_t number, const GameLine& line, double differential) {
+    Json game = Json::object();
+    game["game"] = number;
+    game["date"] = text(line.game->date);
+    game["gross"] = line.game->gross;
+    game["rating"] = shortest_double(line.game->rating);
+    game["slope"] = shortest_double(line.game->slope);
+    game["differential"] = differential;
+    game["index"] = shortest_double(line.index);
+    game["course_handicap"] = line.course_handicap;
+    game["net"] = line.net;
+    game["lowest_net"] = line.lowest;
+    return game;
 }
 
-void low_score(JsonWriter& json, const PlayerRecord& player, std::int16_t score) {
-    if (player.block.has_games) return json.value(score);
-    json.null();
+Json low_score(const PlayerRecord& player, std::int16_t score) {
+    if (player.block.has_games) return score;
+    return nullptr;
 }
 
-void player(JsonWriter& json, FloatTexts& floats, const database::ScoreDatabase& db, const PlayerRecord& player) {
-    json.begin_object();
-    json.member("player", player.slot);
-    text(json, "name", db.name(player.slot));
-    json.member("index", decimal_double(player.block.current_index));
-    json.member("course_handicap", player.block.current_handicap);
-    json.key("low_gross");
-    low_score(json, player, player.low_gross);
-    json.key("low_net");
-    low_score(json, player, player.low_net);
-    json.key("games");
-    json.begin_array();
+Json player(const database::ScoreDatabase& db, const PlayerRecord& player) {
+    Json games = Json::array();
     for (std::size_t i = 0; i < player.block.games.size(); ++i) {
-        game(json, floats, i + 1, player.block.games[i], player.differentials[i]);
+        games.push_back(game(i + 1, player.block.games[i], player.differentials[i]));
     }
-    json.end_array();
-    json.end_object();
+    return {{"player", player.slot},
+            {"name", text(db.name(player.slot))},
+            {"index", shortest_double(player.block.current_index)},
+            {"course_handicap", player.block.current_handicap},
+            {"low_gross", low_score(player, player.low_gross)},
+            {"low_net", low_score(player, player.low_net)},
+            {"games", std::move(games)}};
 }
 
 }  // namespace
 
 std::string export_json(const database::ScoreDatabase& db, std::span<const PlayerRecord> players) {
-    std::string out;
-    std::size_t games = 0;
-    for (const PlayerRecord& record : players) games += record.block.games.size();
-    out.reserve(1024 + players.size() * 256 + games * 320);
-    JsonWriter json(out);
-    json.begin_object();
-    text(json, "heading", db.page_heading);
-    text(json, "today", db.today_date);
-    json.member("default_rating", decimal_double(db.default_rating));
-    json.member("default_slope", decimal_double(db.default_slope));
-    // The percentage as the program offers it for a change: the fraction times 100
-    // in number text.
-    json.member("percentage", std::strtod(database::number_text(100.0 * db.handicap_fraction).c_str(), nullptr));
-    json.member("handicap_fraction", decimal_double(db.handicap_fraction));
-    json.member("player_capacity", db.player_capacity);
-    json.member("games_per_player", db.games_per_player);
-    json.key("records");
-    json.begin_object();
-    json.key("season_gross");
-    record(json, db, db.season_gross);
-    json.key("season_net");
-    record(json, db, db.season_net);
-    json.key("today_gross");
-    record(json, db, db.today_gross);
-    json.key("today_net");
-    record(json, db, db.today_net);
-    json.end_object();
-    json.key("players");
-    json.begin_array();
-    FloatTexts floats;
-    for (const PlayerRecord& record : players) player(json, floats, db, record);
-    json.end_array();
-    json.end_object();
-    out += '\n';
+    const Json head = {
+        {"heading", text(db.page_heading)},
+        {"today", text(db.today_date)},
+        {"default_rating", shortest_double(db.default_rating)},
+        {"default_slope", shortest_double(db.default_slope)},
+        // The percentage as the program offers it for a change: the fraction times
+        // 100 in number text.
+        {"percentage", std::strtod(database::number_text(100.0 * db.handicap_fraction).c_str(), nullptr)},
+        {"handicap_fraction", shortest_double(db.handicap_fraction)},
+        {"player_capacity", db.player_capacity},
+        {"games_per_player", db.games_per_player},
+        {"records",
+         {{"season_gross", record(db, db.season_gross)},
+          {"season_net", record(db, db.season_net)},
+          {"today_gross", record(db, db.today_gross)},
+          {"today_net", record(db, db.today_net)}}},
+        {"players", Json::array()},
+    };
+    // The head ends with the empty array of players, "[]\n}": the players are
+    // written into it one at a time.
+    std::string out = head.dump(2);
+    constexpr std::string_view closing = "]\n}";
+    out.resize(out.size() - closing.size());
+    JsonArrayWriter array(out, 1);
+    for (const PlayerRecord& record : players) array.element(player(db, record));
+    array.finish();
+    out += "\n}\n";
     return out;
 }
 

@@ -113,17 +113,4 @@ char* put_printed_number(char* out, int value) {
     return out;
 }
 
-char* FloatForms::work_out_and_hold(Forms& forms, char* out, float value, char* (*work_out)(char* out, double value)) {
-    const auto bits = std::bit_cast<std::uint32_t>(value);
-    Form& form = forms[slot(bits)];
-    char* const end = work_out(out, value);
-    const auto length = static_cast<std::size_t>(end - out);
-    if (length <= sizeof form.text) {  // a longer one (no such course) is worked out every time
-        form.bits = bits;
-        form.length = static_cast<std::uint8_t>(length);
-        std::fill(std::copy(out, end, form.text), std::end(form.text), ' ');
-    }
-    return end;
-}
-
 }  // namespace teeward::reports

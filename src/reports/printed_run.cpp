@@ -1,7 +1,6 @@
 #include "reports/printed_run.hpp"
 
 #include <algorithm>
-#include <cstring>
 #include <iterator>
 #include <utility>
 
@@ -44,56 +43,26 @@ constexpr GameColumn game_columns[] = {
     {72, [](char* out, const GameLine& line) { return put_signed_six_character_form(out, line.index); }},
 };
 
-// The number texts of 0 to 999, as put_number_text writes them, each with blanks
-// after it up to four characters: " 5  ", " 82 ", " 101".
-struct ShortNumbers {
-    char text[1000][4];
-    constexpr ShortNumbers() : text() {
-        for (int value = 0; value < 1000; ++value) {
-            char* const t = text[value];
-            t[0] = ' ';
-            t[1] = static_cast<char>('0' + (value >= 100 ? value / 100 : value >= 10 ? value / 10 : value));
-            t[2] = value >= 100 ? static_cast<char>('0' + value / 10 % 10) : value >= 10 ? static_cast<char>('0' + value % 10) : ' ';
-            t[3] = value >= 100 ? static_cast<char>('0' + value % 10) : ' ';
-        }
-    }
-};
-constexpr ShortNumbers short_numbers;
-
-// A whole number of a game line (gross, handicap, net) written over the blanks
-// laid for the line: a number of one to three digits is copied whole with the
-// blanks after it, one copy of four bytes without a branch on its length.
-char* put_line_number(char* out, int value) {
-    if (value < 0 || value >= 1000) return database::put_number_text(out, value);
-    std::memcpy(out, short_numbers.text[value], 4);
-    return out + 2 + (value >= 10) + (value >= 100);
-}
-
 // A game line from its first column as the tabs print it when each text ends
 // before the next column, which is the rule: the blanks are laid first and every
 // text written over them. Nothing (the end is out) when a text runs into the next
 // column, where the tabs break the line. out has room for line_room characters.
 // The three whole numbers are 16-bit, at most 7 characters with their blank or
 // mark, and always end before the next column; only a form can run into it.
-char* put_game_line(char* out, const GameLine& line, FloatForms& forms) {
+char* put_game_line(char* out, const GameLine& line) {
     const database::GameRecord& game = *line.game;
     if (game.date.size() > score_column - 1) return out;
     std::fill_n(out, page_width, ' ');
-    // A date as typed, MM/DD/YY, is copied at its fixed length, without a call.
-    if (game.date.size() == 8) {
-        std::memcpy(out, game.date.data(), 8);
-    } else {
-        std::copy(game.date.begin(), game.date.end(), out);
-    }
-    put_line_number(out + game_columns[0].column - 1, game.gross);
-    put_line_number(out + game_columns[1].column - 1, line.course_handicap);
-    char* end = put_line_number(out + game_columns[2].column - 1, line.net);
+    std::copy(game.date.begin(), game.date.end(), out);
+    database::put_number_text(out + game_columns[0].column - 1, game.gross);
+    database::put_number_text(out + game_columns[1].column - 1, line.course_handicap);
+    char* end = database::put_number_text(out + game_columns[2].column - 1, line.net);
     if (line.lowest) *end = '*';
-    end = forms.put_five_character_form(out + game_columns[3].column - 1, game.rating);
+    end = put_five_character_form(out + game_columns[3].column - 1, game.rating);
     if (end > out + game_columns[4].column - 1) return out;
-    end = forms.put_five_character_form(out + game_columns[4].column - 1, game.slope);
+    end = put_five_character_form(out + game_columns[4].column - 1, game.slope);
     if (end > out + game_columns[5].column - 1) return out;
-    return forms.put_signed_six_character_form(out + game_columns[5].column - 1, line.index);
+    return put_signed_six_character_form(out + game_columns[5].column - 1, line.index);
 }
 
 class Pages {
@@ -189,7 +158,7 @@ private:
         for (const auto& line : block.games) {
             bool written = false;
             printer_.print_written(line_room, [&](char* out) {
-                char* const end = put_game_line(out, line, forms_);
+                char* const end = put_game_line(out, line);
                 written = end != out;
                 return end;
             });
@@ -214,7 +183,6 @@ private:
     const bool short_form_;
     LinePrinter printer_;
     PlayerBlock block_;  // each player's in turn
-    FloatForms forms_;
     int count_ = 0;
 };
 

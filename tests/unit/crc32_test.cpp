@@ -1,5 +1,4 @@
-// The CRC-32 of zlib, over texts of every length around the eight bytes it takes
-// at a time.
+// The CRC-32 of zlib, over texts of many lengths.
 #include "platform/crc32.hpp"
 
 #include <gtest/gtest.h>

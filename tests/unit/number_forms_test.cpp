@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <limits>
 #include <string>
 #include <vector>
 
@@ -48,25 +46,6 @@ TEST(NumberForms, PrintedNumberIsNumberTextAndABlank) {
     EXPECT_EQ(printed_number(85), " 85 ");
     EXPECT_EQ(printed_number(-2), "-2 ");
     EXPECT_EQ(printed_number(0), " 0 ");
-}
-
-// The remembered forms are the forms, whether worked out or copied, for values
-// that share a place among the remembered ones, zeros of both signs, values
-// that are no number and ones whose form is longer than is remembered.
-TEST(NumberForms, RememberedFloatFormsAreTheForms) {
-    std::vector<float> values = {0.0f, -0.0f, 71.2f, 113.0f, -1.5f, -0.04f, std::nanf(""),
-                                 std::numeric_limits<float>::infinity(), 3e38f, -3e38f, 1e17f};
-    for (int i = 0; i < 3000; ++i) values.push_back(static_cast<float>(i) * 0.1f - 50.0f);
-    teeward::reports::FloatForms forms;
-    for (int round = 0; round < 2; ++round) {
-        for (const float value : values) {
-            char out[teeward::reports::form_room + 12];
-            const std::string five(out, forms.put_five_character_form(out, value));
-            EXPECT_EQ(five, five_character_form(value)) << value;
-            const std::string six(out, forms.put_signed_six_character_form(out, value));
-            EXPECT_EQ(six, signed_six_character_form(value)) << value;
-        }
-    }
 }
 
 }  // namespace

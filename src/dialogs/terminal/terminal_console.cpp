@@ -15,7 +15,7 @@ void TerminalConsole::write(std::string_view text) {
     while (!text.empty()) {
         const ssize_t n = ::write(STDOUT_FILENO, text.data(), text.size());
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) platform::throw_io_error(platform::code::device_io, "");
+        if (n <= 0) throw platform::IoError(platform::code::device_io, "");
         text.remove_prefix(static_cast<std::size_t>(n));
     }
 }
@@ -30,7 +30,7 @@ std::string TerminalConsole::read_line() {
         const ssize_t n = ::read(STDIN_FILENO, &c, 1);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
-            if (line.empty()) platform::throw_io_error(platform::code::input_past_end, "");
+            if (line.empty()) throw platform::IoError(platform::code::input_past_end, "");
             break;
         }
         if (c == '\n') break;
