@@ -6,4 +6,23 @@ namespace teeward::platform {
 
 void throw_io_error(std::int16_t code, std::string path) { throw IoError(code, std::move(path)); }
 
+std::string_view error_condition(std::int16_t value, std::string_view otherwise) {
+    namespace c = code;
+    switch (value) {
+        case c::out_of_memory: return "the data file set is too big";
+        case c::file_not_found: return "file not found";
+        case c::device_io: return "device input/output error";
+        case c::input_past_end: return "the file ends early";
+        case c::bad_file_name: return "bad file name";
+        case c::too_many_files: return "too many files open";
+        case c::permission_denied: return "permission denied";
+        case c::disk_not_ready: return "disk not ready";
+        case c::disk_medium: return "disk medium error";
+        case c::path_file_access: return "path or file access error";
+        case c::path_not_found: return "path not found";
+        case c::disk_full: return "the disk is full";
+        default: return otherwise;
+    }
+}
+
 }  // namespace teeward::platform

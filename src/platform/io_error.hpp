@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace teeward::platform {
 
@@ -49,6 +50,10 @@ private:
 // errors through this: the program carries a C++ runtime of its own and a module
 // runs on the system's, and an exception is best thrown by the runtime that
 // catches it.
+// What an error code means, as the commands and messages tell it ("the disk is
+// full"); otherwise: what an error of no other kind says, "cannot read it" say.
+std::string_view error_condition(std::int16_t code, std::string_view otherwise);
+
 [[noreturn]] void throw_io_error(std::int16_t code, std::string path);
 
 }  // namespace teeward::platform

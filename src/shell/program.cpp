@@ -65,7 +65,8 @@ public:
           handler_(db_, ui_, fs, service.console()),
           storage_(db_, ui_, fs, handler_),
           printer_(printer, handler_),
-          ctx_{db_, ui_, storage_, printer_} {}
+          backups_(fs, db_),
+          ctx_{db_, ui_, storage_, printer_, backups_} {}
 
     ProgramEnd run();
 
@@ -87,6 +88,7 @@ private:
     ErrorHandler handler_;
     RecoveringStorage storage_;
     RecoveringPrinter printer_;
+    database::BackupShelf backups_;
     session::Context ctx_;
     ProgramEnd end_;
 };

@@ -7,12 +7,14 @@ namespace teeward::shell {
 // Each save is one commit inside run(): a retry repeats all of it, and a new base
 // path typed at the console prompt names every file of it again.
 void RecoveringStorage::save_data_file_set() {
+    daily_backup_.before_save();
     ui_.please_wait("Saving data to disk.");
     handler_.run(database::name_ext, [&] { database::save_data_file_set(fs_, db_); });
     ui_.close_please_wait();
 }
 
 void RecoveringStorage::save_score_and_day_files() {
+    daily_backup_.before_save();
     ui_.please_wait("Saving data to disk.");
     handler_.run(database::score_ext, [&] { database::save_score_and_day_files(fs_, db_); });
     ui_.close_please_wait();

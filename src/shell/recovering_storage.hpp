@@ -4,6 +4,7 @@
 #include "database/storage.hpp"
 #include "platform/file_system.hpp"
 #include "platform/printer.hpp"
+#include "shell/daily_backup.hpp"
 #include "shell/error_handler.hpp"
 
 namespace teeward::shell {
@@ -22,6 +23,7 @@ private:
     dialogs::Dialogs& ui_;
     platform::FileSystem& fs_;
     ErrorHandler& handler_;
+    DailyBackup daily_backup_{db_, ui_, fs_};
 };
 
 class RecoveringPrinter final : public platform::Printer {

@@ -27,6 +27,9 @@ struct Subcommand {
     // A mistake between options that are each right: the problem, or "".
     std::string (*mistake)(const Options&) = nullptr;
     int (*run)(const Options&, std::ostream& out, std::ostream& err) = nullptr;
+    // An operand before the base path, and what its absence is called (Grammar).
+    std::string Options::*leading_operand = nullptr;
+    std::string_view leading_operand_missing = {};
 };
 
 // A mistake in the arguments: "teeward NAME: PROBLEM" and the usage on err; status 2.
@@ -43,6 +46,8 @@ int run_subcommand(const Subcommand<Options>& command, const std::vector<std::st
     Grammar<Options> grammar{{ending_flag("--help", static_cast<bool Options::*>(&Options::help))},
                              static_cast<std::string Options::*>(&Options::base_path)};
     grammar.options.insert(grammar.options.end(), command.options.begin(), command.options.end());
+    grammar.leading_operand = command.leading_operand;
+    grammar.leading_operand_missing = command.leading_operand_missing;
     const auto parsed = parse_arguments(grammar, args);
     if (const auto* problem = std::get_if<std::string>(&parsed)) {
         return command_mistake(command.name, command.usage, *problem, err);

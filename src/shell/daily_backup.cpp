@@ -1,0 +1,31 @@
+#include "shell/daily_backup.hpp"
+
+#include "database/set_backups.hpp"
+#include "platform/io_error.hpp"
+#include "platform/system_date.hpp"
+
+namespace teeward::shell {
+
+void DailyBackup::before_save() {
+    const std::string day = database::backup_day(platform::system_date());
+    const std::string done = db_.base_path + "\n" + day;
+    if (db_.base_path.empty() || made_ == done) return;
+    std::string folder;
+    try {
+        const database::BackupSettings settings = database::backup_settings(fs_, db_.base_path);
+        folder = database::set_backup_folder(settings.folder, db_.base_path);
+        if (database::has_backup_of_day(fs_, folder, day) ||
+            database::make_backup(fs_, db_.base_path, folder, day, &settings)) {
+            made_ = done;
+        }
+    } catch (const platform::IoError& error) {
+        if (told_) return;
+        told_ = true;
+        const std::string path = error.path().empty() ? folder + day : error.path();
+        ui_.error_box("The backup of the day could not be written: " + path + ": " +
+                      std::string(platform::error_condition(error.code(), "cannot write it")) + " (error " +
+                      std::to_string(error.code()) + "). The save goes on without it.");
+    }
+}
+
+}  // namespace teeward::shell
