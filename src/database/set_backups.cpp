@@ -89,10 +89,11 @@ BackupSettings backup_settings(platform::FileSystem& fs, std::string_view base_p
 }
 
 std::string default_backups_folder(std::string_view base_path) {
-    std::string_view folder = platform::split_path(base_path).first;
-    while (!folder.empty() && is_separator(folder.back())) folder.remove_suffix(1);
-    const auto [parent, name] = platform::split_path(folder);
-    if (name.empty() || name == "." || name == "..") return std::string(folder) + (folder.empty() ? "" : "\\") + "BACKUPS\\";
+    const std::string_view folder = platform::split_path(base_path).first;
+    std::string_view named = folder;
+    while (!named.empty() && is_separator(named.back())) named.remove_suffix(1);
+    const auto [parent, name] = platform::split_path(named);
+    if (name.empty() || name == "." || name == ".." || name.back() == ':') return std::string(folder) + "BACKUPS\\";
     return std::string(parent) + std::string(name) + "-BACKUPS\\";
 }
 
