@@ -44,7 +44,7 @@ bool name_order(const std::string& a, const std::string& b) {
 std::string base_name(std::string_view base_path) { return std::string(platform::split_path(base_path).second); }
 
 std::string backup_path(std::string_view set_folder, std::string_view name) {
-    return std::string(set_folder) + std::string(name) + "\\";
+    return platform::in_folder(set_folder, name) + platform::separator_of(set_folder);
 }
 
 void make_folder_unless_there(platform::FileSystem& fs, const std::string& folder) {
@@ -76,7 +76,7 @@ BackupSettings backup_settings(platform::FileSystem& fs, std::string_view base_p
         if (key == "folder") {
             if (value.empty()) damaged();
             settings.folder = value;
-            if (!is_separator(settings.folder.back()) && settings.folder.back() != ':') settings.folder += '\\';
+            settings.folder = platform::in_folder(settings.folder, "");
         } else if (key == "days" || key == "months") {
             const auto number = whole_number(value);
             if (!number || *number < (key == "days" ? 1 : 0) || *number > 100000) damaged();
@@ -93,14 +93,15 @@ std::string default_backups_folder(std::string_view base_path) {
     std::string_view named = folder;
     while (!named.empty() && is_separator(named.back())) named.remove_suffix(1);
     const auto [parent, name] = platform::split_path(named);
-    if (name.empty() || name == "." || name == ".." || name.back() == ':') return std::string(folder) + "BACKUPS\\";
-    return std::string(parent) + std::string(name) + "-BACKUPS\\";
+    const char separator = platform::separator_of(base_path);
+    if (name.empty() || name == "." || name == ".." || name.back() == ':') {
+        return std::string(folder) + "BACKUPS" + separator;
+    }
+    return std::string(parent) + std::string(name) + "-BACKUPS" + separator;
 }
 
 std::string set_backup_folder(std::string_view backups_folder, std::string_view base_path) {
-    std::string folder(backups_folder);
-    if (!folder.empty() && !is_separator(folder.back()) && folder.back() != ':') folder += '\\';
-    return folder + base_name(base_path) + "\\";
+    return platform::in_folder(backups_folder, base_name(base_path)) + platform::separator_of(backups_folder);
 }
 
 std::string backup_day(std::string_view system_date) {
@@ -141,7 +142,7 @@ std::vector<std::string> list_backups(platform::FileSystem& fs, std::string_view
 }
 
 bool has_backup_of_day(platform::FileSystem& fs, std::string_view set_folder, std::string_view day) {
-    return fs.is_directory(std::string(set_folder) + std::string(day)) &&
+    return fs.is_directory(platform::in_folder(set_folder, day)) &&
            platform::has_check_list(fs, backup_path(set_folder, day));
 }
 
@@ -198,12 +199,12 @@ std::optional<std::string> make_backup(platform::FileSystem& fs, std::string_vie
     make_folder_unless_there(fs, std::string(set_folder));
     platform::remove_left_over_folders(fs, set_folder);
     BackupName name{std::string(day), 1};
-    while (fs.exists(std::string(set_folder) + name.text())) ++name.serial;
+    while (fs.exists(platform::in_folder(set_folder, name.text()))) ++name.serial;
     platform::write_checked_folder(fs, set_folder, name.text(), files);
     if (keep) {
         for (const std::string& old : backups_to_remove(list_backups(fs, set_folder), keep->days, keep->months)) {
             try {
-                platform::remove_checked_folder(fs, std::string(set_folder) + old);
+                platform::remove_checked_folder(fs, platform::in_folder(set_folder, old));
             } catch (const platform::IoError&) {
                 // Kept until a later backup removes it; the new one is written.
             }

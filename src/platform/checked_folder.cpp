@@ -34,10 +34,18 @@ void add_line(std::string& out, std::string_view line) {
 
 }  // namespace
 
+char separator_of(std::string_view path) { return path.starts_with('/') ? '/' : '\\'; }
+
+std::string in_folder(std::string_view folder, std::string_view name) {
+    std::string path(folder);
+    if (!path.empty() && path.back() != '\\' && path.back() != '/' && path.back() != ':') path += separator_of(folder);
+    return path + std::string(name);
+}
+
 // A checked folder holds no folders.
 void remove_checked_folder(FileSystem& fs, std::string_view folder) {
     const std::string at(folder);
-    for (const std::string& name : fs.list(at + "\\*")) fs.remove_file(at + "\\" + name);
+    for (const std::string& name : fs.list(in_folder(at, "*"))) fs.remove_file(in_folder(at, name));
     fs.remove_folder(at);
 }
 
@@ -90,18 +98,18 @@ std::optional<std::vector<CheckedFile>> parse_check_list(std::string_view text) 
 
 void write_checked_folder(FileSystem& fs, std::string_view parent, std::string_view name,
                           const std::vector<NewFile>& files) {
-    const std::string target = std::string(parent) + std::string(name);
+    const std::string target = in_folder(parent, name);
     if (fs.exists(target)) throw IoError(code::path_file_access, target);
-    const std::string temporary = std::string(parent) + temporary_folder_name(name, fs.process_id());
+    const std::string temporary = in_folder(parent, temporary_folder_name(name, fs.process_id()));
     if (fs.is_directory(temporary)) remove_checked_folder(fs, temporary);  // this process's, from a failed try
     fs.make_directory(temporary);
     try {
         std::vector<CheckedFile> list;
         for (const NewFile& file : files) {
-            fs.write_file(temporary + "\\" + file.path, file.bytes);
+            fs.write_file(in_folder(temporary, file.path), file.bytes);
             list.push_back(CheckedFile{file.path, file.bytes.size(), crc32(file.bytes)});
         }
-        fs.write_file(temporary + "\\" + std::string(check_list_name), check_list_text(list));
+        fs.write_file(in_folder(temporary, check_list_name), check_list_text(list));
         fs.rename_file(temporary, target);  // the folder is complete under its name
     } catch (const IoError&) {
         try {
@@ -117,7 +125,7 @@ void remove_left_over_folders(FileSystem& fs, std::string_view parent) {
     for (const std::string& name : fs.list_folders(parent)) {
         const auto temporary = parse_temporary_folder(name);
         if (!temporary) continue;
-        const std::string path = std::string(parent) + name;
+        const std::string path = in_folder(parent, name);
         try {
             if (fs.left_over(path, temporary->writer)) remove_checked_folder(fs, path);
         } catch (const IoError&) {
@@ -127,13 +135,13 @@ void remove_left_over_folders(FileSystem& fs, std::string_view parent) {
 }
 
 bool has_check_list(FileSystem& fs, std::string_view folder) {
-    const std::string path = std::string(folder) + std::string(check_list_name);
+    const std::string path = in_folder(folder, check_list_name);
     return fs.exists(path) && parse_check_list(fs.read_file(path)).has_value();
 }
 
 FolderContents read_checked_folder(FileSystem& fs, std::string_view folder) {
     FolderContents contents;
-    const std::string list_path = std::string(folder) + std::string(check_list_name);
+    const std::string list_path = in_folder(folder, check_list_name);
     if (!fs.exists(list_path)) {
         contents.problem = "it has no " + std::string(check_list_name);
         return contents;
@@ -144,7 +152,7 @@ FolderContents read_checked_folder(FileSystem& fs, std::string_view folder) {
         return contents;
     }
     for (const CheckedFile& entry : *list) {
-        const std::string path = std::string(folder) + entry.name;
+        const std::string path = in_folder(folder, entry.name);
         if (!fs.exists(path)) {
             contents.problem = entry.name + " is missing";
             return contents;

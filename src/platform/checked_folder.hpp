@@ -18,6 +18,13 @@ namespace teeward::platform {
 
 inline constexpr std::string_view check_list_name = "BACKUP.CRC";
 
+// The separator of a path's folders: "/" in a path of this system ("/media/stick"),
+// "\\" in any other.
+char separator_of(std::string_view path);
+// The name in the folder: joined by the folder's separator unless the folder is
+// empty or ends with a separator or a drive's colon.
+std::string in_folder(std::string_view folder, std::string_view name);
+
 // Writes the files (NewFile::path: a name within the folder) as the folder `name`
 // in `parent` (a folder path ending with its separator, which must exist). A folder
 // of that name that exists already is refused (path_file_access). A failure removes

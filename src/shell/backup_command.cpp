@@ -35,6 +35,11 @@ int run_backup(const BackupOptions& options, std::ostream& out, std::ostream& er
     std::string folder;
     try {
         const auto fs = platform::make_host_file_system();
+        // A folder named for this backup must be there: a stick that is not plugged in
+        // is no folder to make.
+        if (options.to && !fs->is_directory(*options.to)) {
+            throw platform::IoError(platform::code::path_not_found, *options.to);
+        }
         const database::BackupSettings settings = database::backup_settings(*fs, options.base_path);
         folder = database::set_backup_folder(options.to.value_or(settings.folder), options.base_path);
         const auto name = database::make_backup(*fs, options.base_path, folder,

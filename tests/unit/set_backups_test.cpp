@@ -61,7 +61,7 @@ TEST(SetBackups, TheBackupsFolderIsBesideTheDataFolder) {
     };
     for (const auto& [base, folder] : cases) EXPECT_EQ(database::default_backups_folder(base), folder) << base;
     EXPECT_EQ(database::set_backup_folder("\\TEEWRD-BACKUPS\\", "\\TEEWRD\\GOLF"), "\\TEEWRD-BACKUPS\\GOLF\\");
-    EXPECT_EQ(database::set_backup_folder("/media/stick", "\\TEEWRD\\GOLF"), "/media/stick\\GOLF\\");
+    EXPECT_EQ(database::set_backup_folder("/media/stick", "\\TEEWRD\\GOLF"), "/media/stick/GOLF/");
 }
 
 TEST(SetBackups, SettingsFile) {
