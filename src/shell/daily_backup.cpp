@@ -1,6 +1,7 @@
 #include "shell/daily_backup.hpp"
 
 #include "database/set_backups.hpp"
+#include "platform/checked_folder.hpp"
 #include "platform/io_error.hpp"
 #include "platform/system_date.hpp"
 
@@ -14,6 +15,7 @@ void DailyBackup::before_save() {
     try {
         const database::BackupSettings settings = database::backup_settings(fs_, db_.base_path);
         folder = database::set_backup_folder(settings.folder, db_.base_path);
+        platform::remove_left_over_folders(fs_, folder);  // a backup a crash cut short is none
         if (database::has_backup_of_day(fs_, folder, day) ||
             database::make_backup(fs_, db_.base_path, folder, day, &settings)) {
             made_ = done;
