@@ -95,21 +95,24 @@ TEST_F(BackupCommands, BackupCopiesTheSetAndListsIt) {
               "2027-01-04.2     3 players      9 games\n");
 }
 
+// The stick is named from the drive root, as a data folder is, so that the test
+// is the same on Windows, where a path with a drive letter is from that root.
 TEST_F(BackupCommands, BackupToAFolderOfTheUsersChoice) {
     const fs::path stick = root.path() / "stick";
     fs::create_directory(stick);
-    const auto made = run({"backup", "--to=" + stick.string(), "\\TEEWRD\\CLUB"});
+    const auto made = run({"backup", "--to=\\stick", "\\TEEWRD\\CLUB"});
     ASSERT_EQ(made.status, 0) << made.err;
-    EXPECT_EQ(made.out, stick.string() + "/CLUB/2027-01-04\n");
+    EXPECT_EQ(made.out, "\\stick\\CLUB\\2027-01-04\n");
     EXPECT_TRUE(fs::exists(stick / "CLUB" / "2027-01-04" / "BACKUP.CRC"));
     EXPECT_FALSE(fs::exists(root.path() / "TEEWRD-BACKUPS"));
-    const auto listed = run({"backups", "--check", "--from", stick.string(), "\\TEEWRD\\CLUB"});
+    const auto listed = run({"backups", "--check", "--from", "\\stick", "\\TEEWRD\\CLUB"});
     EXPECT_EQ(listed.status, 0) << listed.err;
     EXPECT_EQ(listed.out, "2027-01-04       3 players      9 games  whole\n");
     // A stick that is not there.
-    const auto missing = run({"backup", "--to=" + (root.path() / "gone").string(), "\\TEEWRD\\CLUB"});
+    const auto missing = run({"backup", "--to=\\gone", "\\TEEWRD\\CLUB"});
     EXPECT_EQ(missing.status, 1);
-    EXPECT_NE(missing.err.find(": path not found (error 76)\n"), std::string::npos) << missing.err;
+    EXPECT_EQ(missing.err, "teeward backup: \\gone: path not found (error 76)\n");
+    EXPECT_FALSE(fs::exists(root.path() / "gone"));
 }
 
 TEST_F(BackupCommands, CheckNamesTheDamagedBackup) {
