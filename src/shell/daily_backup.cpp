@@ -24,8 +24,11 @@ void DailyBackup::before_save() {
         if (told_) return;
         told_ = true;
         const std::string path = error.path().empty() ? folder + day : error.path();
+        // 13 is the settings file's: a line it does not know.
+        const std::string_view otherwise =
+            error.code() == platform::code::damaged_file ? "not as documented" : "cannot write it";
         ui_.error_box("The backup of the day could not be written: " + path + ": " +
-                      std::string(platform::error_condition(error.code(), "cannot write it")) + " (error " +
+                      std::string(platform::error_condition(error.code(), otherwise)) + " (error " +
                       std::to_string(error.code()) + "). The save goes on without it.");
     }
 }

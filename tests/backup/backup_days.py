@@ -163,17 +163,22 @@ def restore_and_undo(binary, work):
 
 
 def unwritable_backups(binary, work):
-    write_set(work)
-    (work / "TEEWRD-BACKUPS").write_bytes(b"not a folder")
-    before = the_set(work)
-    # The message comes with the first save, before the player's menu is back.
-    lines = run(binary, work, "01-04-2027", SCORE[:-1] + ["click Ok"] + SCORE[-1:] + SCORE + LEAVE_MENU)
-    told = messages(lines, BACKUP_FAILED)
-    check(len(told) == 1, "told %d times: %s" % (len(told), told))
-    after = the_set(work)
-    check(after["GOLF.SCR"] != before["GOLF.SCR"] and after["GOLF.SCR"].count(b"01/04/27") == 2,
-          "the saves did not go on")
-    print("backups folder in the way: told once: " + told[0])
+    """A backups folder that cannot be made, and a settings file that is not as
+    documented: the saves go on, and the message comes once in the run."""
+    cases = [("a file in the backups folder's place", "TEEWRD-BACKUPS", b"not a folder",
+              "\\TEEWRD-BACKUPS: path or file access error (error 75)."),
+             ("a settings file with a line it does not know", "TEEWRD/BACKUP.INI", b"days=0\r\n",
+              "\\TEEWRD\\BACKUP.INI: not as documented (error 13).")]
+    for what, path, content, reason in cases:
+        write_set(work)
+        (work / path).write_bytes(content)
+        # The message comes with the first save, before the player's menu is back.
+        lines = run(binary, work, "01-04-2027", SCORE[:-1] + ["click Ok"] + SCORE[-1:] + SCORE + LEAVE_MENU)
+        told = messages(lines, BACKUP_FAILED)
+        check(told == [BACKUP_FAILED + reason +
+                       " The save goes on without it."], "%s: told %s" % (what, told))
+        check(the_set(work)["GOLF.SCR"].count(b"01/04/27") == 2, "%s: the saves did not go on" % what)
+        print("%s: told once: %s" % (what, told[0]))
 
 
 def full_backups_disk(binary, work):
