@@ -35,10 +35,12 @@ test-sanitize:
 	$(MAKE) test-fast BUILD=build-sanitize CMAKE_FLAGS="-DCMAKE_BUILD_TYPE=Debug -DTEEWARD_SANITIZE=ON"
 
 FUZZ_SECONDS ?= 60
+COURSE_FUZZ_SECONDS ?= 15
 fuzz:
 	CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTEEWARD_FUZZ=ON -DTEEWARD_SANITIZE=ON >/dev/null
-	cmake --build build-fuzz -j $(JOBS) --target fuzz_load
+	cmake --build build-fuzz -j $(JOBS) --target fuzz_load fuzz_course_list
 	tests/fuzz/run build-fuzz $(FUZZ_SECONDS)
+	tests/fuzz/run build-fuzz $(COURSE_FUZZ_SECONDS) fuzz_course_list
 
 # Saves killed at random moments, CRASH_KILLS of them, with the counts of what the
 # next start found; `make test` runs a few hundred (ctest crash.save_crash).

@@ -6,6 +6,8 @@
 
 #include "dialogs/script/script_service.hpp"
 #include "dialogs/service_module.hpp"
+#include "platform/data_home.hpp"
+#include "platform/error_log.hpp"
 #include "platform/host_file_system.hpp"
 #include "platform/printer.hpp"
 #include "platform/standard_streams.hpp"
@@ -76,8 +78,25 @@ int run_script(const teeward::shell::CommandLine& options, teeward::platform::Fi
 int main(int argc, char** argv) {
     teeward::platform::use_binary_standard_streams();
     const auto options = teeward::shell::parse_command_line({argv + 1, argv + argc}, built_services);
-    if (const auto status = teeward::shell::run_without_service(options, std::cout, std::cerr)) return *status;
+    // The locale is asked only by a command that writes the set's texts, so that the
+    // dialog services start as they always have.
+    const auto out_encoding = teeward::shell::writes_set_text(options.action)
+                                  ? teeward::platform::standard_output_encoding()
+                                  : teeward::platform::TextEncoding::latin1;
+    if (const auto status = teeward::shell::run_without_service(options, std::cout, std::cerr, out_encoding)) {
+        return *status;
+    }
+    if (options.data_home) {
+        if (const auto problem = teeward::platform::enter_user_data_folder(); !problem.empty()) {
+            std::cerr << "teeward: " << problem << "\n";
+            return 2;
+        }
+    }
     auto fs = teeward::platform::make_host_file_system();
+    // The errors' own words go to the log, and to standard error unless the
+    // terminal service draws there.
+    teeward::platform::use_error_log(teeward::platform::error_log_path(),
+                                     !(options.ui == "terminal" && teeward::platform::standard_error_is_terminal()));
     if (options.ui == "script") return run_script(options, *fs);
 
     std::string problem;

@@ -9,9 +9,10 @@ set(TEEWARD_PDF OFF)
 # The POSIX implementations that src/platform/windows/ replaces, and those that
 # Windows does without (the dialog service is linked in; no SIGPIPE to guard against).
 foreach(posix_only
-    platform/host_file_system.cpp platform/host_path.cpp
+    platform/host_file_system.cpp platform/host_path.cpp platform/error_log_host.cpp
     platform/local_date.cpp platform/standard_streams.cpp platform/file_printer.cpp
     platform/spooler_printer.cpp platform/shared_module.cpp platform/sigpipe_guard.cpp
+    platform/set_lock_file.cpp
     dialogs/service_module.cpp)
   list(REMOVE_ITEM TEEWARD_CORE_SOURCES ${PROJECT_SOURCE_DIR}/src/${posix_only})
 endforeach()

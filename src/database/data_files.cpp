@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "database/course_list_file.hpp"
 #include "database/item_text.hpp"
 #include "database/line_reader.hpp"
 #include "database/number_text.hpp"
@@ -293,6 +294,7 @@ std::vector<platform::NewFile> data_file_set_files(const ScoreDatabase& db) {
                                             {path_of(db, score_ext), score_file_text(db)},
                                             {path_of(db, day_ext), day_file_text(db)}};
     add_season_start(files, db);
+    if (db.courses.held) files.push_back({path_of(db, course_list_ext), course_list_file_text(db.courses)});
     return files;
 }
 

@@ -44,8 +44,8 @@ std::string season_start_file_text(const ScoreDatabase& db);
 // A file that is not as written is a damaged file (13).
 void load_season_start(platform::FileSystem& fs, ScoreDatabase& db);
 
-// The name, score and day files with their new contents, and the season start
-// file after a reset.
+// The name, score and day files with their new contents, the season start file
+// after a reset and the course list when the set has one (course_list_file.hpp).
 std::vector<platform::NewFile> data_file_set_files(const ScoreDatabase& db);
 // The three files replace the old ones as one unit: after a failure, or a crash and
 // the recovery of the next load, the set on the disk is wholly old or wholly new.
@@ -59,5 +59,9 @@ void recover_data_file_set(platform::FileSystem& fs, const ScoreDatabase& db);
 // Files today's low scores into the history: nothing when today's low gross holds
 // the no-score mark; today's record replaces a record of the same date in place.
 void update_history(platform::FileSystem& fs, const ScoreDatabase& db);
+// Files the day of the day file when it is not today and its records are not in the
+// history as they are in the day file (the set was not left on that day, so no
+// update_history filed them). Changes nothing else.
+void file_unfiled_day(platform::FileSystem& fs, ScoreDatabase& db);
 
 }  // namespace teeward::database

@@ -18,6 +18,7 @@ void ScoreDatabase::create_tables(std::int16_t players, std::int16_t games) {
     games_.clear();
     games_.resize((static_cast<std::size_t>(players) + 1) * (static_cast<std::size_t>(games) + 1));
     season_start = SeasonStart{};
+    courses = CourseList{};
     player_capacity = players;
     games_per_player = games;
     highest_player = 0;  // the new tables hold no player

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "database/course_list.hpp"
 #include "database/game_date.hpp"
 #include "database/season_start.hpp"
 #include "platform/table_memory.hpp"
@@ -47,10 +48,12 @@ public:
 
     LowRecord season_gross, season_net, today_gross, today_net;
     SeasonStart season_start;  // since the last reset of the low scores, if any
+    CourseList courses;        // the set's course list, when it has one
 
     std::string today_date;      // MM/DD/YY
     std::string data_directory;  // as read from the settings file
     std::string base_path;       // data directory + set name, no extension
+    bool read_only = false;      // loaded while another program holds the set for changes
 
     // Discards every table and setting (the initial state).
     void discard();

@@ -1,49 +1,19 @@
 #include "database/season.hpp"
 
-#include <charconv>
 #include <cstdio>
 #include <optional>
 
+#include "database/calendar_date.hpp"
+
 namespace teeward::database {
 
-namespace {
-
-// The whole of text as a number of least to most digits.
-std::optional<int> digits_of(std::string_view text, std::size_t least, std::size_t most) {
-    if (text.size() < least || text.size() > most) return std::nullopt;
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
-
-// The year ending in these two digits nearest `year` (from year - 50 to year + 49).
-int widened_year(int two_digits, int year) {
-    int widened = year - year % 100 + two_digits;
-    if (widened < year - 50) widened += 100;
-    if (widened > year + 49) widened -= 100;
-    return widened;
-}
-
-}  // namespace
-
 std::optional<long> calendar_day(std::string_view date, int near_year) {
-    const auto first = date.find('/');
-    if (first == std::string_view::npos) return std::nullopt;
-    const auto second = date.find('/', first + 1);
-    if (second == std::string_view::npos) return std::nullopt;
-    const auto month = digits_of(date.substr(0, first), 1, 2);
-    const auto day = digits_of(date.substr(first + 1, second - first - 1), 1, 2);
-    const std::string_view year_text = date.substr(second + 1);
-    if (!month || !day || *month < 1 || *month > 12 || *day < 1 || *day > 31) return std::nullopt;
-    std::optional<int> year;
-    if (year_text.size() == 2) {
-        if (const auto two = digits_of(year_text, 2, 2)) year = widened_year(*two, near_year);
-    } else {
-        year = digits_of(year_text, 4, 4);
-    }
-    if (!year) return std::nullopt;
-    return *year * 10000L + *month * 100L + *day;
+    // Any day of 1 to 31 in a month, as the season has always read its dates.
+    const auto written = read_written_date(date);
+    if (!written || written->month < 1 || written->month > 12 || written->day < 1 || written->day > 31)
+        return std::nullopt;
+    const int year = written->two_digit_year ? nearest_year(written->year, near_year) : written->year;
+    return year * 10000L + written->month * 100L + written->day;
 }
 
 void start_new_season(ScoreDatabase& db, std::string_view system_date) {
@@ -52,8 +22,7 @@ void start_new_season(ScoreDatabase& db, std::string_view system_date) {
 
     // Today is the set's today (taken at its load); only its century comes from the
     // system date, which may have passed midnight since.
-    const int system_year = digits_of(system_date.substr(system_date.size() >= 4 ? system_date.size() - 4 : 0), 4, 4)
-                                .value_or(2000);
+    const int system_year = year_of_system_date(system_date);
     const long day = calendar_day(db.today_date, system_year).value_or(system_year * 10000L + 101);
     char text[40];
     std::snprintf(text, sizeof text, "%02ld/%02ld/%04ld", day / 100 % 100, day % 100, day / 10000);

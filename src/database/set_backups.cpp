@@ -174,7 +174,9 @@ std::vector<std::string> backups_to_remove(const std::vector<std::string>& names
     return removed;
 }
 
-std::vector<platform::NewFile> set_files_on_disk(platform::FileSystem& fs, std::string_view base_path) {
+namespace {
+
+std::vector<platform::NewFile> read_set_files(platform::FileSystem& fs, std::string_view base_path) {
     std::vector<platform::NewFile> files;
     const std::string base = base_name(base_path);
     for (const std::string_view ext : set_exts) {
@@ -187,6 +189,18 @@ std::vector<platform::NewFile> set_files_on_disk(platform::FileSystem& fs, std::
         }
     }
     return files;
+}
+
+}  // namespace
+
+// Read between two commits, as the commands read a set: while they are kept waiting.
+std::vector<platform::NewFile> set_files_on_disk(platform::FileSystem& fs, std::string_view base_path) {
+    for (;;) {
+        const auto staying = fs.stay_commits(base_path);
+        std::vector<platform::NewFile> files = read_set_files(fs, base_path);
+        if (staying->undisturbed()) return files;
+        // A program took the set while it was read without a lock: again, with one.
+    }
 }
 
 std::optional<std::string> make_backup(platform::FileSystem& fs, std::string_view base_path,

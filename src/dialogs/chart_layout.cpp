@@ -22,9 +22,12 @@ ValueAxis value_axis(double lowest, double highest, int most_ticks) {
     if (!std::isfinite(lowest) || !std::isfinite(highest)) lowest = highest = 0.0;
     if (highest < lowest) std::swap(lowest, highest);
     if (highest - lowest <= on_step * std::max(std::fabs(lowest), 1.0)) {
-        // All values the same: they stand in the middle, a step or two from each edge.
+        // All values the same (one game): round steps about a unit either side of it,
+        // none below 0 for a value that is not below it.
         const double middle = (lowest + highest) / 2;
-        return {middle - 1.0, middle + 1.0, most_ticks >= 3 ? 1.0 : 2.0};
+        lowest = middle >= 0.0 ? std::max(middle - 1.0, 0.0) : middle - 1.0;
+        highest = std::max(middle + 1.0, lowest + 1.0);
+        if (most_ticks < 3) return {lowest, highest, highest - lowest};  // room for its two ends alone
     }
     for (int power = -1; power <= 308; ++power) {
         for (const double factor : step_factors) {
@@ -137,7 +140,9 @@ ChartLayout lay_out_chart(const std::vector<ChartPoint>& points, Rect box, const
         centres.push_back(out.places.back().x);
         widths.push_back(width_of(p.label));
     }
-    const int left = box.x, right = box.x + box.w;
+    // Half a gap inside the box, so that no label touches its frame, the last one
+    // least of all.
+    const int left = box.x + gap / 2, right = std::max(box.x + box.w - gap / 2, left);
     for (const std::size_t i : thinned_labels(centres, widths, gap, left, right)) {
         out.labels.push_back({.point = i,
                               .x = label_start(centres[i], widths[i], left, right),

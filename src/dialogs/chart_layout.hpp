@@ -19,6 +19,8 @@ namespace teeward::dialogs {
 // The legend's texts, the same in every service.
 inline constexpr std::string_view chart_marked_legend = "counted toward the index";
 inline constexpr std::string_view chart_unmarked_legend = "not counted";
+// A chart without points: the player has no index yet (the points start with it).
+inline constexpr std::string_view chart_without_points = "No index yet: it takes 5 games.";
 
 struct ChartMetrics {
     std::function<int(std::string_view)> text_width;  // of one line of text
@@ -80,7 +82,8 @@ struct ChartLayout {
 ChartLayout lay_out_chart(const std::vector<ChartPoint>& points, Rect box, const ChartMetrics& metrics);
 
 // The axis for values from lowest to highest with at most `most_ticks` ticks (2 or
-// more). When all values are the same they stand in the middle of the axis.
+// more). When all values are the same, the axis runs in round steps from about a
+// unit below them (never below 0 for a value of 0 or more) to about a unit above.
 ValueAxis value_axis(double lowest, double highest, int most_ticks);
 // A tick's value as the axis writes it, to a tenth.
 std::string tick_text(double value);

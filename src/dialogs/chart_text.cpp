@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "dialogs/chart_layout.hpp"
+
 namespace teeward::dialogs {
 namespace {
 
@@ -16,16 +18,17 @@ std::string value_label(double value) {
 }  // namespace
 
 std::string chart_text(const std::vector<ChartPoint>& points, int columns, int rows) {
-    if (points.empty()) return "No games stored.";
+    if (points.empty()) return std::string(chart_without_points);
     columns = std::max(columns, 2);
     rows = std::max(rows, 2);
     const auto [low_point, high_point] =
         std::minmax_element(points.begin(), points.end(), [](const auto& a, const auto& b) { return a.y < b.y; });
     double low = low_point->y;
     double high = high_point->y;
-    if (high == low) {  // a flat line sits in the middle of the plot
-        low -= 1.0;
-        high += 1.0;
+    if (high == low) {  // a flat line (one game) on the axis a drawn chart gives it
+        const ValueAxis axis = value_axis(low, high, 3);
+        low = axis.low;
+        high = axis.high;
     }
 
     std::vector<std::string> grid(static_cast<std::size_t>(rows), std::string(static_cast<std::size_t>(columns), ' '));

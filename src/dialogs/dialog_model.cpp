@@ -154,6 +154,11 @@ void DialogModel::set_focus(Handle control) {
     w.frame.find_prefix.clear();
 }
 
+void DialogModel::mark_way_out(Handle button, WayOut way) {
+    Element* b = element(button);
+    if (b != nullptr && b->kind == ElementKind::button) b->way_out = way;
+}
+
 Handle DialogModel::focus(Handle window) const {
     const Element* w = find(window);
     if (w == nullptr || !w->is_window()) return 0;
@@ -225,6 +230,16 @@ std::optional<MessageButton> DialogModel::message_answer() const {
 
 void DialogModel::close_message_box() {
     if (message_box_ != 0) destroy(message_box_);
+}
+
+void DialogModel::set_message_lines(int lines, int shown) {
+    Element* w = element(message_box_);
+    if (w == nullptr || (w->frame.message_lines == lines && w->frame.message_shown == shown)) return;
+    change(*w).frame.message_lines = lines;
+    w->frame.message_shown = shown;
+    for (const Handle h : w->frame.controls) {
+        if (Element& text = *element(h); text.kind == ElementKind::static_text) scroll_message_to(*w, text, text.first_line);
+    }
 }
 
 void DialogModel::set_page_rows(Handle list, int rows) { page_rows_[list] = std::max(rows, 1); }

@@ -23,6 +23,10 @@
 
 namespace teeward::dialogs {
 
+// The caption a service shows for a window's: the program's name where the window
+// has none of its own, so that every window can be told on a task bar.
+inline std::string_view shown_caption(std::string_view caption) { return caption.empty() ? "Teeward" : caption; }
+
 struct ControlSpec {
     ElementKind kind = ElementKind::static_text;
     ControlId id = 0;
@@ -57,6 +61,8 @@ public:
     std::optional<char32_t> character_without_byte(Handle field) const;
     void select_text(Handle field, int first, int last);
     void set_focus(Handle control);
+    // A button of another kind is left as it is.
+    void mark_way_out(Handle button, WayOut way);
     // A window with its controls, or one control.
     void destroy(Handle handle);
 
@@ -66,6 +72,10 @@ public:
     // The button pressed, once one is.
     std::optional<MessageButton> message_answer() const;
     void close_message_box();
+    // The service's layout of the message box's text: all its lines and the lines shown
+    // at once. When fewer show, Page Up, Page Down, Home, End and the service's scroll
+    // (ScrollView of the text) move the text's first_line.
+    void set_message_lines(int lines, int shown);
 
     // ---------------------------------------------------------------- what services draw
     const Element* find(Handle handle) const;
@@ -110,9 +120,12 @@ private:
     void press_enter(Element& window, Element* focused);
     void move_in_list(Element& window, Element& list, int rows);
     void scroll_text(Element& view, int rows);
+    bool scroll_message(Element& window, const Key& key);
+    void scroll_message_to(Element& window, Element& text, int first);
     void find_in_list(Element& window, Element& list, char32_t c);
     void select_by_user(Element& window, Element& list, int index, Notification notification);
     bool edit_key(const Key& key, Element& field);
+    Element* first_field(Element& window);
     Element* escape_button(Element& window);
     Element* close_button(Element& window);
 

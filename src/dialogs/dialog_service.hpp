@@ -47,6 +47,11 @@ struct DialogEvent {
     Notification notification = Notification::none;
 };
 
+// A button that is a window's way out, whatever its caption says: Esc (and Ctrl-C in
+// the terminal) and the close box press the way back (a menu's way to the menu
+// before); the close box alone presses the way out of the program.
+enum class WayOut : std::int16_t { back, program };
+
 // One point of a chart: where it stands along the axis and up it, the label written
 // under it on the axis, and whether it is marked.
 struct ChartPoint {
@@ -132,6 +137,9 @@ public:
     virtual std::optional<char32_t> character_without_byte(Handle /*control*/) { return std::nullopt; }
     virtual void select_edit_text(Handle edit, int first, int last) = 0;
     virtual void set_focus(Handle control) = 0;
+    // Marks a button as its window's way out (WayOut); a button captioned Cancel or
+    // Quit is the way back without a mark. The transcript does not record it.
+    virtual void mark_way_out(Handle button, WayOut way) = 0;
 
     // The next event, or none. It may block briefly when nothing is waiting.
     virtual std::optional<DialogEvent> poll_event() = 0;

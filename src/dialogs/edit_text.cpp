@@ -44,6 +44,51 @@ void EditText::erase_selection() {
     cursor_ = anchor_ = start;
 }
 
+namespace {
+
+bool word_character(char32_t c) {
+    if (c >= U'0' && c <= U'9') return true;
+    if ((c | 0x20) >= U'a' && (c | 0x20) <= U'z') return true;
+    // Latin-1's letters, and every character past it
+    return (c >= 0xC0 && c != 0xD7 && c != 0xF7) || c == U'_' || c == U'\'' || c == U'-';
+}
+
+}  // namespace
+
+void EditText::select_word(int at) {
+    const int length = static_cast<int>(chars_.size());
+    at = std::clamp(at, 0, length);
+    // A click after the last character of a word is on that word.
+    if (at == length || (at > 0 && !word_character(chars_[static_cast<std::size_t>(at)]) &&
+                         word_character(chars_[static_cast<std::size_t>(at - 1)]))) {
+        if (at == 0) return;
+        --at;
+    }
+    if (!word_character(chars_[static_cast<std::size_t>(at)])) {
+        select(at, at + 1);
+        return;
+    }
+    int first = at, last = at + 1;
+    while (first > 0 && word_character(chars_[static_cast<std::size_t>(first - 1)])) --first;
+    while (last < length && word_character(chars_[static_cast<std::size_t>(last)])) ++last;
+    select(first, last);
+}
+
+std::u32string EditText::selected() const {
+    return chars_.substr(static_cast<std::size_t>(selection_start()),
+                         static_cast<std::size_t>(selection_end() - selection_start()));
+}
+
+void EditText::paste(std::u32string_view text) {
+    erase_selection();
+    for (const char32_t c : text) {
+        if (c == U'\r' || c == U'\n') break;
+        if (c < 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0)) continue;
+        chars_.insert(chars_.begin() + cursor_, c);
+        cursor_ = anchor_ = cursor_ + 1;
+    }
+}
+
 void EditText::type(char32_t c) {
     erase_selection();
     chars_.insert(chars_.begin() + cursor_, c);

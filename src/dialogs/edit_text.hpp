@@ -29,9 +29,16 @@ public:
     void select(int first, int last);
     void select_all() { select(0, static_cast<int>(chars_.size())); }
     void place_cursor(int at);  // drops the selection
+    // The word around character at (letters, digits and the like, up to a blank or a
+    // mark); a blank or mark there is selected alone.
+    void select_word(int at);
+    std::u32string selected() const;
+    void erase_selected() { erase_selection(); }
 
-    // Typing replaces the selection.
+    // Typing replaces the selection; so does pasting, which types the characters
+    // up to the first line end and drops control characters.
     void type(char32_t c);
+    void paste(std::u32string_view text);
     void backspace();
     void delete_forward();
     // Left, Right, Home and End; with extend the anchor stays where it is. Without

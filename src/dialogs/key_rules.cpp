@@ -20,6 +20,25 @@ bool captioned(const Element& button, std::string_view caption) {
     return button.kind == ElementKind::button && without_ampersands(button.text) == caption;
 }
 
+// A combo box's list follows what is typed at the end of its field: the first entry
+// that begins with the text (letters in either case, dialogs/list_entries.hpp) is
+// selected and its rest follows what was typed, selected, so that typing on
+// replaces the rest and Enter takes the entry. True when the list's selection moved.
+bool complete_from_list(Element& combo) {
+    EditText& field = combo.field;
+    const int typed = field.cursor();
+    if (typed == 0 || field.has_selection() || typed != static_cast<int>(field.characters().size())) return false;
+    const auto found = combo.list.starting_with(field.bytes());
+    if (!found) return false;
+    const std::string text = field.bytes();
+    const std::string entry = combo.list.entry(*found);
+    field.set(text + entry.substr(text.size()));
+    field.select(typed, static_cast<int>(entry.size()));
+    if (*found == combo.list.selection()) return false;
+    combo.list.select(*found);
+    return true;
+}
+
 }  // namespace
 
 void DialogModel::apply(const UserInput& input, Element& window) {
@@ -43,7 +62,18 @@ void DialogModel::apply(const UserInput& input, Element& window) {
                        Element* field = control_in(w, click.field);
                        if (field == nullptr || !field->has_field()) return;
                        focus_on(window, *field, false);
-                       change(*field).field.place_cursor(click.at);
+                       if (click.twice) {
+                           change(*field).field.select_word(click.at);
+                       } else {
+                           change(*field).field.place_cursor(click.at);
+                       }
+                   },
+                   [&](const Paste& paste) {
+                       Element* field = element(focus(w));
+                       if (field == nullptr || !field->has_field()) field = first_field(window);
+                       if (field == nullptr) return;
+                       focus_on(window, *field, false);
+                       change(*field).field.paste(paste.text);
                    },
                    [&](const CloseWindow& close) {
                        if (close.window != w) return;
@@ -51,8 +81,11 @@ void DialogModel::apply(const UserInput& input, Element& window) {
                    },
                    [&](const ScrollView& scroll) {
                        Element* view = control_in(w, scroll.view);
-                       if (view == nullptr || view->kind != ElementKind::text_view) return;
-                       scroll_text(*view, scroll.first_line - view->first_line);
+                       if (view == nullptr) return;
+                       if (view->kind == ElementKind::text_view) scroll_text(*view, scroll.first_line - view->first_line);
+                       if (view->kind == ElementKind::static_text && window.frame.message_box) {
+                           scroll_message_to(window, *view, scroll.first_line);
+                       }
                    },
                },
                input);
@@ -82,11 +115,9 @@ void DialogModel::apply_key(const Key& typed, Element& window) {
                 return;
             }
             // In a window with a field, typing never presses a button: it goes to the field.
-            for (const Handle h : window.frame.controls) {
-                Element& field = *element(h);
-                if (!field.has_field()) continue;
-                focus_on(window, field, true);
-                type_into(window, field, c);
+            if (Element* field = first_field(window)) {
+                focus_on(window, *field, true);
+                type_into(window, *field, c);
                 return;
             }
             if (focused != nullptr && focused->kind == ElementKind::list) {
@@ -100,6 +131,7 @@ void DialogModel::apply_key(const Key& typed, Element& window) {
         }
         default: break;
     }
+    if (window.frame.message_box && scroll_message(window, key)) return;
     if (focused == nullptr) return;
     if (focused->has_field() && edit_key(key, *focused)) return;
     if (focused->has_entries()) {
@@ -140,6 +172,30 @@ void DialogModel::scroll_text(Element& view, int rows) {
     if (first != view.first_line) change(view).first_line = first;
 }
 
+// A message too long for its box: the keys that move nothing else in it scroll its text.
+bool DialogModel::scroll_message(Element& window, const Key& key) {
+    Element* text = nullptr;
+    for (const Handle h : window.frame.controls) {
+        if (Element* c = element(h); c->kind == ElementKind::static_text) text = c;
+    }
+    const int page = window.frame.message_shown;
+    if (text == nullptr || page >= window.frame.message_lines) return false;
+    const int all = window.frame.message_lines;
+    switch (key.name) {
+        case KeyName::page_up: scroll_message_to(window, *text, text->first_line - page); return true;
+        case KeyName::page_down: scroll_message_to(window, *text, text->first_line + page); return true;
+        case KeyName::home: scroll_message_to(window, *text, 0); return true;
+        case KeyName::end: scroll_message_to(window, *text, all); return true;
+        default: return false;
+    }
+}
+
+void DialogModel::scroll_message_to(Element& window, Element& text, int first) {
+    const int last = std::max(window.frame.message_lines - window.frame.message_shown, 0);
+    first = std::clamp(first, 0, last);
+    if (first != text.first_line) change(text).first_line = first;
+}
+
 bool DialogModel::edit_key(const Key& key, Element& field) {
     EditText& text = field.field;
     switch (key.name) {
@@ -149,10 +205,19 @@ bool DialogModel::edit_key(const Key& key, Element& field) {
         case KeyName::end: text.end(key.shift); break;
         case KeyName::backspace: text.backspace(); break;
         case KeyName::del: text.delete_forward(); break;
+        case KeyName::select_all: text.select_all(); break;
+        case KeyName::cut: text.erase_selected(); break;
         default: return false;
     }
     change(field);
     return true;
+}
+
+Element* DialogModel::first_field(Element& window) {
+    for (const Handle h : window.frame.controls) {
+        if (Element* field = element(h); field->has_field()) return field;
+    }
+    return nullptr;
 }
 
 void DialogModel::press(Element& window, Element& button) {
@@ -206,6 +271,8 @@ void DialogModel::move_focus(Element& window, int step) {
 void DialogModel::type_into(Element& window, Element& field, char32_t c) {
     focus_on(window, field, false);
     change(field).field.type(c);
+    if (field.kind == ElementKind::combo && complete_from_list(field))
+        events_.push_back({window.handle, EventKind::command, field.id, Notification::selection_changed});
 }
 
 void DialogModel::press_mnemonic(Element& window, char32_t c) {
@@ -271,6 +338,9 @@ void DialogModel::find_in_list(Element& window, Element& list, char32_t c) {
     select_by_user(window, list, *found, Notification::selection_changed);
 }
 
+// The way back: a message box's Cancel, or its Ok when that is its only button; else
+// the button its window's creator marked, or one captioned Cancel or Quit. Never the
+// way out of the program.
 Element* DialogModel::escape_button(Element& window) {
     std::vector<Element*> buttons;
     for (const Handle h : window.frame.controls) {
@@ -283,17 +353,29 @@ Element* DialogModel::escape_button(Element& window) {
         return buttons.size() == 1 && buttons.front()->id == control_id(MessageButton::ok) ? buttons.front() : nullptr;
     }
     for (Element* b : buttons) {
-        if (captioned(*b, "Cancel") || captioned(*b, "Quit")) return b;
+        if (b->way_out == WayOut::back) return b;
+    }
+    for (Element* b : buttons) {
+        if (!b->way_out && (captioned(*b, "Cancel") || captioned(*b, "Quit"))) return b;
+    }
+    // A window that only shows something (no field to answer, no Cancel or Quit) is
+    // left by its Ok, as a message box with Ok alone is: the explanation, the chart.
+    for (const Handle h : window.frame.controls) {
+        if (element(h)->has_field()) return nullptr;
+    }
+    for (Element* b : buttons) {
+        if (captioned(*b, "Ok")) return b;
     }
     return nullptr;
 }
 
+// The close box goes back as Esc does; in the window that leaves the program, it leaves.
 Element* DialogModel::close_button(Element& window) {
     if (Element* b = escape_button(window)) return b;
     if (window.frame.message_box) return nullptr;
     for (const Handle h : window.frame.controls) {
         Element& b = *element(h);
-        if (b.kind == ElementKind::button && without_ampersands(b.text).starts_with("Exit")) return &b;
+        if (b.kind == ElementKind::button && b.way_out == WayOut::program) return &b;
     }
     return nullptr;
 }

@@ -29,6 +29,10 @@ struct WindowPart {
     bool message_box = false;
     MessageStyle message_style;
     std::optional<MessageButton> answer;
+    // Its text's lines as the service wrapped them, and how many show at once
+    // (dialogs/message_layout.hpp); the text element's first_line is the top one.
+    int message_lines = 0;
+    int message_shown = 0;
     std::string find_prefix;  // what type-to-find has gathered in the focused list
 };
 
@@ -40,10 +44,11 @@ struct Element {
     Rect rect{};
     Align align = Align::left;
     bool is_default = false;
+    std::optional<WayOut> way_out;  // a button marked as its window's way out
     std::string text;  // a window's caption, a static text, a button's caption
     EditText field;    // an edit field, or a combo box's field
     ListEntries list;  // a list box, or a combo box's list
-    int first_line = 0;              // a text view: the line shown at its top
+    int first_line = 0;              // a text view, a message's text: the line shown at its top
     std::vector<ChartPoint> points;  // a chart's points, in order
     WindowPart frame;  // a window's own part
     // Grows with every change the user could see, so that a service draws again

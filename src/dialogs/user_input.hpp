@@ -4,6 +4,7 @@
 // and applied only when the program asks for its next event, in the window it then
 // waits in, so that what is typed while one window gives way to the next reaches
 // the next one, in order.
+#include <string>
 #include <variant>
 
 #include "dialogs/dialog_service.hpp"
@@ -27,6 +28,8 @@ enum class KeyName {
     page_down,
     backspace,
     del,
+    select_all,  // Ctrl+A: the focused field's whole text
+    cut,         // Ctrl+X, once the service has copied the field's selection: removes it
 };
 
 struct Key {
@@ -51,10 +54,18 @@ struct ClickEntry {
     bool twice = false;
 };
 
-// A click in an edit field (or the field of a combo box) before character `at`.
+// A click in an edit field (or the field of a combo box) before character `at`;
+// twice: a double click, which selects the word there.
 struct ClickField {
     Handle field = 0;
     int at = 0;
+    bool twice = false;
+};
+
+// Text the service took from its clipboard (Ctrl+V): typed into the focused field,
+// or the window's field, as its characters up to the first line end.
+struct Paste {
+    std::u32string text;
 };
 
 // The window's close box (on the desktop).
@@ -69,6 +80,6 @@ struct ScrollView {
     int first_line = 0;
 };
 
-using UserInput = std::variant<Key, ClickButton, ClickEntry, ClickField, CloseWindow, ScrollView>;
+using UserInput = std::variant<Key, ClickButton, ClickEntry, ClickField, CloseWindow, ScrollView, Paste>;
 
 }  // namespace teeward::dialogs

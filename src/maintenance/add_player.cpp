@@ -9,7 +9,6 @@
 #include "database/number_text.hpp"
 #include "database/rounding.hpp"
 #include "database/text_value.hpp"
-#include "players/plausible_answers.hpp"
 
 namespace teeward::maintenance {
 
@@ -92,26 +91,20 @@ std::optional<std::int16_t> score_question(session::Context& ctx, const std::str
             continue;
         }
         if (*score == 0) return std::nullopt;
-        if (!players::gross_score_confirmed(ctx.ui, *score)) continue;
         return *score;
     }
 }
 
 // A course rating or slope of one game, without Cancel: empty answers are asked
-// again silently, values below the limit with the invalid-input warning, values
-// outside the usual range confirmed. The default is offered only when accepted.
+// again silently, values below the limit with the invalid-input warning.
 float course_value_question(session::Context& ctx, const std::string& prompt, float default_value,
-                            bool accepted(float), bool confirmed(dialogs::Dialogs&, float)) {
-    const std::string offered = accepted(default_value) ? number_text(default_value) : "";
+                            bool accepted(float)) {
     for (;;) {
-        const std::string answer = ctx.ui.input_box_without_cancel(prompt, offered);
+        const std::string answer = ctx.ui.input_box_without_cancel(prompt, number_text(default_value));
         if (answer.empty()) continue;
         const auto value = database::float_value(database::text_value(answer));
-        if (!value || !accepted(*value)) {
-            ctx.ui.invalid_input();
-        } else if (confirmed(ctx.ui, *value)) {
-            return *value;
-        }
+        if (value && accepted(*value)) return *value;
+        ctx.ui.invalid_input();
     }
 }
 
@@ -152,10 +145,10 @@ void add_player(session::Context& ctx) {
         game.gross = *score;
         game.rating = course_value_question(
             ctx, "Course rating for game" + number_text(k) + " for " + *name + "?",
-            db.default_rating, [](float rating) { return rating >= 1; }, players::course_rating_confirmed);
+            db.default_rating, [](float rating) { return rating >= 1; });
         game.slope = course_value_question(
             ctx, "Course Slope for game" + number_text(k) + " for " + *name + "?",
-            db.default_slope, [](float slope) { return slope > 0; }, players::course_slope_confirmed);
+            db.default_slope, [](float slope) { return slope > 0; });
         game.date = date_question(ctx, *name, k);
         db.game(*slot, k) = std::move(game);
     }

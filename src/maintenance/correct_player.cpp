@@ -1,14 +1,12 @@
 #include "maintenance/correct_player.hpp"
 
 #include <string>
-#include <string_view>
 
 #include "database/date_text.hpp"
 #include "database/number_text.hpp"
 #include "database/typed_score.hpp"
 #include "maintenance/game_line.hpp"
 #include "players/course_spec_questions.hpp"
-#include "players/plausible_answers.hpp"
 #include "session/player_selection.hpp"
 
 namespace teeward::maintenance {
@@ -154,10 +152,7 @@ std::string correction_prompt(const char *what, int number) {
 void correct_date(session::Context &ctx, database::GameRecord &game, int number) {
     const std::string prompt = correction_prompt("date", number);
     for (;;) {
-        // The date as stored is offered and taken back unchanged, whatever its form.
-        const auto answer = ctx.ui.text_input_box(prompt, game.date, [&](std::string_view typed) {
-            return typed == game.date ? std::string() : database::date_refusal(typed);
-        });
+        const auto answer = ctx.ui.text_input_box(prompt, game.date, database::date_refusal);
         if (!answer) return;
         if (!database::correction_date_accepted(*answer)) continue;
         game.date = database::normalise_date(*answer);
@@ -176,7 +171,6 @@ void correct_score(session::Context &ctx, database::GameRecord &game, int number
             ctx.ui.invalid_input();
             continue;
         }
-        if (!players::gross_score_confirmed(ctx.ui, *score)) continue;
         game.gross = *score;
         return;
     }

@@ -58,7 +58,8 @@ void run_menu(session::Context& ctx) {
         }
 
         using enum Choice;
-        const auto choice = static_cast<Choice>(ctx.ui.menu(menu_captions, "File Modification Menu", ""));
+        const auto choice = static_cast<Choice>(ctx.ui.menu(menu_captions, "File Modification Menu", "",
+                                                            dialogs::WayOut::back, static_cast<int>(leave)));
         if ((choice == remove || choice == correct) && ctx.db.highest_player == 0) {
             ctx.ui.error_box("No players in file!");
             continue;

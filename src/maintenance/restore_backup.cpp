@@ -8,6 +8,7 @@
 #include "platform/termination_request.hpp"
 #include "reports/player_block.hpp"
 #include "reports/screen_block.hpp"
+#include "session/read_only.hpp"
 
 namespace teeward::maintenance {
 
@@ -76,6 +77,7 @@ bool show_backup(session::Context& ctx, const database::ScoreDatabase& backup) {
 }  // namespace
 
 void restore_backup(session::Context& ctx) {
+    if (session::refuse_change(ctx)) return;  // a set open read-only: its holder restores
     std::vector<database::BackupSummary> backups;
     try {
         backups = ctx.backups.list();

@@ -85,7 +85,10 @@ std::optional<std::vector<RecordEntry>> parse_record(std::string_view bytes) {
         const auto check = in.next();
         if (!temporary || !target || !check) return std::nullopt;
         if (!plain_name(*temporary) || !parse_temporary_name(*temporary)) return std::nullopt;
-        if (!plain_name(*target) || parse_temporary_name(*target) || record_base(*target)) return std::nullopt;
+        if (!plain_name(*target) || parse_temporary_name(*target) || record_base(*target) ||
+            is_lock_name(*target)) {
+            return std::nullopt;
+        }
         const std::size_t blank = check->find(' ');
         if (blank == std::string_view::npos || check->size() - blank - 1 != 8) return std::nullopt;
         const auto size = number<std::uint64_t>(check->substr(0, blank), 10);

@@ -89,28 +89,19 @@ void finish(CommitSteps& steps, const Interrupted& commit, std::string_view base
     steps.sync_folder(base_path);
 }
 
-bool needed_by_record(std::string_view target, const std::vector<std::string_view>& record_bases) {
-    return std::ranges::any_of(record_bases, [&](std::string_view base) {
-        return target.size() > base.size() && target[base.size()] == '.' &&
-               same_name(target.substr(0, base.size()), base);
-    });
+// Whether target (a temporary file's) is a file of the set of base name base or its record.
+bool of_set(std::string_view target, std::string_view base) {
+    return (target.size() > base.size() && target[base.size()] == '.' && same_name(target.substr(0, base.size()), base)) ||
+           same_name(target, record_name(base));
 }
 
-// The temporary files that no process will ever rename or remove. Those of a set
-// whose record is still there (another set, not loaded yet) wait for its recovery.
-void remove_abandoned(CommitSteps& steps, std::string_view base_path) {
-    const std::vector<std::string> names = steps.hidden_names(base_path);
-    std::vector<std::string_view> record_bases;
-    for (const std::string& name : names) {
-        if (const auto base = record_base(name)) record_bases.push_back(*base);
-    }
-    const std::string_view folder = split_path(base_path).first;
-    for (const std::string& name : names) {
+void remove_left_over(CommitSteps& steps, std::string_view base_path) {
+    const auto [folder, base] = split_path(base_path);
+    for (const std::string& name : steps.hidden_names(base_path)) {
         const auto temporary = parse_temporary_name(name);
-        if (!temporary || needed_by_record(temporary->target, record_bases)) continue;
-        const std::string path = in_folder(folder, name);
+        if (!temporary || !of_set(temporary->target, base)) continue;
         try {
-            if (steps.abandoned(path, temporary->writer)) steps.remove(path);
+            steps.remove(in_folder(folder, name));
         } catch (const IoError&) {
             // A folder that may not be written keeps them until a later start; the
             // set can still be read.
@@ -160,7 +151,7 @@ void commit_files(CommitSteps& steps, std::string_view base_path, const std::vec
 
 void recover_files(CommitSteps& steps, std::string_view base_path) {
     if (const auto interrupted = find_interrupted(steps, base_path)) finish(steps, *interrupted, base_path);
-    remove_abandoned(steps, base_path);
+    remove_left_over(steps, base_path);
 }
 
 std::optional<std::string> pending_content(CommitSteps& steps, std::string_view base_path, std::string_view path) {

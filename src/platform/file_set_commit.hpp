@@ -39,9 +39,6 @@ public:
     // The names beginning with "." of the files in the folder of path; none when
     // the folder does not exist.
     virtual std::vector<std::string> hidden_names(std::string_view path) = 0;
-    // True when the temporary file at path, written by the process writer, is left
-    // over: nothing will ever rename or remove it.
-    virtual bool abandoned(std::string_view path, long writer) = 0;
 };
 
 // Replaces the files, which lie in the folder of base_path, as one unit; the record
@@ -50,9 +47,11 @@ public:
 void commit_files(CommitSteps& steps, std::string_view base_path, const std::vector<NewFile>& files);
 
 // Finishes the commit of base_path that a crash interrupted, if any, then removes the
-// abandoned temporary files of the folder that no commit record still needs. A
-// record that is damaged, or whose files can be neither all new nor all old, is
-// refused with the damaged-file code and left as it is.
+// set's left-over temporary files (of its files and of its record). Only for the
+// program that holds the set: no other program saves it then, so every one is left
+// over, whichever process or computer wrote it. Another set's files in the folder
+// wait for that set's holder. A record that is damaged, or whose files can be
+// neither all new nor all old, is refused with the damaged-file code and left as it is.
 void recover_files(CommitSteps& steps, std::string_view base_path);
 
 // The new content that the interrupted commit of base_path holds for path and that

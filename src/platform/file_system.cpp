@@ -24,6 +24,10 @@ private:
 
 }  // namespace
 
+SetHold FileSystem::hold_set(std::string_view) { return {std::make_unique<SetGuard>(), std::nullopt}; }
+
+std::unique_ptr<SetGuard> FileSystem::stay_commits(std::string_view) { return std::make_unique<SetGuard>(); }
+
 std::unique_ptr<ByteSource> source_of(std::string bytes) { return std::make_unique<HeldBytes>(std::move(bytes)); }
 
 std::unique_ptr<ByteSource> FileSystem::open_file(std::string_view path) { return source_of(read_file(path)); }

@@ -6,9 +6,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/set_lock.hpp"
 
 namespace teeward::platform {
 
@@ -21,10 +24,33 @@ public:
     virtual std::size_t read(char* into, std::size_t most) = 0;
 };
 
+// The largest file the program reads: the largest set the tables hold is some
+// 16,000 games of four lines and as many names, under 24 MB even at 256 bytes a
+// line (longer than any line the program writes). A larger file is refused
+// unread (IoError file_too_large), as is anything that is not a regular file
+// (not_regular_file).
+inline constexpr std::uintmax_t largest_data_file = std::uintmax_t{32} << 20;
+
 // A file and the bytes that are to replace it.
 struct NewFile {
     std::string path;
     std::string bytes;
+};
+
+// A program's hold on a data file set, or a reader's stay of the set's commits
+// (set_lock.hpp): in force while it lives.
+class SetGuard {
+public:
+    virtual ~SetGuard() = default;
+    // For a reader's stay: false when a commit may have run while it lived, so that
+    // what was read may be a mix (a set that had no lock file, read without a lock,
+    // has one now); read again.
+    virtual bool undisturbed() { return true; }
+};
+
+struct SetHold {
+    std::unique_ptr<SetGuard> guard;   // none when another program holds the set
+    std::optional<LockHolder> holder;  // that program, when its lock file says
 };
 
 class FileSystem {
@@ -63,12 +89,22 @@ public:
     // files or all new ones (see file_set_commit.hpp).
     virtual void replace_files(std::string_view base_path, const std::vector<NewFile>& files) = 0;
     // Finishes a replacement of base_path that a crash interrupted, then removes the
-    // program's abandoned temporary files in its folder. Nothing to do in a folder
-    // that does not exist.
+    // set's left-over temporary files. Only for the program that holds the set
+    // (hold_set), as no other program's save can be under way then. Nothing to do
+    // in a folder that does not exist.
     virtual void recover_files(std::string_view base_path) = 0;
     // A file as recover_files(base_path) would leave it, changing nothing: for
     // readers that must not write.
     virtual std::string read_recovered(std::string_view base_path, std::string_view path) = 0;
+
+    // Holds the set of base_path for changes while the guard lives, or tells who
+    // holds it. Where the file system gives no lock, the set is held without one.
+    // The default is for a file system that one program alone uses.
+    virtual SetHold hold_set(std::string_view base_path);
+    // Keeps every commit of the set of base_path (and the finishing of an
+    // interrupted one) waiting while the guard lives, so that a reader reads one
+    // whole set; it waits itself for a commit that is running.
+    virtual std::unique_ptr<SetGuard> stay_commits(std::string_view base_path);
 
     // The bytes of read_file and of read_recovered as a source, failing as they
     // fail, at the latest when the piece that cannot be read is asked for. Unless a

@@ -10,6 +10,7 @@ namespace {
 
 constexpr std::string_view temporary_end = ".tmp";
 constexpr std::string_view record_end = ".commit";
+constexpr std::string_view lock_end = ".lock";
 
 bool ends_with(std::string_view text, std::string_view end) {
     return text.size() >= end.size() && same_name(text.substr(text.size() - end.size()), end);
@@ -59,6 +60,16 @@ std::optional<std::string_view> record_base(std::string_view name) {
         return std::nullopt;
     }
     return name.substr(1, name.size() - 1 - record_end.size());
+}
+
+std::string lock_name(std::string_view base_name) { return "." + std::string(base_name) + std::string(lock_end); }
+
+std::string commit_lock_name(std::string_view base_name) {
+    return "." + std::string(base_name) + std::string(record_end) + std::string(lock_end);
+}
+
+bool is_lock_name(std::string_view name) {
+    return name.starts_with('.') && ends_with(name, lock_end) && name.size() > 1 + lock_end.size();
 }
 
 std::pair<std::string_view, std::string_view> split_path(std::string_view path) {

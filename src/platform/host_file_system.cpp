@@ -6,8 +6,12 @@
 //   case (the first by name when several match). New names are created as given.
 // - Writing a file that exists under another case (golf.scr for GOLF.SCR) replaces
 //   that file, which keeps its name: there is never a second file of the same name.
-// - A replaced file keeps its permissions; a file that may not be written is refused
-//   (permission denied) even though its folder would allow the replacement.
+// - A replaced file keeps its permissions, and its owner and group where this
+//   process may give them; a file that may not be written is refused (permission
+//   denied) even though its folder would allow the replacement.
+// - Only regular files are read or replaced: a pipe, a device (or a link to one)
+//   or a folder in a data file's place is refused, as is a file larger than the
+//   largest set (largest_data_file), with the codes of their own.
 // - A missing file is "file not found" when its folder exists and "path not found"
 //   when it does not.
 // - Listing a folder that does not exist gives no names, as an empty folder does.
@@ -16,9 +20,8 @@
 //   all its renames.
 // - Files replaced together (replace_files) are replaced in their own folder: a
 //   symbolic link among them becomes a file, where write_file writes through it.
-// - A temporary file is abandoned when its writer's process no longer runs (or is
-//   this one, which recovers only between its own commits), or when it is older
-//   than an hour, whose process id may have been given to another process since.
+// - A set's lock files (set_lock.hpp) lie beside its files; a commit, and the
+//   finishing of an interrupted one, waits for the readers that stay its commits.
 // - The files written for the user (write_host_files) let go of the files they
 //   replace on threads of their own, where freeing a file's blocks waits for the disk.
 #include <fcntl.h>
@@ -28,6 +31,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <condition_variable>
+#include <cstring>
 #include <csignal>
 #include <ctime>
 #include <deque>
@@ -47,6 +51,7 @@
 #include "platform/hidden_names.hpp"
 #include "platform/host_file_system.hpp"
 #include "platform/io_error.hpp"
+#include "platform/set_lock_guards.hpp"
 
 namespace teeward::platform {
 
@@ -69,10 +74,42 @@ bool is_folder(const fs::path& path) {
     return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-[[noreturn]] void fail(int errno_value, std::string_view program_path, const fs::path& host) {
+// The error with the system's own words for the error log: the operation, the host
+// path and the message of errno.
+[[noreturn]] void fail(int errno_value, std::string_view program_path, const fs::path& host,
+                       std::string_view operation) {
     std::int16_t code = error_code_for(errno_value);
     if (errno_value == ENOENT && !is_folder(folder_of(host))) code = code::path_not_found;
-    throw IoError(code, std::string(program_path));
+    throw IoError(code, std::string(program_path),
+                  std::string(operation) + " " + host.string() + ": " + std::strerror(errno_value));
+}
+
+// A file of the program that may be read: a regular file no larger than
+// largest_data_file (a folder is refused as path/file access, as ever). Opened
+// without waiting (a pipe with no writer would wait for ever) and checked on the
+// open file itself, so that nothing can take its place between the check and the
+// reading. Not open, with errno ENOENT or ENOTDIR, when it is missing; any other
+// failure throws.
+Descriptor open_data_file(const fs::path& file, std::string_view program_path) {
+    Descriptor fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (fd.get() < 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return fd;
+        fail(errno, program_path, file, "open");
+    }
+    struct stat info {};
+    if (::fstat(fd.get(), &info) != 0) fail(errno, program_path, file, "stat");
+    if (S_ISDIR(info.st_mode)) fail(EISDIR, program_path, file, "read");
+    if (!S_ISREG(info.st_mode)) {
+        throw IoError(code::not_regular_file, std::string(program_path),
+                      "open " + file.string() + ": not a regular file");
+    }
+    if (static_cast<std::uintmax_t>(info.st_size) > largest_data_file) {
+        throw IoError(code::file_too_large, std::string(program_path),
+                      "open " + file.string() + ": " + std::to_string(info.st_size) + " bytes");
+    }
+    const int flags = ::fcntl(fd.get(), F_GETFL);
+    if (flags < 0 || ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK) != 0) fail(errno, program_path, file, "open");
+    return fd;
 }
 
 // The entry of the folder whose name equals this one without regard to case.
@@ -132,7 +169,7 @@ public:
             path_ = folder_of(target) / name_;
             fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
             if (fd_ >= 0) return;
-            if (errno != EEXIST) fail(errno, program_path, target);
+            if (errno != EEXIST) fail(errno, program_path, target, "create");
         }
     }
     Replacement(const Replacement&) = delete;
@@ -170,19 +207,27 @@ private:
     bool kept_ = false;
 };
 
-// What a replacement keeps of the file it replaces.
+// What a replacement keeps of the file it replaces: its owner and permissions.
 struct OldFile {
     bool exists = false;
     mode_t mode = 0;
+    uid_t owner = 0;
+    gid_t group = 0;
 };
 
-// Refuses a file that may not be replaced: a folder, or a file that may not be written.
+// Refuses a file that may not be replaced: a folder, anything else that is not a
+// regular file (a link to a device is never written through), or a file that may
+// not be written.
 OldFile check_replaceable(const fs::path& target, std::string_view program_path) {
     struct stat old {};
     if (::stat(target.c_str(), &old) != 0) return {};
-    if (S_ISDIR(old.st_mode)) fail(EISDIR, program_path, target);
-    if (::access(target.c_str(), W_OK) != 0) fail(errno, program_path, target);
-    return {true, old.st_mode};
+    if (S_ISDIR(old.st_mode)) fail(EISDIR, program_path, target, "replace");
+    if (!S_ISREG(old.st_mode)) {
+        throw IoError(code::not_regular_file, std::string(program_path),
+                      "replace " + target.string() + ": not a regular file");
+    }
+    if (::access(target.c_str(), W_OK) != 0) fail(errno, program_path, target, "replace");
+    return {true, old.st_mode, old.st_uid, old.st_gid};
 }
 
 // A file about to be replaced, held open by a path descriptor (which asks no
@@ -210,9 +255,9 @@ private:
 OldFile check_held(const HeldFile& held, const fs::path& target, std::string_view program_path) {
     struct stat old {};
     if (held.fd() < 0 || ::fstat(held.fd(), &old) != 0) return {};
-    if (S_ISDIR(old.st_mode)) fail(EISDIR, program_path, target);
-    if (::access(target.c_str(), W_OK) != 0) fail(errno, program_path, target);
-    return {true, old.st_mode};
+    if (S_ISDIR(old.st_mode)) fail(EISDIR, program_path, target, "replace");
+    if (::access(target.c_str(), W_OK) != 0) fail(errno, program_path, target, "replace");
+    return {true, old.st_mode, old.st_uid, old.st_gid};
 }
 
 // Closes the descriptors of replaced files on a few threads of its own, so that the
@@ -283,9 +328,23 @@ private:
 // faster.
 constexpr unsigned closing_threads = 2;
 
-// The whole new content, with the old file's permissions, on the disk; 0 or an errno value.
+// The new file gets the old one's owner and group where this process may give
+// them (a save as root leaves the files to their owner); elsewhere it is this
+// process's, as any new file is. The owner first: a change of owner clears the
+// set-id bits that the permissions then give back.
+void keep_owner(const Replacement& replacement, const OldFile& old) {
+    struct stat now {};
+    if (::fstat(replacement.fd(), &now) != 0 || (now.st_uid == old.owner && now.st_gid == old.group)) return;
+    if (::fchown(replacement.fd(), old.owner, old.group) != 0) {
+        (void)::fchown(replacement.fd(), static_cast<uid_t>(-1), old.group);  // a group of one's own, at least
+    }
+}
+
+// The whole new content, with the old file's owner and permissions, on the disk;
+// 0 or an errno value.
 int fill(const Replacement& replacement, std::string_view bytes, const OldFile& old) {
     int error = write_all(replacement.fd(), bytes);
+    if (error == 0 && old.exists) keep_owner(replacement, old);
     if (error == 0 && old.exists && ::fchmod(replacement.fd(), old.mode & 07777) != 0) error = errno;
     if (error == 0 && ::fsync(replacement.fd()) != 0) error = errno;
     return error;
@@ -316,9 +375,12 @@ std::string read_all(Descriptor& fd, std::string_view program_path, const fs::pa
             if (got == 0) break;
             if (got < 0) {
                 if (errno == EINTR) continue;
-                fail(errno, program_path, file);
+                fail(errno, program_path, file, "read");
             }
             used += static_cast<std::size_t>(got);
+            if (used > largest_data_file) {  // grown since it was opened
+                throw IoError(code::file_too_large, std::string(program_path), "read " + file.string());
+            }
         }
         bytes.resize(used);
     } catch (const std::bad_alloc&) {
@@ -326,7 +388,7 @@ std::string read_all(Descriptor& fd, std::string_view program_path, const fs::pa
     } catch (const std::length_error&) {
         throw IoError(code::out_of_memory, std::string(program_path));
     }
-    if (int error = fd.close()) fail(error, program_path, file);
+    if (int error = fd.close()) fail(error, program_path, file, "close");
     return bytes;
 }
 
@@ -334,18 +396,24 @@ std::string read_all(Descriptor& fd, std::string_view program_path, const fs::pa
 class HostSource final : public ByteSource {
 public:
     HostSource(std::string_view program_path, fs::path file)
-        : path_(program_path), file_(std::move(file)), fd_(::open(file_.c_str(), O_RDONLY | O_CLOEXEC)) {
-        if (fd_.get() < 0) fail(errno, path_, file_);
+        : path_(program_path), file_(std::move(file)), fd_(open_data_file(file_, path_)) {
+        if (fd_.get() < 0) fail(errno, path_, file_, "open");
     }
 
     std::size_t read(char* into, std::size_t most) override {
         while (fd_.is_open()) {
             const ssize_t got = ::read(fd_.get(), into, most);
-            if (got > 0) return static_cast<std::size_t>(got);
+            if (got > 0) {
+                taken_ += static_cast<std::uintmax_t>(got);
+                if (taken_ > largest_data_file) {  // grown since it was opened
+                    throw IoError(code::file_too_large, path_, "read " + file_.string());
+                }
+                return static_cast<std::size_t>(got);
+            }
             if (got == 0) {
-                if (int error = fd_.close()) fail(error, path_, file_);
+                if (int error = fd_.close()) fail(error, path_, file_, "close");
             } else if (errno != EINTR) {
-                fail(errno, path_, file_);
+                fail(errno, path_, file_, "read");
             }
         }
         return 0;
@@ -355,30 +423,40 @@ private:
     std::string path_;
     fs::path file_;
     Descriptor fd_;
+    std::uintmax_t taken_ = 0;
 };
 
 // Renames without flushing the folder; the target's host path.
 fs::path move_entry(std::string_view from, std::string_view to) {
     fs::path source = locate(from);
-    if (!entry_exists(source)) fail(ENOENT, from, source);
+    if (!entry_exists(source)) fail(ENOENT, from, source, "rename");
     fs::path target = locate(to);
-    if (::rename(source.c_str(), target.c_str()) != 0) fail(errno, to, target);
+    if (::rename(source.c_str(), target.c_str()) != 0) fail(errno, to, target, "rename");
     return target;
 }
 
 void remove_entry(std::string_view path) {
     fs::path file = locate(path);
-    if (::unlink(file.c_str()) != 0) fail(errno, path, file);
+    if (::unlink(file.c_str()) != 0) fail(errno, path, file, "remove");
 }
 
-constexpr std::time_t abandoned_after_seconds = 60 * 60;
+// The host paths of the lock files of the set of base_path.
+SetLockFiles lock_files_of(std::string_view base_path) {
+    const fs::path folder = folder_at(base_path);
+    const std::string_view name = split_path(base_path).second;
+    return {folder / lock_name(name), folder / commit_lock_name(name)};
+}
+
+// A temporary folder of a backup whose writer may still run is left over only after
+// an hour: its process id may have been given to another process since.
+constexpr std::time_t left_over_after_seconds = 60 * 60;
 
 bool left_over_entry(std::string_view path, long writer) {
     if (writer == ::getpid() || writer > std::numeric_limits<pid_t>::max()) return true;
     if (::kill(static_cast<pid_t>(writer), 0) != 0 && errno == ESRCH) return true;
     const fs::path file = locate(path);
     struct stat info {};
-    return ::lstat(file.c_str(), &info) == 0 && std::time(nullptr) - info.st_mtime > abandoned_after_seconds;
+    return ::lstat(file.c_str(), &info) == 0 && std::time(nullptr) - info.st_mtime > left_over_after_seconds;
 }
 
 // The steps of a commit of several files (file_set_commit.hpp) on this machine.
@@ -390,7 +468,7 @@ public:
         Replacement replacement(target, path);
         int error = fill(replacement, bytes, old);
         if (error == 0) error = replacement.close_and_keep();
-        if (error != 0) fail(error, path, target);
+        if (error != 0) fail(error, path, target, "write");
         return std::string(split_path(path).first) + replacement.name();
     }
 
@@ -398,18 +476,15 @@ public:
 
     void sync_folder(std::string_view path) override {
         const fs::path folder = folder_at(path);
-        if (int error = flush_folder(folder)) fail(error, path, folder);
+        if (int error = flush_folder(folder)) fail(error, path, folder, "flush folder");
     }
 
     void remove(std::string_view path) override { remove_entry(path); }
 
     std::optional<std::string> read_if_exists(std::string_view path) override {
         const fs::path file = locate(path);
-        Descriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
-        if (fd.get() < 0) {
-            if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
-            fail(errno, path, file);
-        }
+        Descriptor fd = open_data_file(file, path);
+        if (fd.get() < 0) return std::nullopt;
         return read_all(fd, path, file);
     }
 
@@ -424,19 +499,17 @@ public:
             std::error_code kind_error;
             if (name.starts_with('.') && it->is_regular_file(kind_error)) names.push_back(std::move(name));
         }
-        if (error) fail(error.value(), path, folder);
+        if (error) fail(error.value(), path, folder, "list");
         return names;
     }
-
-    bool abandoned(std::string_view path, long writer) override { return left_over_entry(path, writer); }
 };
 
 class HostFileSystem final : public FileSystem {
 public:
     std::string read_file(std::string_view path) override {
         fs::path file = locate(path);
-        Descriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
-        if (fd.get() < 0) fail(errno, path, file);
+        Descriptor fd = open_data_file(file, path);
+        if (fd.get() < 0) fail(errno, path, file, "open");
         return read_all(fd, path, file);
     }
 
@@ -454,16 +527,22 @@ public:
         int error = fill(replacement, bytes, old);
         if (error == 0) error = replacement.close_and_place(target);
         if (error == 0) error = flush_folder(folder_of(target));
-        if (error != 0) fail(error, path, target);
+        if (error != 0) fail(error, path, target, "write");
     }
 
     std::uintmax_t size_creating(std::string_view path) override {
         fs::path file = locate(path);
-        Descriptor fd(::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666));
-        if (fd.get() < 0) fail(errno, path, file);
+        Descriptor fd(::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666));
+        if (fd.get() < 0 && errno == ENXIO) {  // a pipe that nobody reads
+            throw IoError(code::not_regular_file, std::string(path), "open " + file.string() + ": not a regular file");
+        }
+        if (fd.get() < 0) fail(errno, path, file, "open");
         struct stat info {};
-        if (::fstat(fd.get(), &info) != 0) fail(errno, path, file);
-        if (int error = fd.close()) fail(error, path, file);
+        if (::fstat(fd.get(), &info) != 0) fail(errno, path, file, "stat");
+        if (!S_ISREG(info.st_mode)) {
+            throw IoError(code::not_regular_file, std::string(path), "open " + file.string() + ": not a regular file");
+        }
+        if (int error = fd.close()) fail(error, path, file, "close");
         return static_cast<std::uintmax_t>(info.st_size);
     }
 
@@ -472,7 +551,7 @@ public:
         struct stat info {};
         if (::stat(entry.c_str(), &info) == 0) return true;
         if (errno == ENOENT || errno == ENOTDIR) return false;
-        fail(errno, path, entry);
+        fail(errno, path, entry, "stat");
     }
 
     bool is_directory(std::string_view path) override {
@@ -480,19 +559,19 @@ public:
         struct stat info {};
         if (::stat(entry.c_str(), &info) == 0) return S_ISDIR(info.st_mode);
         if (errno == ENOENT || errno == ENOTDIR) return false;
-        fail(errno, path, entry);
+        fail(errno, path, entry, "stat");
     }
 
     void make_directory(std::string_view path) override {
         fs::path folder = locate(path);
-        if (::mkdir(folder.c_str(), 0777) != 0) fail(errno, path, folder);
+        if (::mkdir(folder.c_str(), 0777) != 0) fail(errno, path, folder, "make folder");
     }
 
     void remove_file(std::string_view path) override { remove_entry(path); }
 
     void rename_file(std::string_view from, std::string_view to) override {
         const fs::path target = move_entry(from, to);
-        if (int error = flush_folder(folder_of(target))) fail(error, to, target);
+        if (int error = flush_folder(folder_of(target))) fail(error, to, target, "flush folder");
     }
 
     std::vector<std::string> list(std::string_view pattern) override {
@@ -512,7 +591,7 @@ public:
             std::error_code kind_error;
             if (matches_pattern(name, name_pattern) && it->is_regular_file(kind_error)) names.push_back(std::move(name));
         }
-        if (error) fail(error.value(), pattern, folder);
+        if (error) fail(error.value(), pattern, folder, "list");
         std::ranges::sort(names, name_before);
         return names;
     }
@@ -527,14 +606,14 @@ public:
             std::error_code kind_error;
             if (it->is_directory(kind_error)) names.push_back(it->path().filename().string());
         }
-        if (error) fail(error.value(), folder_text, folder);
+        if (error) fail(error.value(), folder_text, folder, "list");
         std::ranges::sort(names, name_before);
         return names;
     }
 
     void remove_folder(std::string_view path) override {
         const fs::path folder = locate(path);
-        if (::rmdir(folder.c_str()) != 0) fail(errno, path, folder);
+        if (::rmdir(folder.c_str()) != 0) fail(errno, path, folder, "remove");
     }
 
     long process_id() override { return static_cast<long>(::getpid()); }
@@ -542,10 +621,26 @@ public:
     bool left_over(std::string_view path, long writer) override { return left_over_entry(path, writer); }
 
     void replace_files(std::string_view base_path, const std::vector<NewFile>& files) override {
+        const auto committing = commit_at(lock_files_of(base_path));
         commit_files(steps_, base_path, files);
     }
 
-    void recover_files(std::string_view base_path) override { platform::recover_files(steps_, base_path); }
+    void recover_files(std::string_view base_path) override {
+        const auto committing = commit_at(lock_files_of(base_path));
+        platform::recover_files(steps_, base_path);
+    }
+
+    SetHold hold_set(std::string_view base_path) override {
+        try {
+            return hold_set_at(lock_files_of(base_path));
+        } catch (const IoError&) {
+            return FileSystem::hold_set(base_path);  // a path the load will refuse, naming its file
+        }
+    }
+
+    std::unique_ptr<SetGuard> stay_commits(std::string_view base_path) override {
+        return stay_at(lock_files_of(base_path));
+    }
 
     std::string read_recovered(std::string_view base_path, std::string_view path) override {
         if (auto pending = pending_content(steps_, base_path, path)) return std::move(*pending);
@@ -578,7 +673,7 @@ void write_host_files(const std::filesystem::path& folder, const std::vector<New
         int error = write_all(replacement.fd(), file.bytes);
         if (error == 0 && old.exists && ::fchmod(replacement.fd(), old.mode & 07777) != 0) error = errno;
         if (error == 0) error = replacement.close_and_place(target);
-        if (error != 0) fail(error, target.string(), target);
+        if (error != 0) fail(error, target.string(), target, "write");
         closer.close_later(held.release());
     }
 }

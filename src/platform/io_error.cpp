@@ -21,6 +21,8 @@ std::string_view error_condition(std::int16_t value, std::string_view otherwise)
         case c::path_file_access: return "path or file access error";
         case c::path_not_found: return "path not found";
         case c::disk_full: return "the disk is full";
+        case c::not_regular_file: return "not a regular file (a pipe, a device or a folder)";
+        case c::file_too_large: return "larger than the largest set";
         default: return otherwise;
     }
 }

@@ -29,21 +29,32 @@ inline constexpr std::int16_t disk_not_ready = 71;
 inline constexpr std::int16_t disk_medium = 72;
 inline constexpr std::int16_t path_file_access = 75;
 inline constexpr std::int16_t path_not_found = 76;
+// A data file that is not a regular file (a pipe, a device, a folder), which is
+// never read: a pipe would wait for ever, a device never end.
+inline constexpr std::int16_t not_regular_file = 90;
+// A data file larger than the largest set the tables can hold: damaged, or not a
+// file of the set at all; it is not read into memory.
+inline constexpr std::int16_t file_too_large = 91;
 }  // namespace code
 
 class IoError : public std::runtime_error {
 public:
-    IoError(std::int16_t code, std::string path)
+    // detail: what the system said, for the error log ("rename /data/GOLF.SCR:
+    // No such file or directory"); empty when the program itself found the fault.
+    IoError(std::int16_t code, std::string path, std::string detail = {})
         : std::runtime_error("error " + std::to_string(code) + (path.empty() ? "" : " on " + path)),
           code_(code),
-          path_(std::move(path)) {}
+          path_(std::move(path)),
+          detail_(std::move(detail)) {}
     std::int16_t code() const { return code_; }
     // The program path of the failing file, empty when no file is concerned.
     const std::string& path() const { return path_; }
+    const std::string& detail() const { return detail_; }
 
 private:
     std::int16_t code_;
     std::string path_;
+    std::string detail_;
 };
 
 // Throws IoError from the program itself. A module (a dialog service) throws its

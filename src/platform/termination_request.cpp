@@ -8,12 +8,14 @@ namespace teeward::platform {
 namespace {
 
 volatile std::sig_atomic_t requested = 0;
+bool caught = false;
 
 extern "C" void note_request(int signal) { requested = signal; }
 
 }  // namespace
 
 void catch_termination_requests() {
+    caught = true;
 #ifdef SIGHUP
     struct sigaction action {};
     action.sa_handler = note_request;
@@ -25,6 +27,8 @@ void catch_termination_requests() {
     std::signal(SIGTERM, note_request);
 #endif
 }
+
+bool termination_requests_caught() { return caught; }
 
 int termination_request() { return requested; }
 

@@ -13,6 +13,10 @@ struct TerminationRequested {
 // Installs the handlers; each signal restarts the system call it interrupts, so a
 // read or write in progress is not broken off, and is noticed at the next wait.
 void catch_termination_requests();
+// Whether they are: a service that installs handlers of its own for the signals
+// that end a program (the terminal's, which gives the terminal back first) leaves
+// these two to the program's, installing them again after its own.
+bool termination_requests_caught();
 // The signal that asked the program to end, 0 while none has.
 int termination_request();
 // Throws TerminationRequested when a request has come.

@@ -1,8 +1,6 @@
 #pragma once
 // The course rating and course slope of one game, asked without Cancel; a rating
-// of 0 or a slope of 0 or less gives the invalid-input warning and is asked again,
-// and one outside the usual range is confirmed first (players/plausible_answers.hpp).
-// The set's default is offered only when the question would take it.
+// of 0 or a slope of 0 or less gives the invalid-input warning and is asked again.
 #include "session/context.hpp"
 
 namespace teeward::players {

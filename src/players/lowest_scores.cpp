@@ -4,6 +4,7 @@
 #include "database/season.hpp"
 #include "platform/system_date.hpp"
 #include "players/players_menu.hpp"
+#include "session/read_only.hpp"
 
 namespace teeward::players {
 
@@ -30,7 +31,7 @@ void lowest_scores(session::Context& ctx) {
         question += record_lines("Lowest gross score today is", db, db.today_gross) +
                     record_lines("Lowest net score today is", db, db.today_net);
     }
-    if (!ctx.ui.yes_no(question + "Do you want to reset low scores")) return;
+    if (!ctx.ui.yes_no(question + "Do you want to reset low scores") || session::refuse_change(ctx)) return;
 
     // The holders stay; the mark hides them everywhere. The new season's start is
     // saved with the records, in the same commit, so no recompute brings them back.

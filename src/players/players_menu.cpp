@@ -8,6 +8,7 @@
 #include "players/score_entry.hpp"
 #include "reports/player_report.hpp"
 #include "session/player_selection.hpp"
+#include "session/read_only.hpp"
 
 namespace teeward::players {
 
@@ -81,6 +82,7 @@ void players_menu(session::Context& ctx) {
     for (;;) {
         const dialogs::ControlId command = menu_command(ctx);
         if (command == quit_id) return;
+        if (command == add_score_id && session::refuse_change(ctx)) continue;
 
         const session::Selection selection = session::select_player(ctx.ui, ctx.db, session::usual_prompt, false);
         if (selection.cancelled() || selection.slot < 1) continue;

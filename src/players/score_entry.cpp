@@ -10,7 +10,6 @@
 #include "database/typed_score.hpp"
 #include "handicap/handicap.hpp"
 #include "players/course_spec_questions.hpp"
-#include "players/plausible_answers.hpp"
 
 namespace teeward::players {
 
@@ -26,10 +25,7 @@ std::optional<std::int16_t> ask_score(dialogs::Dialogs& ui, const std::string& n
         const std::optional<std::string> answer = ui.input_box(prompt, "");
         if (!answer) return std::nullopt;
         if (answer->empty()) continue;
-        if (const auto score = database::typed_score(*answer)) {
-            if (gross_score_confirmed(ui, *score)) return score;
-            continue;
-        }
+        if (const auto score = database::typed_score(*answer)) return score;
         ui.invalid_input();
     }
 }
@@ -37,7 +33,7 @@ std::optional<std::int16_t> ask_score(dialogs::Dialogs& ui, const std::string& n
 // The date as typed; today's date is offered and always accepted.
 std::string ask_date(dialogs::Dialogs& ui, const std::string& prompt, const std::string& today) {
     for (;;) {
-        std::string answer = ui.text_input_box_without_cancel(prompt, today, database::score_entry_date_refusal);
+        std::string answer = ui.text_input_box_without_cancel(prompt, today, database::date_refusal);
         if (answer.empty()) continue;
         if (database::score_entry_date_accepted(answer)) return answer;
         ui.invalid_input();

@@ -1,9 +1,14 @@
 #include "reports/explanation_text.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
+#include <cstdio>
+#include <vector>
 
 #include "database/number_text.hpp"
-#include "reports/exact_number.hpp"
+#include "handicap/handicap.hpp"
+#include "reports/explanation_words.hpp"
 #include "reports/number_forms.hpp"
 #include "reports/text_table.hpp"
 
@@ -13,153 +18,214 @@ namespace {
 using database::number_text;
 using database::trimmed_number_text;
 using handicap::IndexWorking;
+using namespace explanation_words;
 
-std::string games(int count) { return std::to_string(count) + (count == 1 ? " game" : " games"); }
+// The width the sentences are wrapped to: the table's, and what the window's view
+// shows in an 80-column terminal without wrapping again.
+constexpr std::size_t line_width = 70;
 
-std::string game_name(const database::ScoreDatabase& db, int slot, int number) {
-    return "game " + std::to_string(number) + " (" + db.game(slot, number).date + ")";
+// The value to so many decimals, as the report rounds it; never "-0.0".
+std::string fixed(double value, int decimals) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    std::string out = text;
+    if (out.starts_with('-') && out.find_first_not_of("-0.") == std::string::npos) out.erase(0, 1);
+    return out;
 }
 
-// What the index is for: the game after game K.
-std::string wanted_game(const handicap::Explanation& e) {
-    return e.after_game == e.stored_games ? "the next game" : "game " + std::to_string(e.after_game + 1);
+std::string tenths(double value) { return fixed(value, 1); }
+std::string hundredths(double value) { return fixed(value, 2); }
+
+// A percentage of a fraction held as a float: 0.8 is "80", 0.85 "85", 0.333 "33.3".
+std::string percentage(float fraction) {
+    std::string text = fixed(100.0 * static_cast<double>(fraction), 1);
+    if (text.ends_with(".0")) text.resize(text.size() - 2);
+    return text;
 }
 
-// The run of game counts that count as many differentials as n does, read from
-// the engine's own rule: "with fewer than 5 games", "with 7 or 8 games", "with 17
-// games", "with 20 games or more" (from the window's size on the count stays).
-std::string counted_rule(int n, int counted) {
-    using handicap::counted_differentials;
-    constexpr int window = IndexWorking::window_room;
-    int low = n < window ? n : window;
-    while (low > 0 && counted_differentials(low - 1) == counted) --low;
-    int high = low;
-    while (high < window && counted_differentials(high + 1) == counted) ++high;
-    if (low == 0) return "with fewer than " + games(high + 1);
-    if (high == window) return "with " + games(low) + " or more";
-    if (high == low) return "with " + games(low);
-    return "with " + std::to_string(low) + (high == low + 1 ? " or " : " to ") + games(high);
+// A value that is a whole number of tenths or hundredths, with no zeros at its end:
+// 12.8, 12, 10.2.
+std::string short_hundredths(double value) {
+    std::string text = hundredths(value);
+    while (text.ends_with('0')) text.pop_back();
+    if (text.ends_with('.')) text.pop_back();
+    return text;
+}
+
+// A blank that the wrapping keeps, inside a sum such as "113 x 15.2 / 113"; no text
+// of the set holds it (they refuse control characters).
+constexpr char kept_blank = '\x1f';
+
+// The text with its blanks kept: "113 x 15.2" stays on one line.
+std::string together(std::string text) {
+    std::replace(text.begin(), text.end(), ' ', kept_blank);
+    return text;
+}
+
+// The sentences wrapped at blanks to line_width, ended by "\n".
+void paragraph(std::string& text, const std::string& sentences) {
+    const std::size_t start = text.size();
+    std::size_t line_start = start;
+    std::size_t at = 0;
+    while (at < sentences.size()) {
+        std::size_t end = sentences.find(' ', at);
+        if (end == std::string::npos) end = sentences.size();
+        const std::string word = sentences.substr(at, end - at);
+        const std::size_t used = text.size() - line_start;
+        if (used > 0 && used + 1 + word.size() > line_width) {
+            text += '\n';
+            line_start = text.size();
+        } else if (used > 0) {
+            text += ' ';
+        }
+        text += word;
+        at = end + 1;
+    }
+    std::replace(text.begin() + static_cast<std::ptrdiff_t>(start), text.end(), kept_blank, ' ');
+    text += '\n';
+}
+
+// The value the index is rounded from, with as many decimals (2 at least) as a
+// reader needs to round it to the index by hand, and how a half went when it was
+// one: 10.848 is "10.848" for 10.8, not "10.85".
+std::string before_rounding(double value, float index) {
+    for (int decimals = 2; decimals <= 6; ++decimals) {
+        const std::string text = fixed(value, decimals);
+        if (std::round(std::stod(text) * 10.0) / 10.0 == std::stod(tenths(index))) return text;
+    }
+    return fixed(value, 2) + " (a half goes to the even tenth)";
+}
+
+// "games 4 and 6", "games 2, 5 and 9", "game 3".
+std::string game_list(const std::vector<int>& numbers) {
+    std::string text = numbers.size() == 1 ? "game " : "games ";
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        if (i > 0) text += i + 1 == numbers.size() ? " and " : ", ";
+        text += std::to_string(numbers[i]);
+    }
+    return text;
 }
 
 void window_table(std::string& text, const database::ScoreDatabase& db, const handicap::Explanation& e) {
     const IndexWorking& w = e.next.index;
     const int first = w.window[0].game_number;
-    text += "The window: games " + std::to_string(first) + " to " + std::to_string(first + w.window_size - 1) +
-            ", the " + (w.window_size < w.prior_games ? std::to_string(w.window_size) + " most recent of the " +
-                                                            games(w.prior_games)
-                                                      : games(w.window_size)) +
-            " before " + wanted_game(e) + ".\n";
+    paragraph(text, "It looks at games " + std::to_string(first) + " to " +
+                        std::to_string(first + w.window_size - 1) + ", the " +
+                        (w.window_size < w.prior_games
+                             ? std::to_string(w.window_size) + " most recent of the " + games(w.prior_games)
+                             : games(w.window_size)) +
+                        " before " + wanted_game(e) + ".");
     TextTable table({{"Game", TextTable::Align::right},
                      {"Date", TextTable::Align::left},
                      {"Gross", TextTable::Align::right},
                      {"Rating", TextTable::Align::right},
                      {"Slope", TextTable::Align::right},
-                     {"Gross - rating", TextTable::Align::right},
+                     {"Gross-rating", TextTable::Align::right},
                      {"Differential", TextTable::Align::right},
-                     {"Counted", TextTable::Align::left}});
+                     {"Used", TextTable::Align::left}});
     std::string notes;
     for (int i = 0; i < w.window_size; ++i) {
         const auto& game = w.window[static_cast<std::size_t>(i)];
         const auto& record = db.game(e.slot, game.game_number);
         table.add({std::to_string(game.game_number), record.date, trimmed_number_text(record.gross),
-                   five_character_form(record.rating), five_character_form(record.slope), exact_number(game.key),
-                   exact_number(game.differential),
-                   game.counted_place > 0 ? std::to_string(game.counted_place) : "no"});
+                   five_character_form(record.rating), five_character_form(record.slope), tenths(game.key),
+                   hundredths(game.differential), game.counted_place > 0 ? "yes" : ""});
         if (game.slope != record.slope) {
-            notes += "Game " + std::to_string(game.game_number) + " has no slope: its differential is worked out at " +
-                     "the default slope" + number_text(game.slope) + ".\n";
+            notes += "Game " + std::to_string(game.game_number) +
+                     " has no slope: its differential is worked out at the default slope" + number_text(game.slope) +
+                     ".";
         }
     }
     text += table.text();
-    text += "Differential = 113 x (gross - rating) / slope. The games are ranked by gross - rating,\n"
-            "lowest first, equal ones as the ranking's exchanges leave them. Counted: the place in the sum.\n";
-    text += notes;
-}
-
-// A label and its value, the values lined up.
-void step(std::string& text, const std::string& label, const std::string& value) {
-    constexpr std::size_t value_column = 32;
-    const std::size_t used = label.size() + 1;
-    text += label + ':' + std::string(used < value_column ? value_column - used : 1, ' ') + value + '\n';
+    paragraph(text, "A differential is 113 x (gross - rating) / slope." + (notes.empty() ? "" : " " + notes));
 }
 
 void index_steps(std::string& text, const handicap::Explanation& e) {
     const IndexWorking& w = e.next.index;
-    text += games(w.prior_games) + " before " + wanted_game(e) + ": " + counted_rule(w.prior_games, w.counted);
+    const std::string rule = counted_rule(w.prior_games, w.counted);
     if (w.counted == 0) {
-        text += " there is no index.\n";
-        step(text, "Handicap index", trimmed_number_text(w.index));
+        paragraph(text, "There is no index yet: " + games(w.prior_games) + " before " + wanted_game(e) + ", and " +
+                            rule + " no index is worked out.");
         return;
     }
-    text += w.counted == 1 ? " the lowest counts.\n" : " the " + std::to_string(w.counted) + " lowest count.\n";
-    float before = 0.0f;
+    std::vector<int> counted;
     for (int place = 1; place <= w.counted; ++place) {
         for (int i = 0; i < w.window_size; ++i) {
             const auto& game = w.window[static_cast<std::size_t>(i)];
-            if (game.counted_place != place) continue;
-            const float after = w.running_sum[static_cast<std::size_t>(place - 1)];
-            step(text, "Add game " + std::to_string(game.game_number),
-                 exact_number(before) + " + " + exact_number(game.differential) + " = " + exact_number(after));
-            before = after;
+            if (game.counted_place == place) counted.push_back(game.game_number);
         }
     }
-    step(text, "Sum, a 32-bit float", exact_number(w.sum));
-    step(text, "Times 0.96", exact_number(w.product) + "  (0.96 as a 32-bit float is " +
-                                 exact_number(static_cast<double>(w.multiplier)) + ")");
-    step(text, "Divided by " + std::to_string(w.counted), exact_number(w.average));
-    step(text, "Times 10", exact_number(w.scaled));
-    step(text, "Rounded, halves to even", exact_number(w.tenths));
-    step(text, "Divided by 10, a 32-bit float", exact_number(w.index));
-    step(text, "Handicap index", trimmed_number_text(w.index));
+    std::sort(counted.begin(), counted.end());
+    std::string rule_text = rule;
+    rule_text[0] = 'W';
+    if (w.counted == 1) {
+        paragraph(text, rule_text + " the game lowest in gross - rating counts: " + game_list(counted) +
+                            ". Its differential is " + hundredths(w.sum) + "; times 0.96 that is " +
+                            before_rounding(w.average, w.index) + ", which to a tenth is the handicap index, " +
+                            tenths(w.index) + ".");
+        return;
+    }
+    paragraph(text, rule_text + " the " + std::to_string(w.counted) + " games lowest in gross - rating count: " +
+                        game_list(counted) + ". Their differentials add up to " + hundredths(w.sum) +
+                        "; times 0.96 that is " + hundredths(w.product) + ", and divided by " +
+                        std::to_string(w.counted) + " it is " + before_rounding(w.average, w.index) +
+                        ", which to a tenth is the handicap index, " + tenths(w.index) + ".");
+}
+
+// "16 (120 x 15.2 / 113 = 16.14, rounded)", and the limit when it was held to one.
+std::string course_figure(const handicap::CourseHandicapWorking& c, float index) {
+    std::string text = trimmed_number_text(c.course_handicap) + " (" +
+                       together(trimmed_number_text(c.slope) + " x " + tenths(index) + " / 113 = " + hundredths(c.raw)) +
+                       ", rounded";
+    if (c.rounded != c.course_handicap) text += " and held within -3 to 40";
+    return text + ")";
 }
 
 void course_steps(std::string& text, const handicap::Explanation& e) {
     if (e.next.index.counted == 0) {
-        step(text, "Course handicap", "0 at any slope, without an index");
+        paragraph(text, "Without an index the course handicap is 0 at any slope.");
         return;
     }
-    const auto& c = e.course;
-    step(text, "Course handicap at slope" + number_text(c.slope),
-         exact_number(c.slope) + " x " + exact_number(e.next.index.index) + " / 113 = " + exact_number(c.raw) +
-             ", a 32-bit float");
-    step(text, "Rounded, halves to even", exact_number(c.rounded));
-    step(text, "Course handicap, within -3..40", trimmed_number_text(c.course_handicap));
-    if (e.after_game == e.stored_games) return;
-    // The game after it is rated at its own course, as its line in the report shows.
-    const auto& own = e.next.course;
-    step(text, "Game " + std::to_string(e.after_game + 1) + " at its slope" + number_text(own.slope),
-         exact_number(own.slope) + " x " + exact_number(e.next.index.index) + " / 113 = " + exact_number(own.raw) +
-             ", handicap " + trimmed_number_text(own.course_handicap));
+    const float index = e.next.index.index;
+    std::string sentences = "At the default slope" + number_text(e.course.slope) + " the index " + tenths(index) +
+                            " gives a course handicap of " + course_figure(e.course, index) + ".";
+    if (e.after_game != e.stored_games) {
+        // The game after it is rated at its own course, as its line in the report shows.
+        sentences += " Game " + std::to_string(e.after_game + 1) + ", at its own slope" +
+                     number_text(e.next.course.slope) + ", gets " + course_figure(e.next.course, index) + ".";
+    }
+    paragraph(text, sentences);
 }
 
 void net_steps(std::string& text, const database::ScoreDatabase& db, const handicap::Explanation& e) {
     const auto& game = db.game(e.slot, e.after_game);
-    const auto fraction = static_cast<double>(db.handicap_fraction);
-    step(text, "Handicap fraction", exact_number(db.handicap_fraction) + ", a 32-bit float: " +
-                                        exact_number(fraction) + "  (the handicap percentage " +
-                                        trimmed_number_text(100.0 * fraction) + ")");
-    text += "Game " + std::to_string(e.after_game) + " (" + game.date + "): gross" + number_text(game.gross) +
-            "; its handicap " + trimmed_number_text(e.game.course_handicap) + " comes from the index before it, " +
-            unaligned_signed_form(e.game.index) + ".\n";
-    step(text, "Handicap x fraction", trimmed_number_text(e.game.course_handicap) + " x " + exact_number(fraction) +
-                                          " = " + exact_number(e.net.allowance));
-    step(text, "Gross less that", exact_number(e.net.unrounded));
-    step(text, "Net score, + 0.5 rounded down", trimmed_number_text(e.net.net));
+    const std::string gross = trimmed_number_text(game.gross);
+    std::string sentences = "Game " + std::to_string(e.after_game) + " (" + game.date + "): gross " + gross + ".";
+    if (handicap::counted_differentials(e.after_game - 1) == 0) {
+        sentences += " It had no index before it, so its handicap is 0";
+    } else {
+        sentences += " Its handicap, " + trimmed_number_text(e.game.course_handicap) +
+                     ", comes from the index before it, " + tenths(e.game.index);
+    }
+    // A handicap below 0 adds strokes.
+    const bool added = e.net.allowance < 0;
+    const std::string allowance = short_hundredths(added ? -e.net.allowance : e.net.allowance);
+    sentences += ". With the handicap percentage of " + percentage(db.handicap_fraction) + ", " + allowance +
+                 (allowance == "1" ? " stroke " : " strokes ") + (added ? "added" : "off") + ": " +
+                 together(gross + (added ? " + " : " - ") + allowance + " = " + short_hundredths(e.net.unrounded));
+    const std::string net = trimmed_number_text(e.net.net);
+    sentences += short_hundredths(e.net.unrounded) == net ? ", the net score."
+                                                          : ", which rounds to the net score " + net + ".";
+    paragraph(text, sentences);
 }
 
 }  // namespace
 
 std::string explanation_text(const database::ScoreDatabase& db, const handicap::Explanation& e) {
-    std::string text = "Player #" + number_text(e.slot) + ": " + db.name(e.slot) + "\n";
-    if (e.after_game == 0) {
-        text += "No games yet: the index for the first game.\n";
-    } else if (e.after_game == e.stored_games) {
-        text += "Index after " + game_name(db, e.slot, e.after_game) + ", the last of " + games(e.stored_games) +
-                ": the current index, for the next game.\n";
-    } else {
-        text += "Index after " + game_name(db, e.slot, e.after_game) + " of " + games(e.stored_games) +
-                ": the index for " + game_name(db, e.slot, e.after_game + 1) + ".\n";
-    }
+    const std::string first_lines = opening(db, e);
+    const std::size_t player_line = first_lines.find('\n') + 1;
+    std::string text = first_lines.substr(0, player_line);
+    paragraph(text, first_lines.substr(player_line, first_lines.size() - player_line - 1));
     text += '\n';
     if (e.next.index.window_size > 0) {
         window_table(text, db, e);

@@ -24,25 +24,46 @@ std::string player_caption(const database::ScoreDatabase& db, int slot) {
     return "Player # " + database::trimmed_number_text(slot) + ": " + db.name(slot);
 }
 
-// Waits for a command event of one of the window's buttons; true for Ok.
-bool ok_pressed(dialogs::Dialogs& ui, Handle window) {
+// Waits for a command event of one of the window's buttons.
+dialogs::ControlId button_pressed(dialogs::Dialogs& ui, Handle window) {
     for (;;) {
         const auto event = ui.wait_event();
-        if (event.kind != dialogs::EventKind::command || event.window != window) continue;
-        if (event.id == ok_id) return true;
-        if (event.id == trend_id) return false;
+        if (event.kind == dialogs::EventKind::command && event.window == window) return event.id;
     }
+}
+
+// A window of one text or chart and its buttons; Esc and the close box press its Ok
+// (dialogs/key_rules.cpp), as Cancel does elsewhere.
+Handle text_window(dialogs::DialogService& service, const std::string& caption) {
+    return service.create_window(dialogs::FrameKind::caption_only, caption, 20, 5, 600, window_height);
+}
+
+// Until Ok is pressed; the focus on the text, so that the keys scroll it.
+void show_text(dialogs::Dialogs& ui, const std::string& caption, const std::string& text) {
+    auto& service = ui.service();
+    const Handle window = text_window(service, caption);
+    const Handle view = service.add_text_view(window, text_id, 15, 8, 570, view_height, text);
+    service.add_button(window, ok_id, 240, button_y, button_width, button_height, true, "&Ok");
+    service.set_focus(view);
+    while (button_pressed(ui, window) != ok_id) {
+    }
+    service.destroy(window);
+}
+
+// What the chart's marks stand for, in its caption.
+std::string marks_caption(const handicap::Explanation& e) {
+    const std::string game = "game " + std::to_string(e.after_game);
+    return e.next.index.counted == 0 ? "; no index after " + game + " yet" : "; marks: the index after " + game;
 }
 
 void show_trend(dialogs::Dialogs& ui, const database::ScoreDatabase& db, const handicap::Explanation& e) {
     auto& service = ui.service();
-    const Handle window = service.create_window(dialogs::FrameKind::caption_only,
-                                                player_caption(db, e.slot) + ", the index after each game", 20, 5,
-                                                600, window_height);
+    const Handle window =
+        text_window(service, player_caption(db, e.slot) + ", the index after each game" + marks_caption(e));
     service.add_chart(window, chart_id, 15, 8, 570, view_height, trend_points(db, e));
     const Handle ok = service.add_button(window, ok_id, 240, button_y, button_width, button_height, true, "&Ok");
     service.set_focus(ok);
-    while (!ok_pressed(ui, window)) {
+    while (button_pressed(ui, window) != ok_id) {
     }
     service.destroy(window);
 }
@@ -54,6 +75,9 @@ std::vector<dialogs::ChartPoint> trend_points(const database::ScoreDatabase& db,
     const auto& working = e.next.index;
     std::vector<dialogs::ChartPoint> points;
     for (const auto& point : history.games) {
+        // Before there is an index there is nothing to draw: no 0.0 that the index
+        // seems to leap from.
+        if (!point.has_index) continue;
         bool counted = false;
         for (int i = 0; i < working.window_size; ++i) {
             const auto& game = working.window[static_cast<std::size_t>(i)];
@@ -70,15 +94,19 @@ std::vector<dialogs::ChartPoint> trend_points(const database::ScoreDatabase& db,
 void show_explanation(dialogs::Dialogs& ui, const database::ScoreDatabase& db, int slot, int after_game) {
     const auto e = handicap::explain(db, slot, after_game);
     auto& service = ui.service();
-    const Handle window =
-        service.create_window(dialogs::FrameKind::caption_only,
-                              player_caption(db, slot) + ", the index after game " + std::to_string(after_game), 20, 5,
-                              600, window_height);
-    service.add_text_view(window, text_id, 15, 8, 570, view_height, explanation_text(db, e));
-    const Handle ok = service.add_button(window, ok_id, 160, button_y, button_width, button_height, true, "&Ok");
-    service.add_button(window, trend_id, 320, button_y, button_width, button_height, false, "&Trend");
-    service.set_focus(ok);
-    while (!ok_pressed(ui, window)) show_trend(ui, db, e);
+    const std::string caption = player_caption(db, slot) + ", the index after game " + std::to_string(after_game);
+    const Handle window = text_window(service, caption);
+    const Handle view = service.add_text_view(window, text_id, 15, 8, 570, view_height, explanation_text(db, e));
+    service.add_button(window, ok_id, 80, button_y, button_width, button_height, true, "&Ok");
+    service.add_button(window, trend_id, 240, button_y, button_width, button_height, false, "&Trend");
+    service.add_button(window, details_id, 400, button_y, button_width, button_height, false, "&Details");
+    service.set_focus(view);
+    for (;;) {
+        const auto button = button_pressed(ui, window);
+        if (button == ok_id) break;
+        if (button == trend_id) show_trend(ui, db, e);
+        if (button == details_id) show_text(ui, caption + ", exactly", exact_explanation_text(db, e));
+    }
     service.destroy(window);
 }
 

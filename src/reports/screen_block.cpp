@@ -12,6 +12,7 @@ using dialogs::Handle;
 
 using dialogs::list_window::cancel_id;
 using dialogs::list_window::ok_id;
+using long_form::explain_id;
 
 constexpr int window_height = 450;
 constexpr int button_y = window_height - 17 - dialogs::list_window::button_height;  // 408
@@ -35,33 +36,50 @@ bool long_form_stops(dialogs::Dialogs& ui, const database::ScoreDatabase& db, in
     service.select_list(list, 0);
     for (const auto& line : block.games) service.add_list_entry(list, long_form_line(line));
     const Handle ok = dialogs::add_list_window_buttons(service, window, button_y, false).ok;
+    // Right of Cancel, where the list window leaves room: the key that opens the
+    // explanation of the marked game without a mouse.
+    service.add_button(window, explain_id, 460, button_y, dialogs::list_window::button_width,
+                       dialogs::list_window::button_height, false, "&Explain");
     service.set_focus(ok);
 
+    const int games = static_cast<int>(block.games.size());
+    const auto explain = [&](int line) {
+        if (line >= 0 && line < games) show_explanation(ui, db, slot, line + 1);
+    };
     bool stop = false;
-    // The line the user last selected: a double click's first click selects it, and
-    // that selection is taken away before the double click comes.
-    int clicked = -1;
+    // The line the user last marked: a double click's first click marks it, and a
+    // service may take that mark away before the double click comes.
+    int marked = -1;
     for (;;) {
         const auto event = ui.wait_event();
+        // Enter in the list (Ok is not the default, so the list hands Enter on as a key).
+        if (event.kind == dialogs::EventKind::key && event.id == dialogs::enter_key) {
+            explain(service.list_selection(list));
+            continue;
+        }
         if (event.kind != dialogs::EventKind::command) continue;
         if (event.id == ok_id) break;
         if (event.id == cancel_id) {
             stop = true;
             break;
         }
-        const bool in_list = event.id == dialogs::list_window::list_id;
-        if (in_list && event.notification == dialogs::Notification::selection_changed)
-            clicked = service.list_selection(list);
-        // A double click on a game opens the explanation of the index after it, and
-        // then the report is back as it was.
-        if (in_list && event.notification == dialogs::Notification::double_click) {
-            int line = service.list_selection(list);
-            if (line < 0) line = clicked;
-            if (line >= 0 && line < static_cast<int>(block.games.size())) show_explanation(ui, db, slot, line + 1);
+        // Explain: the marked game, or the last one when none is marked.
+        if (event.id == explain_id) {
+            const int line = service.list_selection(list);
+            explain(line >= 0 ? line : games - 1);
+            continue;
         }
-        // The list only shows the games: a click in it takes the selection away again.
-        service.select_list(list, -1);
-        service.set_focus(ok);
+        const bool in_list = event.id == dialogs::list_window::list_id;
+        if (in_list && event.notification == dialogs::Notification::selection_changed) {
+            // The mark stays on the game, by keys or by a click, so that Enter or
+            // Explain opens it.
+            marked = service.list_selection(list);
+            continue;
+        }
+        if (in_list && event.notification == dialogs::Notification::double_click) {
+            const int line = service.list_selection(list);
+            explain(line >= 0 ? line : marked);
+        }
     }
     service.destroy(window);
     return stop;

@@ -18,16 +18,16 @@ namespace teeward::shell {
 namespace {
 
 constexpr const char* usage =
-    "usage: teeward [--ui=desktop|terminal|script] [--script=FILE] [--transcript=FILE]\n"
-    "       teeward report [--short] [--sorted] [--player=N] BASEPATH\n"
+    "usage: teeward [--ui=desktop|terminal|script] [--script=FILE] [--transcript=FILE] [--data-home]\n"
+    "       teeward report [--short] [--sorted] [--player=N] [--encoding=latin1|utf8] BASEPATH\n"
     "       teeward report [--short] [--sorted] [--player=N] --pdf=FILE [--paper=a4|letter] BASEPATH\n"
-    "       teeward explain [--player=N] [--game=K] BASEPATH\n"
-    "       teeward history [--player=N] [--json] BASEPATH\n"
+    "       teeward explain [--player=N] [--game=K] [--exact] [--encoding=latin1|utf8] BASEPATH\n"
+    "       teeward history [--player=N] [--json] [--encoding=latin1|utf8] BASEPATH\n"
     "       teeward export --csv [--players] | --json [-o FILE] | --html=DIR BASEPATH\n"
     "       teeward backup [--to=DIR] BASEPATH\n"
     "       teeward backups [--check] [--from=DIR] BASEPATH\n"
     "       teeward restore [--from=DIR] DATE BASEPATH\n"
-    "       teeward --help | --version\n";
+    "       teeward --help | -h | --version\n";
 
 constexpr const char* options_help =
     "\n"
@@ -38,13 +38,17 @@ constexpr const char* options_help =
     "                     else the terminal\n"
     "  --script=FILE      the script of --ui=script (default -, standard input)\n"
     "  --transcript=FILE  the transcript of --ui=script (default -, standard output)\n"
-    "  --help             show this help and end\n"
+    "  --data-home        work in $XDG_DATA_HOME/teeward (~/.local/share/teeward),\n"
+    "                     created when missing: TEEWRD.INI and the data folders\n"
+    "                     there, as the desktop menu starts the program\n"
+    "  --help, -h         show this help and end\n"
     "  --version          show the version and end\n"
     "\n"
     "teeward report --help, teeward explain --help, teeward history --help,\n"
     "teeward export --help, teeward backup --help, teeward backups --help and\n"
-    "teeward restore --help describe the commands on a data file set; teeward(1)\n"
-    "tells more.\n";
+    "teeward restore --help describe the commands on a data file set (BASEPATH: the\n"
+    "data folder and base name, such as \\TEEWRD\\GOLF, or one of its files, such as\n"
+    "\\TEEWRD\\GOLF.NAM); teeward(1) tells more.\n";
 
 CommandLine wrong(std::string problem) {
     CommandLine line;
@@ -71,6 +75,7 @@ std::optional<CommandLine> unbuilt(const std::string& ui, BuiltServices built) {
 struct ServiceOptions {
     bool help = false;
     bool version = false;
+    bool data_home = false;
     std::optional<std::string> ui, script, transcript;
 };
 
@@ -93,10 +98,11 @@ CommandLine parse_options(const std::vector<std::string>& args, BuiltServices bu
     };
     using O = ServiceOptions;
     const Grammar<ServiceOptions> grammar{
-        {ending_flag("--help", &O::help), ending_flag("--version", &O::version),
+        {ending_flag("--help", &O::help), ending_flag("-h", &O::help), ending_flag("--version", &O::version),
          text("--ui", "a service: desktop, terminal or script", &O::ui, service_check),
          text("--script", "a file name (- for standard input)", &O::script, any_value),
-         text("--transcript", "a file name (- for standard output)", &O::transcript, any_value)},
+         text("--transcript", "a file name (- for standard output)", &O::transcript, any_value),
+         flag("--data-home", &O::data_home)},
         nullptr,
         "unknown option",
     };
@@ -110,6 +116,7 @@ CommandLine parse_options(const std::vector<std::string>& args, BuiltServices bu
     line.ui = options.ui.value_or("");
     line.script = options.script.value_or("-");
     line.transcript = options.transcript.value_or("-");
+    line.data_home = options.data_home;
     return line;
 }
 
@@ -141,12 +148,18 @@ CommandLine parse_command_line(const std::vector<std::string>& args, BuiltServic
     return parse_options(args, built);
 }
 
-std::optional<int> run_without_service(const CommandLine& line, std::ostream& out, std::ostream& err) {
+bool writes_set_text(CommandLine::Action action) {
+    using Action = CommandLine::Action;
+    return action == Action::report || action == Action::explain || action == Action::history;
+}
+
+std::optional<int> run_without_service(const CommandLine& line, std::ostream& out, std::ostream& err,
+                                       platform::TextEncoding out_encoding) {
     switch (line.action) {
         case CommandLine::Action::run: return std::nullopt;
-        case CommandLine::Action::report: return run_report_command(line.command_args, out, err);
-        case CommandLine::Action::explain: return run_explain_command(line.command_args, out, err);
-        case CommandLine::Action::history: return run_history_command(line.command_args, out, err);
+        case CommandLine::Action::report: return run_report_command(line.command_args, out, err, out_encoding);
+        case CommandLine::Action::explain: return run_explain_command(line.command_args, out, err, out_encoding);
+        case CommandLine::Action::history: return run_history_command(line.command_args, out, err, out_encoding);
         case CommandLine::Action::export_records: return run_export_command(line.command_args, out, err);
         case CommandLine::Action::backup: return run_backup_command(line.command_args, out, err);
         case CommandLine::Action::backups: return run_backups_command(line.command_args, out, err);

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/standard_streams.hpp"
+
 namespace teeward::shell {
 
 // The interactive services this program was built with; the scripted one always is.
@@ -35,6 +37,7 @@ struct CommandLine {
     std::string ui;  // "desktop", "terminal", "script"; empty: the program chooses
     std::string script = "-";
     std::string transcript = "-";
+    bool data_home = false;  // --data-home: work in the user's data folder (platform/data_home.hpp)
     std::vector<std::string> command_args;  // the arguments after the command's name
     std::string problem;                   // wrong and not_built: one line, without its end
 };
@@ -42,8 +45,14 @@ struct CommandLine {
 // args are the arguments after the program name.
 CommandLine parse_command_line(const std::vector<std::string>& args, BuiltServices built);
 
+// Whether the action writes the set's texts to standard output (report, explain,
+// history), which then go out in the encoding the locale asks for.
+bool writes_set_text(CommandLine::Action action);
+
 // Carries out what needs no dialog service, writing the texts meant for the user to
-// out and the errors to err, and returns the exit status; nothing for Action::run.
-std::optional<int> run_without_service(const CommandLine& line, std::ostream& out, std::ostream& err);
+// out (the set's texts in out_encoding, unless --encoding names another) and the
+// errors to err, and returns the exit status; nothing for Action::run.
+std::optional<int> run_without_service(const CommandLine& line, std::ostream& out, std::ostream& err,
+                                       platform::TextEncoding out_encoding = platform::TextEncoding::latin1);
 
 }  // namespace teeward::shell

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "dialogs/storable_text.hpp"
+#include "shell/last_set_file.hpp"
 
 namespace teeward::shell {
 namespace {
@@ -22,6 +23,19 @@ std::string upper(std::string text) {
     return text;
 }
 
+// The one entry of an empty data directory: accepting it creates the set.
+constexpr std::string_view new_set_name = "GOLF";
+
+// The entry of the set chosen last, else the first.
+int offered_entry(const std::vector<std::string>& names, const std::optional<std::string>& last) {
+    if (last) {
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            if (upper(names[i]) == upper(*last)) return static_cast<int>(i);
+        }
+    }
+    return 0;
+}
+
 }  // namespace
 
 std::string set_name_problem(std::string_view name) {
@@ -33,8 +47,8 @@ std::string set_name_problem(std::string_view name) {
     return message;
 }
 
-std::optional<std::string> choose_data_file(dialogs::Dialogs& ui, std::string_view data_directory,
-                                            ErrorHandler& handler) {
+std::optional<std::string> choose_data_file(dialogs::Dialogs& ui, platform::FileSystem& fs,
+                                            std::string_view data_directory, ErrorHandler& handler) {
     auto& service = ui.service();
     for (;;) {
         const auto window = service.create_window(dialogs::FrameKind::caption_only,
@@ -46,7 +60,8 @@ std::optional<std::string> choose_data_file(dialogs::Dialogs& ui, std::string_vi
         handler.run("", [&] { service.fill_combo(combo, pattern); });
         const int count = service.count_combo(combo);
         if (count == 0) {
-            service.add_combo_entry(combo, "GOLF");
+            service.add_combo_entry(combo, new_set_name);
+            service.select_combo(combo, 0);
         } else {
             std::vector<std::string> names;
             for (int i = 0; i < count; ++i) {
@@ -58,8 +73,8 @@ std::optional<std::string> choose_data_file(dialogs::Dialogs& ui, std::string_vi
             }
             service.clear_combo(combo);
             for (const auto& name : names) service.add_combo_entry(combo, name);
+            service.select_combo(combo, offered_entry(names, read_last_set(fs)));
         }
-        service.select_combo(combo, 0);
         service.set_focus(ok);
 
         bool accepted = false;
@@ -80,7 +95,10 @@ std::optional<std::string> choose_data_file(dialogs::Dialogs& ui, std::string_vi
         strip_trailing(name, '\0');
         const std::string problem =
             without_byte ? dialogs::unstorable_character_message(*without_byte) : set_name_problem(name);
-        if (problem.empty()) return name;
+        if (problem.empty()) {
+            remember_last_set(fs, name);
+            return name;
+        }
         ui.error_box(problem);
     }
 }

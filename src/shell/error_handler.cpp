@@ -4,6 +4,7 @@
 #include "database/number_text.hpp"
 #include "dialogs/storable_text.hpp"
 #include "platform/printer.hpp"
+#include "platform/error_log.hpp"
 #include "shell/typed_path.hpp"
 
 namespace teeward::shell {
@@ -35,15 +36,25 @@ std::string nameless_refusal(std::string_view answer) {
     return "That names no file. Type the set's folder and name, such as DATA\\GOLF or C:\\CLUB\\CLUB.";
 }
 
+// "The files as they were before the emergency save are kept as A, B and C."
+std::string kept_copies_message(const std::vector<std::string>& kept) {
+    std::string text = "The files as they were before the emergency save are kept as ";
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        if (i > 0) text += i + 1 == kept.size() ? " and " : ", ";
+        text += kept[i];
+    }
+    return text + ".";
+}
+
 }  // namespace
 
-void ErrorHandler::run(std::string_view extension, const std::function<void()>& op) {
+void ErrorHandler::run(std::string_view extension, const std::function<void()>& op, Work work) {
     for (;;) {
         try {
             op();
             return;
         } catch (const platform::IoError& error) {
-            handle(error, extension);
+            handle(error, extension, work);
         }
     }
 }
@@ -54,6 +65,7 @@ void ErrorHandler::run_print_job(const std::function<void()>& op) {
             op();
             return;
         } catch (const platform::PrinterNotReady& error) {
+            log(error, "printing");
             ui_.beep();
             ui_.beep();
             const auto button = ui_.service().message_box(
@@ -62,20 +74,26 @@ void ErrorHandler::run_print_job(const std::function<void()>& op) {
                 "Error", dialogs::style::exclamation + dialogs::style::ok_cancel);
             if (button == dialogs::MessageButton::cancel) return;
         } catch (const platform::IoError& error) {
-            handle(error, "");
+            handle(error, "", Work::reading);
         }
     }
 }
 
-void ErrorHandler::handle(const platform::IoError& error, std::string_view extension) {
+void ErrorHandler::handle(const platform::IoError& error, std::string_view extension, Work work) {
     const std::int16_t c = error.code();
+    log(error, work == Work::saving ? "saving" : "reading");
 
+    if (c == code::not_regular_file || c == code::file_too_large) {
+        file_of_no_set(error, work);
+        return;  // a save repeated
+    }
+    if (work == Work::saving && c == code::out_of_memory) unrecoverable(c);
     if (c == code::out_of_memory) {
         ui_.close_please_wait();
         ui_.error_box("Not enough memory for that big a file.");
         throw Continuation{Place::initial_state};
     }
-    if (c == code::file_not_found) {
+    if (c == code::file_not_found && work == Work::reading) {
         switch (context_) {
         case ErrorContext::choosing:
             ui_.close_please_wait();
@@ -99,7 +117,7 @@ void ErrorHandler::handle(const platform::IoError& error, std::string_view exten
     case code::device_fault:
     case code::out_of_paper:
     case code::device_io:
-        ui_.error_box("Device not ready. Fix it and press ENTER.");
+        retry_prompt("Device not ready. Fix it and press ENTER.", error, work);
         return;
     case code::file_not_found:
     case code::path_file_access:
@@ -115,21 +133,74 @@ void ErrorHandler::handle(const platform::IoError& error, std::string_view exten
         ui_.error_box("You are trying to use a device that you do not have. Program terminating.");
         throw Abort{c};
     case code::disk_medium:
-        ui_.error_box("Bad disk. Replace and press ENTER.");
+        retry_prompt("Bad disk. Replace and press ENTER.", error, work);
         return;
     case code::disk_full:
     case code::too_many_files:
-        ui_.error_box("Disk full. Replace and press ENTER.");
+        retry_prompt("Disk full. Replace and press ENTER.", error, work);
         return;
     case code::permission_denied:
-        ui_.error_box("Disk write protected. Change disk and press ENTER.");
+        retry_prompt("Disk write protected. Change disk and press ENTER.", error, work);
         return;
     case code::disk_not_ready:
-        ui_.error_box("Disk not ready. Fix and press ENTER.");
+        retry_prompt("Disk not ready. Fix and press ENTER.", error, work);
         return;
     default:
         unrecoverable(c);
     }
+}
+
+// The retry prompt of the table; a save's offers Cancel too, which gives the save up.
+void ErrorHandler::retry_prompt(std::string_view text, const platform::IoError& error, Work work) {
+    if (work == Work::reading) {
+        ui_.error_box(text);
+        return;
+    }
+    ui_.beep();
+    const auto button =
+        ui_.service().message_box(text, "Error", dialogs::style::exclamation + dialogs::style::ok_cancel);
+    if (button == dialogs::MessageButton::cancel) {
+        ui_.close_please_wait();
+        throw GaveUp{error.code(), error.path()};
+    }
+}
+
+// A file in the set's place that is not one (a pipe, a device, a folder, or far
+// too large) is never read. A save may be retried once it is put right; a set being
+// loaded is given up for the data file chooser; anything else cannot go on.
+void ErrorHandler::file_of_no_set(const platform::IoError& error, Work work) {
+    const std::string what =
+        error.code() == code::not_regular_file
+            ? "The file " + error.path() + " is not a regular file (it is a pipe, a device or a folder)."
+            : "The file " + error.path() + " is larger than the largest set (" +
+                  std::to_string(platform::largest_data_file) + " bytes).";
+    if (work == Work::saving) {
+        retry_prompt(what + " Replace it and press ENTER.", error, work);
+        return;
+    }
+    ui_.close_please_wait();
+    if (context_ == ErrorContext::choosing || context_ == ErrorContext::loaded) {
+        ui_.error_box(what + " The set is not loaded.");
+        throw Continuation{Place::initial_state};
+    }
+    ui_.error_box(what);
+    unrecoverable(error.code());
+}
+
+void ErrorHandler::log(const platform::IoError& error, std::string_view doing) const {
+    std::string_view phase = "none";
+    switch (context_) {
+    case ErrorContext::none: break;
+    case ErrorContext::reading_settings: phase = "reading settings"; break;
+    case ErrorContext::creating_directory: phase = "creating directory"; break;
+    case ErrorContext::choosing: phase = "choosing"; break;
+    case ErrorContext::loaded: phase = "loaded"; break;
+    }
+    std::string text = "error " + std::to_string(error.code()) + " " + std::string(doing);
+    if (!error.path().empty()) text += " " + error.path();
+    text += " (context " + std::string(phase) + ")";
+    if (!error.detail().empty()) text += ": " + error.detail();
+    platform::log_error(text);
 }
 
 void ErrorHandler::console_prompt(std::string_view text, std::int16_t code,
@@ -168,7 +239,7 @@ std::string ErrorHandler::file_named(const platform::IoError& error, std::string
 void ErrorHandler::unrecoverable(std::int16_t code) {
     ui_.close_please_wait();
     ui_.error_box("Error # " + database::number_text(code) + ". Cannot recover. Program aborted.");
-    if (!db_.base_path.empty() && db_.highest_player != 0) {
+    if (!db_.base_path.empty() && db_.highest_player != 0 && !db_.read_only) {  // a read-only set is its holder's
         if (ui_.yes_no("Make emergency save of existing file")) emergency_save();
     }
     end_at_once(code);
@@ -179,25 +250,45 @@ void ErrorHandler::end_at_once(std::int16_t code) {
     throw Abort{code};
 }
 
-// The partly loaded set replaces the three files; their previous versions are
-// kept beside them with ".BAK" added, so what the damaged set held can be
-// recovered by hand. The copies and the set are one commit, so that a crash leaves
-// either the old files and copies or all new ones. Any failure here ends the
-// program at once.
+// The partly loaded set replaces the three files. Their previous versions are
+// kept twice: beside them with ".BAK" added (replaced by the next emergency save),
+// and as numbered copies (".NAM.1", then ".NAM.2" ...) that no later save
+// replaces, so that a good set read badly (a transient read error) is never lost;
+// the user is told where they are. The copies and the set are one commit, so that
+// a crash leaves either the old files or all new ones and copies. Any failure here
+// ends the program at once.
 void ErrorHandler::emergency_save() {
     try {
         database::recover_data_file_set(fs_, db_);  // the copies are of a whole set
+        const std::string_view extensions[] = {database::name_ext, database::score_ext, database::day_ext};
+        int number = 1;
+        const auto taken = [&](int n) {
+            for (std::string_view ext : extensions) {
+                if (fs_.exists(db_.base_path + std::string(ext) + "." + std::to_string(n))) return true;
+            }
+            return false;
+        };
+        while (taken(number)) ++number;
         std::vector<platform::NewFile> files;
-        for (std::string_view ext : {database::name_ext, database::score_ext, database::day_ext}) {
+        std::vector<std::string> kept;
+        for (std::string_view ext : extensions) {
             const std::string path = db_.base_path + std::string(ext);
-            if (fs_.exists(path)) files.push_back({path + ".BAK", fs_.read_file(path)});
+            if (!fs_.exists(path)) continue;
+            std::string old = fs_.read_file(path);
+            kept.push_back(path + "." + std::to_string(number));
+            files.push_back({kept.back(), old});
+            files.push_back({path + ".BAK", std::move(old)});
         }
         for (platform::NewFile& file : database::data_file_set_files(db_)) files.push_back(std::move(file));
         ui_.please_wait("Saving data to disk.");
         fs_.replace_files(db_.base_path, files);
         ui_.close_please_wait();
+        if (!kept.empty()) {
+            ui_.service().message_box(kept_copies_message(kept), "", dialogs::style::no_icon + dialogs::style::ok);
+        }
         database::update_history(fs_, db_);
     } catch (const platform::IoError& error) {
+        log(error, "saving in an emergency");
         end_at_once(error.code());
     }
 }

@@ -5,7 +5,9 @@
 // place throws Continuation, which the start-up state machine turns into its next
 // state; an unrecoverable error throws Abort once the emergency save is offered.
 // While the handler itself works with files (the emergency save) or the console,
-// a second failure ends the program at once with its code on the console.
+// a second failure ends the program at once with its code on the console. Every
+// error is written to the error log (platform/error_log.hpp) with its file and the
+// system's message, which the boxes do not show.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -36,6 +38,19 @@ struct Abort {
     std::int16_t code;
 };
 
+// The user gave up the retry of a save (Cancel at its retry prompt): the files are
+// as they were before it, and what it was to write is only in memory.
+struct GaveUp {
+    std::int16_t code;
+    std::string path;  // the file that could not be written
+};
+
+// What the operation inside run() does. A save is never continued elsewhere as if
+// it had been made: a missing file is the console prompt, too little memory is
+// unrecoverable (the emergency save is offered), and its retry prompts can be
+// given up (GaveUp).
+enum class Work { reading, saving };
+
 // The phase the program is in, which decides what some failures mean.
 enum class ErrorContext {
     none,
@@ -58,14 +73,17 @@ public:
     // Runs op until it succeeds. extension names the data file set file the
     // operation works on (".NAM" ...), so that a new base path typed at the console
     // prompt can name it again; empty when the operation concerns no such file.
-    void run(std::string_view extension, const std::function<void()>& op);
+    void run(std::string_view extension, const std::function<void()>& op, Work work = Work::reading);
     // Runs a print job until it is printed or given up. A printer that is not
     // ready gets the retry prompt with the spooler's reason, where Cancel gives
     // the job up; any other failure is handled as run() handles it.
     void run_print_job(const std::function<void()>& op);
 
 private:
-    void handle(const platform::IoError& error, std::string_view extension);
+    void handle(const platform::IoError& error, std::string_view extension, Work work);
+    void retry_prompt(std::string_view text, const platform::IoError& error, Work work);
+    void file_of_no_set(const platform::IoError& error, Work work);
+    void log(const platform::IoError& error, std::string_view doing) const;
     void console_prompt(std::string_view text, std::int16_t code, std::string_view extension);
     std::string file_named(const platform::IoError& error, std::string_view extension) const;
     [[noreturn]] void unrecoverable(std::int16_t code);

@@ -9,18 +9,25 @@
 namespace teeward::shell {
 namespace {
 
-constexpr const char* usage = "usage: teeward explain [--player=N] [--game=K] BASEPATH\n";
+constexpr const char* usage =
+    "usage: teeward explain [--player=N] [--game=K] [--exact] [--encoding=latin1|utf8] BASEPATH\n";
 
 constexpr const char* options_help =
     "\n"
     "Explains the handicap index of the players of the data file set BASEPATH (the\n"
-    "data folder and base name, for example \\TEEWRD\\GOLF) on standard output: the\n"
-    "games it is worked out from with their differentials, which of them count and\n"
-    "why, the sum and every step to the index, the course handicap and the net score.\n"
+    "data folder and base name, for example \\TEEWRD\\GOLF, or one of its files) on\n"
+    "standard output: the games it is worked out from with their differentials,\n"
+    "which of them count and why, the sum and the steps to the index, the course\n"
+    "handicap and the net score, each figure as the report gives it.\n"
     "\n"
     "  --player=N  only player number N\n"
     "  --game=K    the index after game K of player N, not the current one\n"
-    "  --help      show this help and end\n";
+    "  --exact     every step as the program works it, each value exact in the\n"
+    "              width it is held (a 32-bit float or a double)\n"
+    "  --encoding=E\n"
+    "              the names and dates on standard output in latin1 (the bytes\n"
+    "              as stored) or utf8; without it utf8 under a UTF-8 locale\n"
+    "  --help, -h  show this help and end\n";
 
 std::string explain_mistake(const ExplainOptions& options) {
     return options.game != 0 && options.player == 0 ? "--game needs --player" : "";
@@ -31,9 +38,10 @@ const Subcommand<ExplainOptions> explain_command{
     usage,
     options_help,
     {number("--player", "a player number", &ExplainOptions::player),
-     number("--game", "a game number", &ExplainOptions::game)},
+     number("--game", "a game number", &ExplainOptions::game), flag("--exact", &ExplainOptions::exact)},
     explain_mistake,
     run_explain,
+    [](const ExplainOptions&) { return true; },
 };
 
 }  // namespace
@@ -54,13 +62,16 @@ int run_explain(const ExplainOptions& options, std::ostream& out, std::ostream& 
                                    err);
         }
         if (!text.empty()) text += '\n';
-        text += reports::explanation_text(db, handicap::explain(db, slot, game != 0 ? game : games));
+        const auto explanation = handicap::explain(db, slot, game != 0 ? game : games);
+        text += options.exact ? reports::exact_explanation_text(db, explanation)
+                              : reports::explanation_text(db, explanation);
     }
     return command.write(text, "the explanation", out, err);
 }
 
-int run_explain_command(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    return run_subcommand(explain_command, args, out, err);
+int run_explain_command(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                        platform::TextEncoding out_encoding) {
+    return run_subcommand(explain_command, args, out, err, out_encoding);
 }
 
 }  // namespace teeward::shell

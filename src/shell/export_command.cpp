@@ -38,7 +38,7 @@ constexpr const char* options_help =
     "              DIR/player-N.html for each player; DIR is made when missing\n"
     "  -o FILE     into FILE instead of standard output, written whole or not at\n"
     "              all\n"
-    "  --help      show this help and end\n";
+    "  --help, -h  show this help and end\n";
 
 // The standings page and a page per player, each written whole.
 int write_pages(const SetCommand& command, const std::string& folder, const database::ScoreDatabase& db,

@@ -9,18 +9,21 @@
 namespace teeward::shell {
 namespace {
 
-constexpr const char* usage = "usage: teeward history [--player=N] [--json] BASEPATH\n";
+constexpr const char* usage = "usage: teeward history [--player=N] [--json] [--encoding=latin1|utf8] BASEPATH\n";
 
 constexpr const char* options_help =
     "\n"
     "Writes the handicap index of the players of the data file set BASEPATH (the\n"
-    "data folder and base name, for example \\TEEWRD\\GOLF) after each of their\n"
-    "games, oldest first, with its change and the lowest and highest index, to\n"
-    "standard output.\n"
+    "data folder and base name, for example \\TEEWRD\\GOLF, or one of its files)\n"
+    "after each of their games, oldest first, with its change and the lowest and\n"
+    "highest index, to standard output.\n"
     "\n"
     "  --player=N  only player number N\n"
-    "  --json      as JSON, one object per player, texts in UTF-8\n"
-    "  --help      show this help and end\n";
+    "  --json      as JSON, one object per player, texts in UTF-8 always\n"
+    "  --encoding=E\n"
+    "              the names and dates on standard output in latin1 (the bytes\n"
+    "              as stored) or utf8; without it utf8 under a UTF-8 locale\n"
+    "  --help, -h  show this help and end\n";
 
 const Subcommand<HistoryOptions> history_command{
     "history",
@@ -29,6 +32,7 @@ const Subcommand<HistoryOptions> history_command{
     {number("--player", "a player number", &HistoryOptions::player), flag("--json", &HistoryOptions::json)},
     nullptr,
     run_history,
+    [](const HistoryOptions& options) { return !options.json; },
 };
 
 }  // namespace
@@ -48,8 +52,9 @@ int run_history(const HistoryOptions& options, std::ostream& out, std::ostream& 
     return command.write(text, "the history", out, err);
 }
 
-int run_history_command(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    return run_subcommand(history_command, args, out, err);
+int run_history_command(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                        platform::TextEncoding out_encoding) {
+    return run_subcommand(history_command, args, out, err, out_encoding);
 }
 
 }  // namespace teeward::shell

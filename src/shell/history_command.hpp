@@ -16,7 +16,9 @@ struct HistoryOptions : SetCommandOptions {
 
 // Returns the exit status; errors go to err as one line.
 int run_history(const HistoryOptions& options, std::ostream& out, std::ostream& err);
-// The arguments after "history" parsed, then run_history.
-int run_history_command(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+// The arguments after "history" parsed, then run_history; the set's texts go out in
+// out_encoding unless --encoding names another.
+int run_history_command(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                        platform::TextEncoding out_encoding = platform::TextEncoding::latin1);
 
 }  // namespace teeward::shell

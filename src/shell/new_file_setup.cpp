@@ -7,8 +7,7 @@ namespace teeward::shell {
 namespace {
 
 // A capacity answer: its text value rounded half to even, accepted from 1 to
-// 32767 (larger values do not fit the 16-bit capacities); 0 when refused, which
-// the question tells with the range.
+// 32767 (larger values do not fit the 16-bit capacities).
 std::int16_t capacity_of(const std::string& answer) {
     const auto value = database::to_int16(database::text_value(answer));
     return value && *value > 0 ? *value : 0;
@@ -18,21 +17,17 @@ std::int16_t capacity_of(const std::string& answer) {
 
 bool new_file_setup(dialogs::Dialogs& ui, database::ScoreDatabase& db, ErrorHandler& handler) {
     std::int16_t players = 0;
-    for (;;) {
+    while (players == 0) {
         const auto answer = ui.input_box(
             "This is a new file.\rSome basic information is needed to create a new file.\r"
             "Maxium number of players in file?",
             "");
         if (!answer) return false;
         players = capacity_of(*answer);
-        if (players != 0) break;
-        ui.error_box("The number of players must be from 1 to 32767.");
     }
     std::int16_t games = 0;
-    for (;;) {
+    while (games == 0) {
         games = capacity_of(ui.input_box_without_cancel("Number of games to store for each player? ", "30"));
-        if (games != 0) break;
-        ui.error_box("The number of games must be from 1 to 32767.");
     }
     handler.run("", [&] { db.create_tables(players, games); });
     return true;

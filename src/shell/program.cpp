@@ -1,16 +1,21 @@
 #include "shell/program.hpp"
 
+#include <memory>
 #include <vector>
 
+#include "database/course_list_file.hpp"
 #include "database/data_files.hpp"
 #include "database/date_text.hpp"
 #include "maintenance/file_modification_menu.hpp"
+#include "platform/io_error.hpp"
 #include "platform/system_date.hpp"
 #include "players/players_menu.hpp"
 #include "reports/player_report.hpp"
 #include "session/context.hpp"
+#include "session/read_only.hpp"
 #include "shell/data_file_chooser.hpp"
 #include "shell/error_handler.hpp"
+#include "shell/held_set_question.hpp"
 #include "shell/new_file_setup.hpp"
 #include "shell/recovering_storage.hpp"
 #include "shell/settings_file.hpp"
@@ -77,6 +82,8 @@ private:
     State first_start();
     State choosing();
     State loading();
+    bool take_set();
+    void load_held_set();
     State file_modification();
     State main_menu();
     State end_normally(std::string reason);
@@ -90,6 +97,7 @@ private:
     RecoveringPrinter printer_;
     database::BackupShelf backups_;
     session::Context ctx_;
+    std::unique_ptr<platform::SetGuard> hold_;  // the set is this program's to change while it lives
     ProgramEnd end_;
 };
 
@@ -129,6 +137,7 @@ State Program::step(State state) {
 
 State Program::initial_state() {
     ui_.close_please_wait();
+    hold_.reset();
     db_.discard();
     return after_settings(read_settings_file(fs_, handler_));
 }
@@ -150,14 +159,21 @@ State Program::first_start() {
 
 State Program::choosing() {
     handler_.set_context(ErrorContext::choosing);
-    auto name = choose_data_file(ui_, db_.data_directory, handler_);
+    auto name = choose_data_file(ui_, fs_, db_.data_directory, handler_);
     if (!name) return end_normally("cancelled in the data file chooser");
     db_.base_path = db_.data_directory + *name;
     return State::loading;
 }
 
 State Program::loading() {
+    if (!take_set()) return State::choosing;
     ui_.please_wait("Loading data file");
+    if (db_.read_only) {
+        handler_.run(database::name_ext, [&] { load_held_set(); });
+        ui_.close_please_wait();
+        handler_.set_context(ErrorContext::loaded);
+        return State::main_menu;
+    }
     // A save that a crash interrupted is finished first, so the set is whole.
     handler_.run(database::name_ext, [&] {
         database::recover_data_file_set(fs_, db_);
@@ -166,14 +182,54 @@ State Program::loading() {
     handler_.run(database::score_ext, [&] {
         database::load_score_file(fs_, db_);
         database::load_season_start(fs_, db_);
+        database::load_course_list(fs_, db_);
     });
     ui_.close_please_wait();
     handler_.set_context(ErrorContext::loaded);
     handler_.run(database::day_ext, [&] { database::load_day_file(fs_, db_); });
+    storage_.file_unfiled_day();
     return State::main_menu;
 }
 
+// Holds the set for changes, or asks what to do while another program holds it;
+// false when the user goes back to the chooser. A holder that has ended holds
+// nothing: the system let its lock go.
+bool Program::take_set() {
+    hold_.reset();  // a set loaded again (after a cancelled new-file set-up) is taken again
+    for (;;) {
+        platform::SetHold hold = fs_.hold_set(db_.base_path);
+        if (hold.guard) {
+            hold_ = std::move(hold.guard);
+            db_.read_only = false;
+            return true;
+        }
+        switch (ask_about_held_set(ui_, db_.base_path, hold.holder)) {
+            case HeldSetChoice::read_only: db_.read_only = true; return true;
+            case HeldSetChoice::try_again: break;
+            case HeldSetChoice::other_file: return false;
+        }
+    }
+}
+
+// A set that another program holds is read whole between two of its saves, through
+// a save that a crash interrupted (which only the holder finishes), all within one
+// operation: a failure lets the saves go on before the error handler asks anything,
+// and its retry reads the whole set again.
+void Program::load_held_set() {
+    using database::Reading;
+    const auto staying = fs_.stay_commits(db_.base_path);
+    database::load_name_file(fs_, db_, Reading::as_recovered);
+    database::load_score_file(fs_, db_, Reading::as_recovered);
+    try {
+        database::load_day_file(fs_, db_, Reading::as_recovered);
+    } catch (const platform::IoError& error) {
+        // Without a day file the today records stay empty, as the holder's load leaves them.
+        if (error.code() != platform::code::file_not_found) throw;
+    }
+}
+
 State Program::file_modification() {
+    if (session::refuse_change(ctx_)) return State::main_menu;
     if (db_.player_capacity == 0) {
         if (!new_file_setup(ui_, db_, handler_)) return State::choosing;
         maintenance::course_questions(ctx_);
@@ -185,8 +241,20 @@ State Program::file_modification() {
 State Program::main_menu() {
     using enum MainMenuChoice;
     const auto choice =
-        static_cast<MainMenuChoice>(ui_.menu(main_menu_entries, "Main Menu", "Current file: " + db_.base_path));
-    if (choice == load_new_file || choice == exit_program) storage_.update_history();
+        static_cast<MainMenuChoice>(ui_.menu(main_menu_entries, "Main Menu", "Current file: " + db_.base_path,
+                                                   dialogs::WayOut::program));
+    if (choice == load_new_file || choice == exit_program) {
+        // A save or the day's filing given up here is told: Exit ends the program
+        // all the same (status 1), with the files as they were; Load new file
+        // keeps the set loaded.
+        if (const auto not_saved = storage_.leave(choice == exit_program)) {
+            ui_.error_box(*not_saved);
+            if (choice == load_new_file) return State::main_menu;
+            service_.disconnect();
+            end_ = {1, "exit program: not everything was saved"};
+            return State::ended;
+        }
+    }
     if (db_.highest_player == 0 && (choice == players_menu || choice == display_player_data)) {
         ui_.error_box("No players in file!");
         return State::main_menu;

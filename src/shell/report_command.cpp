@@ -17,13 +17,14 @@ namespace teeward::shell {
 namespace {
 
 constexpr const char* usage =
-    "usage: teeward report [--short] [--sorted] [--player=N] BASEPATH\n"
+    "usage: teeward report [--short] [--sorted] [--player=N] [--encoding=latin1|utf8] BASEPATH\n"
     "       teeward report [--short] [--sorted] [--player=N] --pdf=FILE [--paper=a4|letter] BASEPATH\n";
 
 constexpr const char* options_help =
     "\n"
     "Writes the printed pages of the player report of the data file set BASEPATH\n"
-    "(the data folder and base name, for example \\TEEWRD\\GOLF) to standard output.\n"
+    "(the data folder and base name, for example \\TEEWRD\\GOLF, or one of its files,\n"
+    "such as \\TEEWRD\\GOLF.NAM) to standard output.\n"
     "\n"
     "  --short     the short form: each player's gross and net scores in a row\n"
     "              instead of every game\n"
@@ -33,7 +34,10 @@ constexpr const char* options_help =
     "              written whole or not at all\n"
     "  --paper=P   the PDF's paper, a4 or letter; without it the system's paper\n"
     "              (paperconf), else the locale's\n"
-    "  --help      show this help and end\n";
+    "  --encoding=E\n"
+    "              the names and dates on standard output in latin1 (the bytes\n"
+    "              as stored) or utf8; without it utf8 under a UTF-8 locale\n"
+    "  --help, -h  show this help and end\n";
 
 // The pages as PDF in the file, drawn by the PDF module.
 int write_pdf(const SetCommand& command, const std::string& file, const std::optional<std::string>& paper_name,
@@ -49,6 +53,7 @@ int write_pdf(const SetCommand& command, const std::string& file, const std::opt
 
 std::string report_mistake(const ReportOptions& options) {
     if (options.paper && !options.pdf) return "--paper goes with --pdf";
+    if (options.encoding && options.pdf) return "--encoding goes with standard output, not with --pdf";
     if (options.paper && !platform::paper_named(*options.paper)) {
         return "--paper takes a4 or letter, not \"" + *options.paper + "\"";
     }
@@ -64,6 +69,7 @@ const Subcommand<ReportOptions> report_command{
      text("--pdf", "a file name", &ReportOptions::pdf), text("--paper", "a paper, a4 or letter", &ReportOptions::paper)},
     report_mistake,
     run_report,
+    [](const ReportOptions& options) { return !options.pdf; },
 };
 
 }  // namespace
@@ -96,8 +102,9 @@ int run_report(const ReportOptions& options, std::ostream& out, std::ostream& er
     return command.finish_writing("the pages", out, err);
 }
 
-int run_report_command(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    return run_subcommand(report_command, args, out, err);
+int run_report_command(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                       platform::TextEncoding out_encoding) {
+    return run_subcommand(report_command, args, out, err, out_encoding);
 }
 
 }  // namespace teeward::shell

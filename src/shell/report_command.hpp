@@ -20,7 +20,9 @@ struct ReportOptions : SetCommandOptions {
 
 // Returns the exit status; errors go to err as one line.
 int run_report(const ReportOptions& options, std::ostream& out, std::ostream& err);
-// The arguments after "report" parsed, then run_report.
-int run_report_command(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+// The arguments after "report" parsed, then run_report; the set's texts go out in
+// out_encoding unless --encoding names another.
+int run_report_command(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                       platform::TextEncoding out_encoding = platform::TextEncoding::latin1);
 
 }  // namespace teeward::shell

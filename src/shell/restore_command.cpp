@@ -3,6 +3,7 @@
 #include "database/set_backups.hpp"
 #include "platform/host_file_system.hpp"
 #include "platform/io_error.hpp"
+#include "platform/set_lock.hpp"
 #include "platform/system_date.hpp"
 #include "shell/set_command.hpp"
 
@@ -34,6 +35,7 @@ const Subcommand<RestoreOptions> restore_command{
     {text("--from", "a folder", &RestoreOptions::from)},
     date_mistake,
     run_restore,
+    nullptr,
     &RestoreOptions::date,
     "the date of the backup is missing",
 };
@@ -49,6 +51,15 @@ int run_restore(const RestoreOptions& options, std::ostream& out, std::ostream& 
     const SetCommand command("restore", options.base_path);
     try {
         const auto fs = platform::make_host_file_system();
+        // The set is held for the restore, as a program holds it for its saves.
+        const platform::SetHold hold = fs->hold_set(options.base_path);
+        if (!hold.guard) {
+            std::string who = hold.holder ? platform::holder_description(*hold.holder) : std::string();
+            if (who.empty()) who = "its lock file does not say who";
+            return command.failure(options.base_path + " is in use: another program holds it for changes (" + who +
+                                       "); the set is as it was",
+                                   err);
+        }
         const database::BackupSettings settings = database::backup_settings(*fs, options.base_path);
         const std::string folder = database::set_backup_folder(options.from.value_or(settings.folder), options.base_path);
         if (!fs->is_directory(folder + options.date)) {

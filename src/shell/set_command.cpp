@@ -16,7 +16,9 @@ namespace {
 // The commands write nothing, so that they also read a set they may not write (a
 // copy on a read-only disk, another user's folder) and never move a file under a
 // running program: a save that a crash interrupted is read as finished, and left
-// for the program's next load to finish.
+// for the program that holds the set to finish. They read between two saves: the
+// saves wait while they read (a moment), where a reader that waited for the
+// program holding the set would wait all its session.
 void load_files(platform::FileSystem& fs, database::ScoreDatabase& db) {
     using database::Reading;
     database::load_name_file(fs, db, Reading::as_recovered);
@@ -32,11 +34,18 @@ void load_files(platform::FileSystem& fs, database::ScoreDatabase& db) {
 }  // namespace
 
 bool SetCommand::load(database::ScoreDatabase& db, std::ostream& err) const {
-    db.base_path = base_path_;
-    db.today_date = database::today_from_system_date(platform::system_date());
+    const std::string today = database::today_from_system_date(platform::system_date());
     try {
         const auto fs = platform::make_host_file_system();
-        load_files(*fs, db);
+        for (;;) {
+            db.discard();
+            db.base_path = base_path_;
+            db.today_date = today;
+            const auto staying = fs->stay_commits(base_path_);
+            load_files(*fs, db);
+            if (staying->undisturbed()) break;
+            // A program took the set while it was read without a lock: again, with one.
+        }
     } catch (const platform::IoError& error) {
         file_error(error.path().empty() ? base_path_ : error.path(), error.code(), "cannot read it", err);
         return false;

@@ -167,7 +167,8 @@ def snapshot(data):
 
 
 def hidden(data):
-    return sorted(n for n in os.listdir(data) if n.startswith("."))
+    """The hidden files but the set's lock files, which stay."""
+    return sorted(n for n in os.listdir(data) if n.startswith(".") and not n.endswith(".lock"))
 
 
 def report(binary, work):

@@ -45,7 +45,8 @@ def write_data_set(data):
                                   "92", "11/30/96", " 113 ", "70.5",
                                   "88", "12/07/96", " 120 ", "71",
                                   "90", "12/14/96", " 113 ", "70.5"])
-    crlf_file(data / "GOLF.HLD", ["12/20/96", " 87 ", " 1 ", " 85 ", " 2 "])
+    # Yesterday was filed when the set was left: the history holds the day file's records.
+    crlf_file(data / "GOLF.HLD", ["12/20/96", " 100 ", " 1 ", " 90 ", " 2 "])
     history = []
     for month in range(1, 13):
         for day in range(1, 21):
@@ -162,7 +163,7 @@ def run(binary, work, data):
         program.await_line(lambda l: l.get("op") == "beep", "beep of the error handler")
         check((data / "GOLF.LSD").read_bytes() == old_history,
               "the history changed although its new copy could not be written")
-        names = sorted(p.name for p in data.iterdir())
+        names = sorted(p.name for p in data.iterdir() if not p.name.endswith(".lock"))  # the set's, which stay
         check(names == ["FILLER", "GOLF.HLD", "GOLF.LSD", "GOLF.NAM", "GOLF.SCR"],
               f"the failed update left other files in the data directory: {names}")
 

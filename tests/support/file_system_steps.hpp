@@ -1,8 +1,7 @@
 #pragma once
 // The steps of a commit of several files (platform/file_set_commit.hpp) made of the
 // ordinary operations of a file system, for the file systems of the tests: nothing
-// needs flushing, and nothing but the test itself writes to them, so every
-// temporary file left in a folder is abandoned.
+// needs flushing.
 #include <unistd.h>
 
 #include <optional>
@@ -38,7 +37,6 @@ public:
     std::vector<std::string> hidden_names(std::string_view path) override {
         return fs_.list(std::string(platform::split_path(path).first) + ".*");
     }
-    bool abandoned(std::string_view, long) override { return true; }
 
 private:
     platform::FileSystem& fs_;

@@ -55,6 +55,7 @@ public:
     std::optional<char32_t> character_without_byte(Handle c) override { return inner_.character_without_byte(c); }
     void select_edit_text(Handle e, int f, int l) override { inner_.select_edit_text(e, f, l); }
     void set_focus(Handle c) override { inner_.set_focus(c); }
+    void mark_way_out(Handle b, dialogs::WayOut w) override { inner_.mark_way_out(b, w); }
     std::optional<dialogs::DialogEvent> poll_event() override { return inner_.poll_event(); }
     void yield_time_slice() override { inner_.yield_time_slice(); }
     void destroy(Handle h) override { inner_.destroy(h); }

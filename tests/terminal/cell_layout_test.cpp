@@ -304,11 +304,10 @@ TEST(CellLayout, AWrappedPromptPushesTheEditFieldDown) {
     EXPECT_EQ(cells.controls[2].row, cells.controls[3].row);  // Ok and Cancel on one row
 }
 
-TEST(MessageLayout, TextWrapsButtonsCentreAndTheBoxFits) {
-    MessageShape shape;
-    shape.lines = display_lines(std::string(300, 'x') + "\rDo you want to reset low scores?");
-    shape.icon = true;
-    shape.button_cols = {7, 6};
+// The model's layout (tests/unit/message_layout_test.cpp) in the terminal's cells.
+TEST(MessageCells, TextWrapsButtonsCentreAndTheBoxFits) {
+    const MessageShape shape{std::string(300, 'x') + "\rDo you want to reset low scores?", "",
+                             style::question + style::yes_no};
     for (const ScreenSize screen : screens) {
         SCOPED_TRACE(screen.cols);
         const MessageCells cells = lay_out_message(shape, screen);
@@ -327,13 +326,26 @@ TEST(MessageLayout, TextWrapsButtonsCentreAndTheBoxFits) {
     }
 }
 
-TEST(MessageLayout, AMessageTallerThanTheScreenIsCutToFit) {
-    MessageShape shape;
-    shape.lines = std::vector<std::wstring>(60, L"line");
-    shape.button_cols = {6};
+// Blanks run at half width in the terminal, and the lines wrap as they are drawn.
+TEST(MessageCells, LinesAreAsWideAsTheTerminalDrawsThem) {
+    const MessageShape shape{"81:81" + std::string(40, ' ') + "82:82" + std::string(40, ' ') + "83:83", "",
+                             style::no_icon + style::ok};
     const MessageCells cells = lay_out_message(shape, {80, 24});
-    EXPECT_LE(cells.outer.row + cells.outer.rows, 24);
-    EXPECT_EQ(static_cast<int>(cells.text_lines.size()), cells.text.rows);
+    ASSERT_EQ(cells.text_lines.size(), 1u);
+    EXPECT_EQ(cells.text_lines[0], L"81:81" + std::wstring(20, L' ') + L"82:82" + std::wstring(20, L' ') + L"83:83");
+}
+
+TEST(MessageCells, AMessageTallerThanTheScreenShowsAPageFromItsFirstLine) {
+    std::string text;
+    for (int i = 0; i < 60; ++i) text += "line " + std::to_string(i) + "\r";
+    for (const int first : {0, 10, 100}) {
+        const MessageCells cells = lay_out_message({text, "", style::no_icon + style::ok, first}, {80, 24});
+        EXPECT_LE(cells.outer.row + cells.outer.rows, 24);
+        EXPECT_EQ(cells.line_count, 61);
+        EXPECT_EQ(static_cast<int>(cells.text_lines.size()), cells.text.rows);
+        const int shown_first = std::min(first, 61 - cells.text.rows);
+        EXPECT_EQ(cells.text_lines.front(), L"line " + std::to_wstring(shown_first));
+    }
 }
 
 // ---------------------------------------------------------------- long names
@@ -377,10 +389,8 @@ TEST(LongNames, EveryWindowFitsEightyByTwentyFour) {
 }
 
 TEST(LongNames, AMessageBoxWithALongCaptionFitsAndItsTitleKeepsItsNumbers) {
-    MessageShape shape;
-    shape.lines = display_lines(" 81:81     82:82     83:83     84:84     85:85     86:76*    87:77");
-    shape.caption_cols = one_line(long_header).size();
-    shape.button_cols = {6, 10};
+    const MessageShape shape{" 81:81     82:82     83:83     84:84     85:85     86:76*    87:77", long_header,
+                             style::no_icon + style::ok_cancel};
     for (const ScreenSize screen : screens) {
         SCOPED_TRACE(screen.cols);
         const MessageCells cells = lay_out_message(shape, screen);

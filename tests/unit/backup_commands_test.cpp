@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/host_file_system.hpp"
 #include "shell/command_line.hpp"
 #include "support/command_run.hpp"
 #include "support/folder_files.hpp"
@@ -160,6 +161,30 @@ TEST_F(BackupCommands, RestoreAndItsUndo) {
     const auto none = run({"restore", "2026-01-01", "\\TEEWRD\\CLUB"});
     EXPECT_EQ(none.status, 1);
     EXPECT_EQ(none.err, "teeward restore: there is no backup 2026-01-01 in \\TEEWRD-BACKUPS\\CLUB\\\n");
+}
+
+// Another program holding the set for changes (a second hold in this process is
+// refused as another program's would be).
+TEST_F(BackupCommands, RestoreIsRefusedWhileAnotherProgramHoldsTheSet) {
+    run({"backup", "\\TEEWRD\\CLUB"});
+    const std::string before = file_bytes(data() / "CLUB.SCR");
+    write(data() / "CLUB.SCR", before + "92\r\n");
+    const auto fs = teeward::platform::make_host_file_system();
+    auto hold = fs->hold_set("\\TEEWRD\\CLUB");
+    ASSERT_TRUE(hold.guard);
+    const auto refused = run({"restore", "2027-01-04", "\\TEEWRD\\CLUB"});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_TRUE(refused.err.starts_with(
+        "teeward restore: \\TEEWRD\\CLUB is in use: another program holds it for changes (user "))
+        << refused.err;
+    EXPECT_TRUE(refused.err.ends_with("); the set is as it was\n")) << refused.err;
+    EXPECT_EQ(file_bytes(data() / "CLUB.SCR"), before + "92\r\n");
+    EXPECT_EQ(names_in(backups()), std::vector<std::string>{"2027-01-04"});
+    // A backup only reads the set: it is made while the set is held.
+    EXPECT_EQ(run({"backup", "\\TEEWRD\\CLUB"}).status, 0);
+    hold.guard.reset();
+    EXPECT_EQ(run({"restore", "2027-01-04", "\\TEEWRD\\CLUB"}).status, 0);
+    EXPECT_EQ(file_bytes(data() / "CLUB.SCR"), before);
 }
 
 TEST_F(BackupCommands, NoSetNoBackup) {

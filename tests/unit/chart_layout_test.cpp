@@ -73,11 +73,15 @@ TEST_P(ChartLayoutCases, PlacesEveryPointInsideThePlotAndNoLabelOverTheNext) {
     }
     ASSERT_FALSE(layout.labels.empty());
     EXPECT_EQ(layout.labels.front().point, 0u);
+    if (points.size() > 1 && c.box.w >= 300) {  // the last label whole where there is room for two
+        EXPECT_EQ(layout.labels.back().point, points.size() - 1) << c.name;
+    }
     for (std::size_t i = 0; i < layout.labels.size(); ++i) {
         const ChartLabel& l = layout.labels[i];
         EXPECT_EQ(l.tick_x, layout.places[l.point].x);
-        EXPECT_GE(l.x, c.box.x);
-        EXPECT_LE(l.x + 6 * static_cast<int>(l.text.size()), c.box.x + c.box.w);
+        // Whole, and clear of the box's frame by half a gap: the last one too.
+        EXPECT_GE(l.x, c.box.x + 3) << c.name << " label " << i;
+        EXPECT_LE(l.x + 6 * static_cast<int>(l.text.size()), c.box.x + c.box.w - 3) << c.name << " label " << i;
         if (i > 0) {
             const ChartLabel& before = layout.labels[i - 1];
             EXPECT_GE(l.x, before.x + 6 * static_cast<int>(before.text.size()) + 6) << c.name << " label " << i;
@@ -114,7 +118,9 @@ TEST(ChartLayout, ASingleGameStandsInTheMiddleOfThePlot) {
     const Rect& plot = layout.plot;
     EXPECT_NEAR(layout.places[0].x, plot.x + plot.w / 2.0, 1.0);
     EXPECT_NEAR(layout.places[0].y, plot.y + plot.h / 2.0, 1.0);
-    EXPECT_EQ(layout.axis, (ValueAxis{11.3, 13.3, 1.0}));
+    EXPECT_NEAR(layout.axis.low, 11.2, 1e-9);
+    EXPECT_NEAR(layout.axis.high, 13.4, 1e-9);
+    EXPECT_NEAR(layout.axis.step, 0.2, 1e-9);
     ASSERT_EQ(layout.labels.size(), 1u);
     EXPECT_EQ(layout.labels[0].text, "12/01/96");
 }
@@ -173,7 +179,12 @@ INSTANTIATE_TEST_SUITE_P(Values, ValueAxisCases,
                                            AxisCase{-3.2, 2.4, 8, {-4.0, 3.0, 1.0}},
                                            AxisCase{-3.2, -1.5, 11, {-3.2, -1.4, 0.2}},
                                            AxisCase{0.0, 54.0, 10, {0.0, 60.0, 10.0}},
-                                           AxisCase{7.0, 7.0, 11, {6.0, 8.0, 1.0}},
+                                           // One value: round steps about a unit either side,
+                                           // none below 0 for a value of 0 or more.
+                                           AxisCase{7.0, 7.0, 11, {6.0, 8.0, 0.2}},
+                                           AxisCase{16.6, 16.6, 5, {15.0, 18.0, 1.0}},
+                                           AxisCase{0.0, 0.0, 11, {0.0, 1.0, 0.1}},
+                                           AxisCase{0.5, 0.5, 11, {0.0, 1.6, 0.2}},
                                            AxisCase{-0.4, -0.4, 2, {-1.4, 0.6, 2.0}}));
 
 TEST(TickText, ATenthAndNoMinusBeforeZero) {

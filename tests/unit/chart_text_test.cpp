@@ -24,7 +24,7 @@ TEST(ChartText, AFlatSeriesSitsInTheMiddleAndNoPointsSaySo) {
               "       |o  o\n"
               "   4.0 |    \n"
               "       ");
-    EXPECT_EQ(chart_text({}), "No games stored.");
+    EXPECT_EQ(chart_text({}), "No index yet: it takes 5 games.");
 }
 
 }  // namespace

@@ -41,9 +41,11 @@ TEST(CommandLine, EachOptionFormChoosesTheServiceAndItsFiles) {
     struct Case {
         Args args;
         std::string ui, script, transcript;
+        bool data_home = false;
     };
     const std::vector<Case> cases = {
         {{}, "", "-", "-"},
+        {{"--ui=desktop", "--data-home"}, "desktop", "-", "-", true},
         {{"--ui", "terminal"}, "terminal", "-", "-"},
         {{"--ui=terminal"}, "terminal", "-", "-"},
         {{"--ui=desktop"}, "desktop", "-", "-"},
@@ -61,6 +63,7 @@ TEST(CommandLine, EachOptionFormChoosesTheServiceAndItsFiles) {
         EXPECT_EQ(result.line.ui, c.ui) << what;
         EXPECT_EQ(result.line.script, c.script) << what;
         EXPECT_EQ(result.line.transcript, c.transcript) << what;
+        EXPECT_EQ(result.line.data_home, c.data_home) << what;
         EXPECT_EQ(result.out + result.err, "") << what;
     }
 }
@@ -74,8 +77,14 @@ TEST(CommandLine, HelpAndVersionGoToStandardOutput) {
         {{"--help"}, "usage: teeward [--ui=desktop|terminal|script]"},
         {{"--ui=script", "--help", "--bogus"}, "usage: teeward [--ui="},  // ends where it stands
         {{"--version"}, "teeward "},
-        {{"report", "--help"}, "usage: teeward report [--short] [--sorted] [--player=N] BASEPATH\n"},
+        {{"report", "--help"}, "usage: teeward report [--short] [--sorted] [--player=N] [--encoding=latin1|utf8] BASEPATH\n"},
         {{"report", "--short", "--help", club, club}, "usage: teeward report"},
+        // -h is --help, for the program and for each command.
+        {{"-h"}, "usage: teeward [--ui=desktop|terminal|script]"},
+        {{"report", "-h"}, "usage: teeward report"},
+        {{"explain", "-h"}, "usage: teeward explain"},
+        {{"history", "--json", "-h"}, "usage: teeward history"},
+        {{"export", "-h", "--bogus"}, "usage: teeward export"},
     };
     for (const auto& c : cases) {
         const auto result = run(c.args);
@@ -108,7 +117,7 @@ TEST(CommandLine, MistakesGiveOneLineAndTheUsageOnStandardErrorAndStatus2) {
     const char* report = "usage: teeward report [--short]";
     const std::vector<Case> cases = {
         {{"--bogus"}, "teeward: unknown option \"--bogus\"", top},
-        {{"-h"}, "unknown option \"-h\"", top},
+        {{"-hx"}, "unknown option \"-hx\"", top},
         {{"--help=yes"}, "unknown option \"--help=yes\"", top},
         {{"--uix=terminal"}, "unknown option \"--uix=terminal\"", top},
         {{"GOLF"}, "teeward: unexpected argument \"GOLF\"", top},
@@ -132,6 +141,9 @@ TEST(CommandLine, MistakesGiveOneLineAndTheUsageOnStandardErrorAndStatus2) {
         {{"report", "--pdf"}, "--pdf needs a file name", report},
         {{"report", "--paper=a4", club}, "--paper goes with --pdf", report},
         {{"report", "--pdf=x.pdf", "--paper=legal", club}, "--paper takes a4 or letter, not \"legal\"", report},
+        {{"report", "--encoding=utf-16", club}, "--encoding takes latin1 or utf8, not \"utf-16\"", report},
+        {{"report", "--encoding"}, "--encoding needs an encoding, latin1 or utf8", report},
+        {{"report", "--pdf=x.pdf", "--encoding=utf8", club}, "--encoding goes with standard output", report},
     };
     for (const auto& c : cases) {
         const auto result = run(c.args);

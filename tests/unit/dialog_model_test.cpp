@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/message_buttons.hpp"
 #include "platform/io_error.hpp"
 
 namespace {
@@ -128,13 +129,15 @@ struct Menu {
     Handle window;
     std::vector<Handle> buttons;
 };
-Menu menu(DialogModel& m, const std::vector<std::string>& captions) {
+// The menu procedure marks its last entry as the way out it is given.
+Menu menu(DialogModel& m, const std::vector<std::string>& captions, std::optional<WayOut> last = std::nullopt) {
     Menu menu{m.create_window(FrameKind::caption_system_menu, "Main Menu", {200, 60, 300, 335}), {}};
     for (std::size_t i = 0; i < captions.size(); ++i) {
         menu.buttons.push_back(m.add_control(menu.window, {.kind = ElementKind::button,
                                                            .id = static_cast<ControlId>(291 + i),
                                                            .text = captions[i]}));
     }
+    if (last) m.mark_way_out(menu.buttons.back(), *last);
     m.set_focus(menu.buttons.front());
     return menu;
 }
@@ -177,8 +180,17 @@ TEST(DialogModelKeys, EachKeyDoesWhatTheWindowOffers) {
         // The chooser: the focus on Ok, yet letters go to the field and replace the offer.
         {"chooser Enter takes the offer", [](DialogModel& m) { return chooser(m).combo; }, "<Enter>",
          "command 1000; ", "CLUB2", "&Ok"},
-        {"chooser typing replaces the offer", [](DialogModel& m) { return chooser(m).combo; }, "club<Enter>",
-         "command 1000; ", "club", "club"},
+        {"chooser typing replaces the offer", [](DialogModel& m) { return chooser(m).combo; }, "new<Enter>",
+         "command 1000; ", "new", "new"},
+        // Typing at the end of the field completes it from the list, the rest selected.
+        {"chooser typing finds the entry", [](DialogModel& m) { return chooser(m).combo; }, "go<Enter>",
+         "command 3001/1; command 1000; ", "goLF", "goLF"},
+        {"chooser typing finds the entry selected already", [](DialogModel& m) { return chooser(m).combo; },
+         "club<Enter>", "command 1000; ", "club2", "club2"},
+        {"chooser typing on replaces the found rest", [](DialogModel& m) { return chooser(m).combo; }, "gox",
+         "command 3001/1; ", "gox", "gox"},
+        {"chooser Backspace takes the found rest back", [](DialogModel& m) { return chooser(m).combo; },
+         "go<Backspace><Enter>", "command 3001/1; command 1000; ", "go", "go"},
         {"chooser blank is typed, not Ok", [](DialogModel& m) { return chooser(m).combo; }, "my golf",
          "", "my golf", "my golf"},
         {"chooser Alt+C is Cancel", [](DialogModel& m) { return chooser(m).combo; }, "<Alt+c>",
@@ -377,21 +389,38 @@ TEST(DialogModelQueue, ClicksPressSelectAndPlaceTheCursor) {
     EXPECT_EQ(m.focus(c.window), c.cancel);
 }
 
-TEST(DialogModelQueue, TheCloseBoxIsEscOrTheWayOut) {
+// Esc, Ctrl-C and the close box press the way back whatever its caption: Cancel
+// or Quit, or the entry the menu marks ("Exit to main menu"); never the way out of
+// the program, which only the close box presses.
+TEST(DialogModelQueue, EscAndTheCloseBoxPressTheWayBack) {
+    const std::vector<std::string> file_menu = {"Change course &rating and slope", "E&xit to main menu"};
     const struct {
+        const char* what;
         std::vector<std::string> captions;
-        std::string events;
+        std::optional<WayOut> last;
+        std::string esc, close;
     } cases[] = {
-        {main_menu, "command 296; "},
-        {{"Change course &rating and slope", "E&xit to main menu"}, "command 292; "},
-        {{"&See Scores", "&Quit"}, "command 292; "},
-        {{"&Yes", "&No"}, ""},
+        {"main menu", main_menu, WayOut::program, "", "command 296; "},
+        {"file modification menu", file_menu, WayOut::back, "command 292; ", "command 292; "},
+        {"an exit nobody marked", file_menu, std::nullopt, "", ""},
+        {"player's menu", {"&See Scores", "&Quit"}, std::nullopt, "command 292; ", "command 292; "},
+        {"a mark before a Cancel", {"&Cancel", "&Back"}, WayOut::back, "command 292; ", "command 292; "},
+        {"Cancel beside the program's way out", {"&Cancel", "E&xit"}, WayOut::program, "command 291; ",
+         "command 291; "},
+        {"yes and no", {"&Yes", "&No"}, std::nullopt, "", ""},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const UserInput& input : {UserInput{Key::named(KeyName::escape)}, UserInput{Key::named(KeyName::interrupt)}}) {
+            DialogModel m;
+            menu(m, c.captions, c.last);
+            m.feed(input);
+            EXPECT_EQ(describe(drain(m)), c.esc);
+        }
         DialogModel m;
-        const Menu w = menu(m, c.captions);
+        const Menu w = menu(m, c.captions, c.last);
         m.feed(CloseWindow{w.window});
-        EXPECT_EQ(describe(drain(m)), c.events);
+        EXPECT_EQ(describe(drain(m)), c.close);
     }
 }
 
@@ -531,6 +560,101 @@ TEST(DialogModelProgram, EveryChangeRaisesTheRevision) {
     drain(m);
     EXPECT_GT(m.find(box.edit)->revision, before);
     EXPECT_EQ(m.revision(), m.find(box.edit)->revision);
+}
+
+}  // namespace
+
+namespace {
+
+// A message of 20 lines in a box that shows 5 (the service's layout): Page Up, Page
+// Down, Home, End and its scroll bar move the text, never past the last page; the
+// arrows still move between the buttons. A message that fits does not scroll.
+TEST(DialogModelKeys, AMessageTooLongForItsBoxScrolls) {
+    const struct {
+        int lines, shown;
+        std::vector<UserInput> input;
+        int first_line;
+        MessageButton focused;
+    } cases[] = {
+        {20, 5, {Key::named(KeyName::page_down)}, 5, MessageButton::ok},
+        {20, 5, {Key::named(KeyName::page_down), Key::named(KeyName::page_up)}, 0, MessageButton::ok},
+        {20, 5, {Key::named(KeyName::end)}, 15, MessageButton::ok},
+        {20, 5, {Key::named(KeyName::end), Key::named(KeyName::home)}, 0, MessageButton::ok},
+        {20, 5, {ScrollView{-2, 7}}, 7, MessageButton::ok},
+        {20, 5, {ScrollView{-2, 40}}, 15, MessageButton::ok},
+        {20, 5, {Key::named(KeyName::right)}, 0, MessageButton::cancel},
+        {3, 3, {Key::named(KeyName::page_down), Key::named(KeyName::end)}, 0, MessageButton::ok},
+    };
+    for (const auto& c : cases) {
+        DialogModel m;
+        const Handle box = m.open_message_box("many lines", "", style::no_icon + style::ok_cancel);
+        m.set_message_lines(c.lines, c.shown);
+        for (const auto& input : c.input) m.feed(input);
+        drain(m);
+        const Element* text = m.find(m.find(box)->frame.controls.front());
+        ASSERT_EQ(text->kind, ElementKind::static_text);
+        EXPECT_EQ(text->first_line, c.first_line);
+        EXPECT_EQ(m.find(m.focus(box))->id, control_id(c.focused));
+        EXPECT_FALSE(m.message_answer());
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The editing keys of a field: Ctrl+A selects it all (what a service copies), Ctrl+X
+// removes the selection once copied, a paste types into the field (from a button
+// too), a double click selects a word.
+TEST(DialogModelKeys, EditingKeysSelectCutPasteAndPickAWord) {
+    const auto select_all = Key::named(KeyName::select_all);
+    const auto cut = Key::named(KeyName::cut);
+    const struct {
+        const char* what;
+        std::vector<UserInput> input;
+        std::string text;
+        std::u32string selected;
+    } cases[] = {
+        {"Ctrl+A", {Key::named(KeyName::end), select_all}, "Lee Ace", U"Lee Ace"},
+        {"Ctrl+A then typing", {Key::named(KeyName::end), select_all, Key::typed(U'B')}, "B", U""},
+        {"Ctrl+X", {Key::named(KeyName::end), Key::named(KeyName::left, true), Key::named(KeyName::left, true), cut},
+         "Lee A", U""},
+        {"Ctrl+X without a selection", {Key::named(KeyName::end), cut}, "Lee Ace", U""},
+        {"paste over the offer", {Paste{U"Bo\r\nCy"}}, "Bo", U""},
+        {"paste at the end", {Key::named(KeyName::end), Paste{U" Jr."}}, "Lee Ace Jr.", U""},
+        {"double click", {ClickField{0, 5, true}}, "Lee Ace", U"Ace"},
+        {"click", {ClickField{0, 5, false}}, "Lee Ace", U""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        DialogModel m;
+        const Handle window = m.create_window(FrameKind::caption_only, "Input Box", {150, 50, 400, 150});
+        const Handle edit = m.add_control(window, {.kind = ElementKind::edit, .id = 101, .rect = {10, 86, 380, 24}});
+        m.add_control(window, {.kind = ElementKind::button, .id = 1001, .text = "Ok", .is_default = true});
+        m.set_text(edit, "Lee Ace");
+        m.select_text(edit, 0, 7);
+        m.set_focus(edit);
+        for (UserInput input : c.input) {
+            if (auto* click = std::get_if<ClickField>(&input)) click->field = edit;
+            m.feed(input);
+        }
+        EXPECT_EQ(describe(drain(m)), "");
+        EXPECT_EQ(m.text(edit), c.text);
+        EXPECT_EQ(m.find(edit)->field.selected(), c.selected);
+    }
+}
+
+TEST(DialogModelKeys, APasteOnAButtonGoesToTheWindowsField) {
+    DialogModel m;
+    const Handle window = m.create_window(FrameKind::caption_only, "Input Box", {150, 50, 400, 150});
+    const Handle edit = m.add_control(window, {.kind = ElementKind::edit, .id = 101});
+    const Handle ok = m.add_control(window, {.kind = ElementKind::button, .id = 1001, .text = "Ok"});
+    m.set_text(edit, "30");
+    m.set_focus(ok);
+    m.feed(Paste{U"8"});
+    drain(m);
+    EXPECT_EQ(m.text(edit), "308");
+    EXPECT_EQ(m.focus(window), edit);
 }
 
 }  // namespace

@@ -79,4 +79,48 @@ TEST(EditText, EditingKeysMoveTheCursorAndReplaceTheSelection) {
 }
 
 }  // namespace
+// A double click selects the word it is on: letters (Latin-1's too), digits,
+// hyphens and apostrophes; a blank or mark alone; after a word's last character, that word.
+TEST(EditText, ADoubleClickSelectsTheWordThere) {
+    const struct {
+        const char* text;
+        int at;
+        std::u32string selected;
+    } cases[] = {
+        {"Lee \"Ace\", Jr.", 0, U"Lee"},     {"Lee \"Ace\", Jr.", 2, U"Lee"},
+        {"Lee \"Ace\", Jr.", 3, U"Lee"},     {"Lee \"Ace\", Jr.", 6, U"Ace"},
+        {"Lee \"Ace\", Jr.", 4, U"\""},      {"Jos\xE9" " N\xFA\xF1" "ez", 1, U"Jos\u00E9"},
+        {"O'Brien-Smith 12/21/96", 3, U"O'Brien-Smith"}, {"O'Brien-Smith 12/21/96", 15, U"12"},
+        {"end", 3, U"end"},                 {"", 0, U""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " at " + std::to_string(c.at));
+        EditText field;
+        field.set(c.text);
+        field.select_word(c.at);
+        EXPECT_EQ(field.selected(), c.selected);
+    }
+}
+
+TEST(EditText, APasteReplacesTheSelectionWithItsFirstLine) {
+    const struct {
+        std::u32string pasted;
+        std::u32string result;
+    } cases[] = {
+        {U"70.5", U"slope 70.5 end"},
+        {U"Ann\r\nBo", U"slope Ann end"},
+        {U"a\tb\u0085c", U"slope abc end"},
+        {U"Jos\u00E9 \u20AC", U"slope Jos\u00E9 \u20AC end"},
+        {U"", U"slope  end"},
+    };
+    for (const auto& c : cases) {
+        EditText field;
+        field.set("slope XX end");
+        field.select(6, 8);
+        field.paste(c.pasted);
+        EXPECT_EQ(field.characters(), c.result);
+        EXPECT_FALSE(field.has_selection());
+    }
+}
+
 }  // namespace teeward::dialogs

@@ -24,7 +24,7 @@ using shell::ErrorContext;
 using shell::Place;
 namespace code = platform::code;
 
-enum class Outcome { repeated, continued, aborted };
+enum class Outcome { repeated, continued, aborted, given_up };
 
 struct Case {
     std::int16_t code;
@@ -35,6 +35,7 @@ struct Case {
     Place place;               // for continued
     const char* shown;         // the message or console prompt, "" for none
     const char* base_path;     // after the handler ran
+    shell::Work work = shell::Work::reading;
 };
 
 struct Result {
@@ -61,13 +62,17 @@ Result run_case(const Case& c) {
     try {
         handler.run(c.extension, [&] {
             if (++result.attempts == 1) throw platform::IoError(c.code, "DATA\\GOLF.XXX");
-        });
+        }, c.work);
     } catch (const shell::Continuation& continuation) {
         result.outcome = Outcome::continued;
         result.place = continuation.place;
     } catch (const shell::Abort& abort) {
         result.outcome = Outcome::aborted;
         EXPECT_EQ(abort.code, c.code);
+    } catch (const shell::GaveUp& gave_up) {
+        result.outcome = Outcome::given_up;
+        EXPECT_EQ(gave_up.code, c.code);
+        EXPECT_EQ(gave_up.path, "DATA\\GOLF.XXX");
     }
     std::istringstream lines(transcript.str());
     for (std::string line; std::getline(lines, line);) {
@@ -122,6 +127,30 @@ TEST(ErrorHandler, DecidesByCodeAndContext) {
         // A new base path cannot name a file outside the set: nothing to repeat.
         {code::path_file_access, ErrorContext::none, "", "click Ok\n", Outcome::aborted, Place::main_menu,
          "Error #  75. Cannot recover. Program aborted.", "DATA\\GOLF"},
+        // What is not a regular file is never read: a set being loaded is given up
+        // for the chooser, anything else cannot go on.
+        {code::not_regular_file, ErrorContext::choosing, ".SCR", "click Ok\n", Outcome::continued,
+         Place::initial_state,
+         "The file DATA\\GOLF.XXX is not a regular file (it is a pipe, a device or a folder). The set is not loaded.",
+         "DATA\\GOLF"},
+        {code::file_too_large, ErrorContext::none, "", "click Ok\nclick Ok\n", Outcome::aborted, Place::main_menu,
+         "The file DATA\\GOLF.XXX is larger than the largest set (33554432 bytes).", "DATA\\GOLF"},
+        // A save never goes on elsewhere as if it had been made.
+        {code::file_not_found, ErrorContext::loaded, ".SCR", "console DATA\\GOLF\n", Outcome::repeated,
+         Place::main_menu, "Cannot find DATA\\GOLF.XXX.\nFile (or path) not found. New file name? ", "DATA\\GOLF", shell::Work::saving},
+        {code::file_not_found, ErrorContext::choosing, ".NAM", "console DATA\\GOLF\n", Outcome::repeated,
+         Place::main_menu, "Cannot find DATA\\GOLF.XXX.\nFile (or path) not found. New file name? ", "DATA\\GOLF", shell::Work::saving},
+        {code::out_of_memory, ErrorContext::loaded, ".SCR", "click Ok\n", Outcome::aborted, Place::main_menu,
+         "Error #  7. Cannot recover. Program aborted.", "DATA\\GOLF", shell::Work::saving},
+        // A save's retry prompt offers Cancel, which gives the save up.
+        {code::disk_full, ErrorContext::loaded, ".SCR", "click Ok\n", Outcome::repeated, Place::main_menu,
+         "Disk full. Replace and press ENTER.", "DATA\\GOLF", shell::Work::saving},
+        {code::permission_denied, ErrorContext::loaded, ".SCR", "click Cancel\n", Outcome::given_up,
+         Place::main_menu, "Disk write protected. Change disk and press ENTER.", "DATA\\GOLF", shell::Work::saving},
+        {code::not_regular_file, ErrorContext::loaded, ".SCR", "click Ok\n", Outcome::repeated, Place::main_menu,
+         "The file DATA\\GOLF.XXX is not a regular file (it is a pipe, a device or a folder). Replace it and press "
+         "ENTER.",
+         "DATA\\GOLF", shell::Work::saving},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("code " + std::to_string(c.code) + " in context " + std::to_string(static_cast<int>(c.context)));
@@ -171,50 +200,82 @@ TEST(ErrorHandler, ASecondErrorDuringTheEmergencySaveEndsAtOnce) {
     EXPECT_EQ(disk.read_file("DATA\\GOLF.NAM"), "old names");
 }
 
-// The .BAK copies of the old files and the new set are one commit: all of it is in
-// place, or, when its record cannot be written, none of it.
-TEST(ErrorHandler, TheEmergencySaveCommitsTheCopiesAndTheSetAsOne) {
-    for (const bool record_fails : {false, true}) {
-        SCOPED_TRACE(record_fails ? "the record cannot be written" : "saved");
-        teeward::testing::MemoryFileSystem disk;
-        disk.make_directory("DATA");
-        const std::vector<std::pair<std::string, std::string>> old = {
-            {"DATA\\GOLF.NAM", "old names"}, {"DATA\\GOLF.SCR", "old scores"}, {"DATA\\GOLF.HLD", "old day"}};
-        for (const auto& [path, bytes] : old) disk.write_file(path, bytes);
-        teeward::testing::FaultyFileSystem fs(disk);
-        if (record_fails) fs.fail_path(".commit", code::disk_full, teeward::testing::Operation::write);
-        std::istringstream script("click Ok\nclick Yes\n");
-        std::ostringstream transcript;
-        auto service = dialogs::make_script_service(fs, script, transcript);
-        dialogs::Dialogs ui(*service);
-        database::ScoreDatabase db;
-        db.create_tables(2, 2);
-        db.name(1) = "Ann";
-        db.highest_player = 1;
-        db.base_path = "DATA\\GOLF";
-        db.today_date = "12/21/96";
-        shell::ErrorHandler handler(db, ui, fs, service->console());
-        handler.set_context(ErrorContext::loaded);
+// The emergency save: the old files are kept twice, as .BAK (replaced by the next
+// emergency save) and as numbered copies that no later save replaces, which the
+// user is told of; the copies and the new set are one commit, so when its record
+// cannot be written nothing of it is there.
+struct EmergencyRun {
+    std::int16_t ended_with = 0;
+    std::string transcript;
+};
 
-        std::int16_t ended_with = 0;
-        try {
-            handler.run(".SCR", [] { throw platform::IoError(code::input_past_end, "DATA\\GOLF.SCR"); });
-        } catch (const shell::Abort& abort) {
-            ended_with = abort.code;
-        }
-        EXPECT_EQ(ended_with, record_fails ? code::disk_full : code::input_past_end);
-        const std::vector<platform::NewFile> set = database::data_file_set_files(db);
-        for (std::size_t i = 0; i < old.size(); ++i) {
-            const auto& [path, bytes] = old[i];
-            EXPECT_EQ(disk.read_file(path), record_fails ? bytes : set[i].bytes);
-            if (record_fails) {
-                EXPECT_FALSE(disk.exists(path + ".BAK"));
-            } else {
-                EXPECT_EQ(disk.read_file(path + ".BAK"), bytes);
-            }
-        }
-        EXPECT_TRUE(disk.list("DATA\\.*").empty());
+EmergencyRun emergency_save(teeward::testing::MemoryFileSystem& disk, bool record_fails, const std::string& heading) {
+    teeward::testing::FaultyFileSystem fs(disk);
+    if (record_fails) fs.fail_path(".commit", code::disk_full, teeward::testing::Operation::write);
+    std::istringstream script("click Ok\nclick Yes\nclick Ok\n");
+    std::ostringstream transcript;
+    auto service = dialogs::make_script_service(fs, script, transcript);
+    dialogs::Dialogs ui(*service);
+    database::ScoreDatabase db;
+    db.create_tables(2, 2);
+    db.name(1) = "Ann";
+    db.highest_player = 1;
+    db.page_heading = heading;
+    db.base_path = "DATA\\GOLF";
+    db.today_date = "12/21/96";
+    shell::ErrorHandler handler(db, ui, fs, service->console());
+    handler.set_context(ErrorContext::loaded);
+    EmergencyRun run;
+    try {
+        handler.run(".SCR", [] { throw platform::IoError(code::input_past_end, "DATA\\GOLF.SCR"); });
+    } catch (const shell::Abort& abort) {
+        run.ended_with = abort.code;
     }
+    run.transcript = transcript.str();
+    return run;
+}
+
+TEST(ErrorHandler, TheEmergencySaveKeepsTheOldFilesWhereNoLaterSaveReplacesThem) {
+    const std::string set[] = {"DATA\\GOLF.NAM", "DATA\\GOLF.SCR", "DATA\\GOLF.HLD"};
+    const std::string good[] = {"good names", "good scores", "good day"};
+    const std::string kept_message =
+        "The files as they were before the emergency save are kept as DATA\\\\GOLF.NAM.#, "
+        "DATA\\\\GOLF.SCR.# and DATA\\\\GOLF.HLD.#.";
+    teeward::testing::MemoryFileSystem disk;
+    disk.make_directory("DATA");
+    for (int i = 0; i < 3; ++i) disk.write_file(set[i], good[i]);
+
+    // A first and a second emergency save of partly read sets, then one whose commit fails.
+    std::vector<std::string> before_first(std::begin(good), std::end(good));
+    const EmergencyRun first = emergency_save(disk, false, "first");
+    std::vector<std::string> after_first;
+    for (const auto& path : set) after_first.push_back(disk.read_file(path));
+    const EmergencyRun second = emergency_save(disk, false, "second");
+    std::vector<std::string> after_second;
+    for (const auto& path : set) after_second.push_back(disk.read_file(path));
+    const EmergencyRun failed = emergency_save(disk, true, "third");
+
+    EXPECT_EQ(first.ended_with, code::input_past_end);
+    EXPECT_EQ(second.ended_with, code::input_past_end);
+    EXPECT_EQ(failed.ended_with, code::disk_full);
+    auto with_number = [&](char n) {
+        std::string text = kept_message;
+        for (std::size_t at; (at = text.find(".#")) != std::string::npos;) text.replace(at, 2, std::string(".") + n);
+        return text;
+    };
+    EXPECT_NE(first.transcript.find(with_number('1')), std::string::npos) << first.transcript;
+    EXPECT_NE(second.transcript.find(with_number('2')), std::string::npos) << second.transcript;
+    EXPECT_EQ(failed.transcript.find("are kept as"), std::string::npos);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(set[i]);
+        EXPECT_EQ(disk.read_file(set[i] + ".1"), good[i]);  // never replaced
+        EXPECT_EQ(disk.read_file(set[i] + ".2"), after_first[i]);
+        EXPECT_FALSE(disk.exists(set[i] + ".3"));          // the failed commit left nothing
+        EXPECT_EQ(disk.read_file(set[i] + ".BAK"), after_first[i]);
+        EXPECT_EQ(disk.read_file(set[i]), after_second[i]);  // the failed commit changed nothing
+        EXPECT_NE(after_first[i], good[i]);
+    }
+    EXPECT_TRUE(disk.list("DATA\\.*").empty());
 }
 
 }  // namespace

@@ -35,8 +35,8 @@ TEST(ExplainAndHistoryCommands, AreCommandsOfTheirOwn) {
     // Only as the first argument.
     EXPECT_EQ(run({"--ui=script", "explain"}).status, 2);
     const auto top = run({"--help"});
-    EXPECT_NE(top.out.find("\n       teeward explain [--player=N] [--game=K] BASEPATH\n"), std::string::npos);
-    EXPECT_NE(top.out.find("\n       teeward history [--player=N] [--json] BASEPATH\n"), std::string::npos);
+    EXPECT_NE(top.out.find("\n       teeward explain [--player=N] [--game=K] [--exact] [--encoding=latin1|utf8] BASEPATH\n"), std::string::npos);
+    EXPECT_NE(top.out.find("\n       teeward history [--player=N] [--json] [--encoding=latin1|utf8] BASEPATH\n"), std::string::npos);
 }
 
 TEST(ExplainAndHistoryCommands, HelpGoesToStandardOutput) {
@@ -45,9 +45,9 @@ TEST(ExplainAndHistoryCommands, HelpGoesToStandardOutput) {
         const char* begins;
     };
     const std::vector<Case> cases = {
-        {{"explain", "--help"}, "usage: teeward explain [--player=N] [--game=K] BASEPATH\n\n"},
+        {{"explain", "--help"}, "usage: teeward explain [--player=N] [--game=K] [--exact] [--encoding=latin1|utf8] BASEPATH\n\n"},
         {{"explain", "--player=1", "--help", club, club}, "usage: teeward explain"},  // ends where it stands
-        {{"history", "--help"}, "usage: teeward history [--player=N] [--json] BASEPATH\n\n"},
+        {{"history", "--help"}, "usage: teeward history [--player=N] [--json] [--encoding=latin1|utf8] BASEPATH\n\n"},
         {{"history", "--json", "--help", "--bogus"}, "usage: teeward history"},
     };
     for (const auto& c : cases) {
@@ -55,7 +55,7 @@ TEST(ExplainAndHistoryCommands, HelpGoesToStandardOutput) {
         const std::string what = ::testing::PrintToString(c.args);
         EXPECT_EQ(result.status, 0) << what;
         EXPECT_TRUE(result.out.starts_with(c.begins)) << result.out;
-        EXPECT_TRUE(result.out.ends_with("  --help      show this help and end\n")) << result.out;
+        EXPECT_TRUE(result.out.ends_with("  --help, -h  show this help and end\n")) << result.out;
         EXPECT_EQ(result.err, "") << what;
     }
 }
@@ -86,8 +86,8 @@ TEST(ExplainAndHistoryCommands, MistakesGiveOneLineAndTheUsageOnStandardErrorAnd
         std::string says;   // the first line
         const char* usage;  // the line after it
     };
-    const char* explain = "usage: teeward explain [--player=N] [--game=K] BASEPATH\n";
-    const char* history = "usage: teeward history [--player=N] [--json] BASEPATH\n";
+    const char* explain = "usage: teeward explain [--player=N] [--game=K] [--exact] [--encoding=latin1|utf8] BASEPATH\n";
+    const char* history = "usage: teeward history [--player=N] [--json] [--encoding=latin1|utf8] BASEPATH\n";
     const std::vector<Case> cases = {
         {{"explain"}, "teeward explain: the base path of the data file set is missing", explain},
         {{"explain", "--player"}, "teeward explain: --player needs a player number", explain},
@@ -195,12 +195,18 @@ TEST(ExplainAndHistoryCommands, EveryPlayerInSlotOrderOneBlockEachOrTheOneAsked)
 TEST(ExplainAndHistoryCommands, TheCurrentIndexIsTheReportsAndAnEarlierGameIsItsOwn) {
     const auto report = run({"report", "--player=1", club});
     ASSERT_NE(report.out.find("Current Index=-1 Handicap (at slope 113)=-1"), std::string::npos);
-    const auto current = run({"explain", "--player=1", club});
+    const auto current = run({"explain", "--exact", "--player=1", club});
     EXPECT_NE(current.out.find("\nHandicap index:                 -1\n"), std::string::npos) << current.out;
     EXPECT_NE(current.out.find("\nCourse handicap, within -3..40: -1\n"), std::string::npos) << current.out;
-    EXPECT_EQ(run({"explain", "--player=1", "--game=7", club}).out, current.out);
+    EXPECT_EQ(run({"explain", "--player=1", "--game=7", "--exact", club}).out, current.out);
+    // Without --exact, the same figures as the report gives them.
+    auto plain = run({"explain", "--player=1", club});
+    std::replace(plain.out.begin(), plain.out.end(), '\n', ' ');  // its sentences wrapped anywhere
+    EXPECT_NE(plain.out.find("which to a tenth is the handicap index, -1.0."), std::string::npos) << plain.out;
+    EXPECT_NE(plain.out.find("gives a course handicap of -1 (113 x -1.0 / 113"), std::string::npos) << plain.out;
+    EXPECT_EQ(plain.out.find("32-bit"), std::string::npos) << plain.out;
     // After game 4 there is no index yet: game 5's line in the report shows +0.0.
-    const auto early = run({"explain", "--player=1", "--game=4", club});
+    const auto early = run({"explain", "--exact", "--player=1", "--game=4", club});
     EXPECT_NE(early.out.find("4 games before game 5: with fewer than 5 games there is no index.\n"),
               std::string::npos)
         << early.out;

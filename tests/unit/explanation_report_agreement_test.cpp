@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <random>
@@ -82,9 +83,20 @@ TEST(ExplanationAndHistory, AgreeWithTheLongFormReportOnRandomSets) {
             // The current index and handicap, as the header shows them and as the
             // explanation ends.
             const std::string shown = after(block.header, "Current Index=", " ");
-            const std::string text = teeward::reports::explanation_text(db, current);
+            const std::string text = teeward::reports::exact_explanation_text(db, current);
             EXPECT_EQ(trimmed_number_text(current.next.index.index), shown) << what;
             EXPECT_EQ(last_word(after(text, "Handicap index:")), shown) << what << "\n" << text;
+            // The plain form gives the same index, to a tenth.
+            std::string plain = teeward::reports::explanation_text(db, current);
+            std::replace(plain.begin(), plain.end(), '\n', ' ');  // its sentences wrapped anywhere
+            if (current.next.index.counted > 0) {
+                const std::string label = "is the handicap index, ";
+                const auto at = plain.find(label);
+                ASSERT_NE(at, std::string::npos) << what << "\n" << plain;
+                EXPECT_EQ(std::stod(plain.substr(at + label.size())), std::stod(shown)) << what << "\n" << plain;
+            } else {
+                EXPECT_NE(plain.find("There is no index yet"), std::string::npos) << what << "\n" << plain;
+            }
             EXPECT_EQ(trimmed_number_text(current.course.course_handicap), after(block.header, ")=")) << what;
             EXPECT_EQ(trimmed_number_text(history.games.back().index), shown) << what;
 

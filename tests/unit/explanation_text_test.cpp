@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -39,7 +40,7 @@ TEST(ExplanationText, TheCurrentIndexStepByStep) {
     // Games 4 and 6 have the two lowest keys; game 7's own handicap comes from games
     // 1-6, where game 4 alone counts: 14.9, at game 7's slope 118 16.
     const auto db = worked_example();
-    EXPECT_EQ(teeward::reports::explanation_text(db, teeward::handicap::explain(db, 2, 7)),
+    EXPECT_EQ(teeward::reports::exact_explanation_text(db, teeward::handicap::explain(db, 2, 7)),
               "Player # 2: Jos\xe9\n"
               "Index after game 7 (12/21/96), the last of 7 games: the current index, for the next game.\n"
               "\n"
@@ -80,7 +81,7 @@ TEST(ExplanationText, TheCurrentIndexStepByStep) {
 
 TEST(ExplanationText, AnEarlierGameNamesTheGameAfterItAndItsOwnSlope) {
     const auto db = worked_example();
-    const std::string text = teeward::reports::explanation_text(db, teeward::handicap::explain(db, 2, 5));
+    const std::string text = teeward::reports::exact_explanation_text(db, teeward::handicap::explain(db, 2, 5));
     for (const char* line : {
              "Index after game 5 (11/30/96) of 7 games: the index for game 6 (12/07/96).\n",
              "The window: games 1 to 5, the 5 games before game 6.\n",
@@ -115,14 +116,14 @@ TEST(ExplanationText, TheRuleOfHowManyCountAndAWindowPastTwenty) {
         db.name(1) = "Ann";
         db.highest_player = 1;
         for (int k = 1; k <= c.games; ++k) db.game(1, k) = {static_cast<std::int16_t>(70 + k), "12/01/96", 70, 113};
-        const std::string text = teeward::reports::explanation_text(db, teeward::handicap::explain(db, 1, c.games));
+        const std::string text = teeward::reports::exact_explanation_text(db, teeward::handicap::explain(db, 1, c.games));
         EXPECT_NE(text.find(c.says), std::string::npos) << c.says << "in\n" << text;
     }
 }
 
 TEST(ExplanationText, APlayerWithoutGames) {
     const auto db = worked_example();
-    EXPECT_EQ(teeward::reports::explanation_text(db, teeward::handicap::explain(db, 1, 0)),
+    EXPECT_EQ(teeward::reports::exact_explanation_text(db, teeward::handicap::explain(db, 1, 0)),
               "Player # 1: Ann\n"
               "No games yet: the index for the first game.\n"
               "\n"
@@ -130,6 +131,104 @@ TEST(ExplanationText, APlayerWithoutGames) {
               "Handicap index:                 0\n"
               "\n"
               "Course handicap:                0 at any slope, without an index\n");
+}
+
+TEST(PlainExplanationText, TheCurrentIndexInTheReportsFigures) {
+    const auto db = worked_example();
+    EXPECT_EQ(teeward::reports::explanation_text(db, teeward::handicap::explain(db, 2, 7)),
+              "Player # 2: Jos\xe9\n"
+              "Index after game 7 (12/21/96), the last of 7 games: the current index,\n"
+              "for the next game.\n"
+              "\n"
+              "It looks at games 1 to 7, the 7 games before the next game.\n"
+              "Game  Date      Gross  Rating  Slope  Gross-rating  Differential  Used\n"
+              "   1  11/02/96     95    71.2  125.0          23.8         21.52\n"
+              "   2  11/10/96     88    69.8  140.0          18.2         14.69\n"
+              "   3  11/16/96     91    71.2  125.0          19.8         17.90\n"
+              "   4  11/23/96     86    69.8  118.0          16.2         15.51  yes\n"
+              "   5  11/30/96     93    72.0    0.0          21.0         21.00\n"
+              "   6  12/07/96     89    71.2  125.0          17.8         16.09  yes\n"
+              "   7  12/21/96     90    69.8  118.0          20.2         19.34\n"
+              "A differential is 113 x (gross - rating) / slope. Game 5 has no slope:\n"
+              "its differential is worked out at the default slope 113.\n"
+              "\n"
+              "With 7 or 8 games the 2 games lowest in gross - rating count: games 4\n"
+              "and 6. Their differentials add up to 31.60; times 0.96 that is 30.34,\n"
+              "and divided by 2 it is 15.17, which to a tenth is the handicap index,\n"
+              "15.2.\n"
+              "\n"
+              "At the default slope 113 the index 15.2 gives a course handicap of 15\n"
+              "(113 x 15.2 / 113 = 15.20, rounded).\n"
+              "\n"
+              "Game 7 (12/21/96): gross 90. Its handicap, 16, comes from the index\n"
+              "before it, 14.9. With the handicap percentage of 80, 12.8 strokes off:\n"
+              "90 - 12.8 = 77.2, which rounds to the net score 77.\n");
+}
+
+// Each case: how many games the player has, which game the index is after, and
+// sentences the plain explanation holds (its line breaks read as blanks).
+TEST(PlainExplanationText, ATableOfSets) {
+    struct Case {
+        int games;
+        int after;
+        std::vector<const char*> says;
+    };
+    const std::vector<Case> cases = {
+        {0, 0, {"No games yet: the index for the first game.",
+                "There is no index yet: 0 games before the next game, and with fewer than 5 games no index is "
+                "worked out.",
+                "Without an index the course handicap is 0 at any slope."}},
+        {3, 3, {"It looks at games 1 to 3, the 3 games before the next game.",
+                "There is no index yet: 3 games before the next game, and with fewer than 5 games no index",
+                "Game 3 (12/01/96): gross 73. It had no index before it, so its handicap is 0.",
+                "73 - 0 = 73, the net score."}},
+        {5, 5, {"With 5 or 6 games the game lowest in gross - rating counts: game 1. Its differential is 1.00; "
+                "times 0.96 that is 0.96, which to a tenth is the handicap index, 1.0."}},
+        {8, 6, {"Index after game 6 (12/01/96) of 8 games: the index for game 7 (12/01/96).",
+                "It looks at games 1 to 6, the 6 games before game 7.",
+                "Game 7, at its own slope 113, gets 1 (113 x 1.0 / 113 = 1.00, rounded)."}},
+        {8, 8, {"With 7 or 8 games the 2 games lowest in gross - rating count: games 1 and 2.",
+                "add up to 3.00; times 0.96 that is 2.88, and divided by 2 it is 1.44, which to a tenth is the "
+                "handicap index, 1.4.",
+                "gives a course handicap of 1 (113 x 1.4 / 113 = 1.40, rounded)."}},
+        {25, 25, {"It looks at games 6 to 25, the 20 most recent of the 25 games before the next game.",
+                  "With 20 games or more the 10 games lowest in gross - rating count: games 6, 7, 8, 9, 10, 11, "
+                  "12, 13, 14 and 15."}},
+    };
+    for (const auto& c : cases) {
+        ScoreDatabase db;
+        db.create_tables(1, 30);
+        db.default_slope = 113;
+        db.handicap_fraction = 1.0f;
+        db.name(1) = "Ann";
+        db.highest_player = 1;
+        for (int k = 1; k <= c.games; ++k) db.game(1, k) = {static_cast<std::int16_t>(70 + k), "12/01/96", 70, 113};
+        std::string text = teeward::reports::explanation_text(db, teeward::handicap::explain(db, 1, c.after));
+        std::replace(text.begin(), text.end(), '\n', ' ');
+        for (const char* says : c.says) {
+            EXPECT_NE(text.find(says), std::string::npos) << c.games << " games: " << says << "\nin\n" << text;
+        }
+        // No figure the engine holds exactly, and no line too long for a window.
+        EXPECT_EQ(text.find("32-bit"), std::string::npos) << text;
+    }
+}
+
+TEST(PlainExplanationText, LinesFitTheWindowAndAHandicapBelowZeroAddsStrokes) {
+    ScoreDatabase db;
+    db.create_tables(1, 30);
+    db.default_slope = 113;
+    db.handicap_fraction = 0.8f;
+    db.name(1) = "A name of thirty-eight characters long";
+    db.highest_player = 1;
+    for (int k = 1; k <= 7; ++k) db.game(1, k) = {65, "12/01/96", 72.0f, 130};
+    const std::string text = teeward::reports::explanation_text(db, teeward::handicap::explain(db, 1, 7));
+    for (std::size_t at = 0, end; at < text.size(); at = end + 1) {
+        end = text.find('\n', at);
+        EXPECT_LE(end - at, 70u) << text.substr(at, end - at);
+    }
+    std::string flat = text;
+    std::replace(flat.begin(), flat.end(), '\n', ' ');
+    EXPECT_NE(flat.find("strokes added: 65 + "), std::string::npos) << text;
 }
 
 TEST(HistoryText, TheIndexAfterEachGameWithItsChangeAndTheExtremes) {

@@ -45,7 +45,7 @@ TEST(ExportCommand, HelpGoesToStandardOutput) {
         const std::string what = ::testing::PrintToString(args);
         EXPECT_EQ(result.status, 0) << what;
         EXPECT_TRUE(result.out.starts_with(usage)) << result.out;
-        EXPECT_TRUE(result.out.ends_with("  --help      show this help and end\n")) << result.out;
+        EXPECT_TRUE(result.out.ends_with("  --help, -h  show this help and end\n")) << result.out;
         EXPECT_EQ(result.err, "") << what;
     }
 }

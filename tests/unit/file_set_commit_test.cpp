@@ -277,14 +277,14 @@ TEST(FileSetCommit, AnInterruptedCommitIsFinishedBeforeTheNextOfTheSameSet) {
     EXPECT_TRUE(hidden_files(disk).empty());
 }
 
-TEST(FileSetCommit, TheRecoveryRemovesAbandonedTemporaryFilesThatNoRecordNeeds) {
+TEST(FileSetCommit, TheRecoveryRemovesTheTemporaryFilesOfItsSetAndNoOther) {
     MemoryFileSystem disk = old_disk();
     for (const char* name : {".GOLF.SCR.77-1.tmp", "..GOLF.commit.77-2.tmp", ".GOLF.NAM.BAK.77-3.tmp",
                              ".CLUB.SCR.77-4.tmp", ".CLUB.commit", ".profile", "GOLF.SCR.77-5.tmp"}) {
         disk.write_file(std::string("\\TEEWRD\\") + name, "left over");
     }
     disk.recover_files(base);
-    // Another set's interrupted commit waits for that set's load.
+    // Another set's files, its interrupted commit among them, wait for that set's holder.
     EXPECT_EQ(hidden_files(disk), (std::vector<std::string>{".CLUB.commit", ".CLUB.SCR.77-4.tmp", ".profile"}));
     EXPECT_TRUE(disk.exists("\\TEEWRD\\GOLF.SCR.77-5.tmp"));
     EXPECT_EQ(found(disk), Found::old_set);

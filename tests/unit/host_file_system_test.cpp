@@ -20,6 +20,7 @@
 
 #include "platform/commit_record.hpp"
 #include "platform/crc32.hpp"
+#include "platform/hidden_names.hpp"
 #include "platform/io_error.hpp"
 #include "support/scoped_env.hpp"
 #include "support/temp_folder.hpp"
@@ -141,15 +142,81 @@ TEST_F(HostFileSystemTest, ReadsFilesOfEverySizeWhole) {
     }
 }
 
-TEST_F(HostFileSystemTest, ReadsAFileThatTellsNoSizeToItsEnd) {
-    // A named pipe has no size; what comes through it is many times the first room.
-    ASSERT_EQ(::mkfifo("GOLF.SCR", 0600), 0) << std::strerror(errno);
-    std::string bytes(300000, 'x');
-    for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>('a' + i % 26);
-    std::thread writer([&] { put("GOLF.SCR", bytes); });
-    const std::string read = fs_->read_file("GOLF.SCR");
-    writer.join();
-    EXPECT_EQ(read, bytes);
+// What is not a regular file of a sensible size is refused at once, never read: a
+// named pipe would wait for a writer for ever, a link to /dev/zero fill the memory,
+// a huge file take as much. Its code names the reason, and nothing is changed.
+TEST_F(HostFileSystemTest, RefusesWhatIsNotARegularFileOrTooLargeWithoutReadingIt) {
+    struct Case {
+        const char* what;
+        std::function<void()> make;  // GOLF.SCR, or the commit record of GOLF
+        const char* path;
+        std::int16_t code;
+    };
+    const std::string record = teeward::platform::record_name("GOLF");
+    const Case cases[] = {
+        {"a named pipe", [] { ASSERT_EQ(::mkfifo("GOLF.SCR", 0600), 0) << std::strerror(errno); }, "GOLF.SCR",
+         code::not_regular_file},
+        {"a link to /dev/zero", [] { fs::create_symlink("/dev/zero", "GOLF.SCR"); }, "GOLF.SCR",
+         code::not_regular_file},
+        {"a file larger than the largest set",
+         [] {
+             put("GOLF.SCR", "x");
+             fs::resize_file("GOLF.SCR", teeward::platform::largest_data_file + 1);  // sparse: no disk taken
+         },
+         "GOLF.SCR", code::file_too_large},
+        {"a named pipe as the commit record",
+         [&] { ASSERT_EQ(::mkfifo(record.c_str(), 0600), 0) << std::strerror(errno); }, nullptr,
+         code::not_regular_file},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const std::string& name : names_in(".")) fs::remove(name);
+        c.make();
+        if (c.path != nullptr) {
+            EXPECT_EQ(code_of([&] { fs_->read_file(c.path); }), c.code);
+            EXPECT_EQ(code_of([&] {
+                          auto source = fs_->open_file(c.path);
+                          char byte = 0;
+                          source->read(&byte, 1);
+                      }),
+                      c.code);
+            EXPECT_EQ(code_of([&] { fs_->read_recovered("GOLF", c.path); }), c.code);
+            if (c.code == code::not_regular_file) {
+                EXPECT_EQ(code_of([&] { fs_->size_creating(c.path); }), c.code);
+                EXPECT_EQ(code_of([&] { fs_->write_file(c.path, "new"); }), c.code);  // never through a link
+                EXPECT_EQ(code_of([&] { fs_->replace_files("GOLF", {{c.path, "new"}}); }), c.code);
+            }
+        } else {
+            EXPECT_EQ(code_of([&] { fs_->recover_files("GOLF"); }), c.code);
+            EXPECT_EQ(code_of([&] { fs_->read_recovered("GOLF", "GOLF.SCR"); }), c.code);
+        }
+    }
+    for (const std::string& name : names_in(".")) fs::remove(name);
+}
+
+// A file that another user owns keeps its owner, group and permissions when this
+// program, running as root, replaces it, alone or among files replaced together.
+TEST_F(HostFileSystemTest, ReplacingAsRootKeepsTheOwnerAndPermissions) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root, to give a file to another user";
+    constexpr uid_t owner = 4321;
+    constexpr gid_t group = 8765;
+    for (const bool together : {false, true}) {
+        SCOPED_TRACE(together ? "replaced together" : "written alone");
+        put("GOLF.SCR", "old");
+        ASSERT_EQ(::chown("GOLF.SCR", owner, group), 0) << std::strerror(errno);
+        ASSERT_EQ(::chmod("GOLF.SCR", 0640), 0);
+        if (together) {
+            fs_->replace_files("GOLF", {{"GOLF.SCR", "new"}});
+        } else {
+            fs_->write_file("GOLF.SCR", "new");
+        }
+        struct stat info {};
+        ASSERT_EQ(::stat("GOLF.SCR", &info), 0);
+        EXPECT_EQ(content("GOLF.SCR"), "new");
+        EXPECT_EQ(info.st_uid, owner);
+        EXPECT_EQ(info.st_gid, group);
+        EXPECT_EQ(info.st_mode & 07777, 0640u);
+    }
 }
 
 TEST_F(HostFileSystemTest, PrefersTheExactNameWhenSeveralCasesExist) {
@@ -270,22 +337,27 @@ TEST_F(HostFileSystemTest, ReadsThroughAndThenFinishesAReplacementACrashInterrup
     EXPECT_EQ(names_in("DATA"), (std::vector<std::string>{"GOLF.NAM", "GOLF.SCR"}));
 }
 
-TEST_F(HostFileSystemTest, RemovesTheTemporaryFilesOfProcessesThatEndedOrLongAgo) {
+// The load of the program that holds the set removes its temporary files whoever
+// wrote them (a running process on another computer has the same number as one
+// here): no other program saves the set while it is held. Another set's wait for
+// its holder.
+TEST_F(HostFileSystemTest, TheRecoveryRemovesEveryTemporaryFileOfItsSetAndNoOther) {
     const std::string live = std::to_string(::getppid());
-    const std::string self = std::to_string(::getpid());
     const std::vector<std::string> removed = {
-        ".GOLF.SCR.2147483647-1.tmp",  // no such process
-        ".GOLF.NAM." + self + "-2.tmp",  // this process, which is not saving while it recovers
-        ".GOLF.HLD." + live + "-3.tmp",  // a running process, but two hours ago
+        ".GOLF.SCR.2147483647-1.tmp",
+        ".GOLF.HLD." + live + "-2.tmp",   // a running process here, or another computer's
+        "..GOLF.commit." + live + "-3.tmp",
+        ".GOLF.NAM.BAK." + live + "-4.tmp",
     };
     const std::vector<std::string> kept = {
-        ".GOLF.HLD." + live + "-4.tmp",  // a running process may be saving right now
+        ".CLUB.SCR." + live + "-5.tmp",  // CLUB's holder may be saving it right now
+        ".GOLFER.SCR.2147483647-6.tmp",
+        ".GOLF.lock",
         ".profile",
-        "GOLF.SCR.2147483647-5.tmp",
+        "GOLF.SCR.2147483647-7.tmp",
     };
     for (const auto& name : removed) put(name, "x");
     for (const auto& name : kept) put(name, "x");
-    fs::last_write_time(removed[2], fs::file_time_type::clock::now() - std::chrono::hours(2));
     fs_->recover_files("GOLF");
     std::vector<std::string> expected = kept;
     std::ranges::sort(expected);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -173,5 +174,42 @@ TEST(ReportCommand, ErrorsAreOneLineAndAFailingStatus) {
         EXPECT_EQ(result.err.find('\n'), result.err.size() - 1) << result.err;
     }
 }
+
+#ifndef _WIN32
+// What is not a regular file in a data file's place is refused at once, naming the
+// file: a pipe (also as the commit record) would wait for ever, a link to /dev/zero
+// fill the memory.
+TEST(ReportCommand, RefusesWhatIsNotARegularFileWithoutWaiting) {
+    struct Case {
+        const char* what;
+        const char* replaced;  // the name in the set's folder made something else
+        bool pipe;             // a pipe; otherwise a link to /dev/zero
+        const char* says;
+    };
+    const Case cases[] = {
+        {"a pipe as the score file", "CLUB.SCR", true, "CLUB.SCR: not a regular file"},
+        {"a link to /dev/zero as the name file", "CLUB.NAM", false, "CLUB.NAM: not a regular file"},
+        {"a pipe as the commit record", ".CLUB.commit", true, ".CLUB.commit: not a regular file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        teeward::testing::TempFolder folder;
+        for (const char* ext : {".NAM", ".SCR", ".HLD"}) {
+            fs::copy_file(data + "/CLUB" + ext, folder.path() / (std::string("CLUB") + ext));
+        }
+        const fs::path target = folder.path() / c.replaced;
+        fs::remove(target);
+        if (c.pipe) {
+            ASSERT_EQ(::mkfifo(target.c_str(), 0600), 0);
+        } else {
+            fs::create_symlink("/dev/zero", target);
+        }
+        const auto result = report({(folder.path() / "CLUB").string()});
+        EXPECT_EQ(result.status, 1);
+        EXPECT_NE(result.err.find(c.says), std::string::npos) << result.err;
+        EXPECT_NE(result.err.find("(error 90)"), std::string::npos) << result.err;
+    }
+}
+#endif
 
 }  // namespace

@@ -59,7 +59,7 @@ TEST(DateText, EveryDateQuestionRefusesWhatTheScoreFileWouldNotGiveBack) {
     } cases[] = {
         {"12/21/96", ""},
         {"1/5/1996", ""},
-        {"12-21-96 am", "That is not a date. Type a calendar date as mm/dd/yy, m/d/yy or mm/dd/yyyy, such as 12/25/96."},
+        {"12-21-96 am", ""},
         {"\"12/21/96", "A date cannot begin with a quotation mark."},
         {"12/21/96,", "A date cannot hold a comma."},
         {"12,21,96", "A date cannot hold a comma."},

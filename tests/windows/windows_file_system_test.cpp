@@ -12,6 +12,7 @@
 #include "platform/hidden_names.hpp"
 #include "platform/host_file_system.hpp"
 #include "platform/io_error.hpp"
+#include "platform/set_lock.hpp"
 #include "platform/windows/wide_text.hpp"
 #include "platform/windows/windows_error.hpp"
 #include "support/scoped_env.hpp"
@@ -151,12 +152,46 @@ TEST_F(WindowsFileSystemTest, ASetWhoseFileIsHeldAfterTheCommitIsFinishedOnceItI
     EXPECT_TRUE(hidden_files().empty());
 }
 
-TEST_F(WindowsFileSystemTest, RemovesTheTemporaryFilesOfProcessesThatEnded) {
-    // A process id that no process has now: Windows gives multiples of 4.
-    const std::string ended = teeward::platform::temporary_name("GOLF.SCR", 4 * 1000003 + 2, 1);
-    std::ofstream(folder_.path() / "TEEWRD" / ended) << "x";
+// The holder's load: every temporary file of its set is left over, whoever wrote
+// it (this process included, which saves nothing while it recovers); another set's
+// waits for that set's holder.
+TEST_F(WindowsFileSystemTest, RemovesTheTemporaryFilesOfItsSetAndNoOther) {
+    const long self = static_cast<long>(::GetCurrentProcessId());
+    std::ofstream(folder_.path() / "TEEWRD" / teeward::platform::temporary_name("GOLF.SCR", self, 1)) << "x";
+    const std::string other = teeward::platform::temporary_name("CLUB.SCR", self, 2);
+    std::ofstream(folder_.path() / "TEEWRD" / other) << "x";
     fs_->recover_files("\\TEEWRD\\GOLF");
-    EXPECT_TRUE(hidden_files().empty());
+    EXPECT_EQ(hidden_files(), std::vector<std::string>{other});
+}
+
+// The lock of a set: a second open of it (here in the same process, as another
+// program's would be) finds it held and is told by whom; let go, it is free.
+TEST_F(WindowsFileSystemTest, OneProgramHoldsASetAndASecondIsToldWho) {
+    auto first = fs_->hold_set("\\TEEWRD\\GOLF");
+    ASSERT_TRUE(first.guard);
+    const auto other = teeward::platform::make_host_file_system();
+    const auto second = other->hold_set("\\TEEWRD\\GOLF");
+    EXPECT_FALSE(second.guard);
+    ASSERT_TRUE(second.holder);
+    EXPECT_EQ(second.holder->process, static_cast<long>(::GetCurrentProcessId()));
+    EXPECT_FALSE(second.holder->computer.empty());
+    EXPECT_TRUE(other->hold_set("\\TEEWRD\\CLUB").guard);  // another set is another lock
+    first.guard.reset();
+    EXPECT_TRUE(other->hold_set("\\TEEWRD\\GOLF").guard);
+}
+
+// A reader's stay holds the commits' lock shared: a commit, which takes it
+// exclusively, cannot have it until the stay ends.
+TEST_F(WindowsFileSystemTest, AReaderStaysTheCommitsOfAHeldSet) {
+    using teeward::platform::LockFile;
+    auto hold = fs_->hold_set("\\TEEWRD\\GOLF");
+    ASSERT_TRUE(hold.guard);
+    const fs::path commit_lock = folder_.path() / "TEEWRD" / ".GOLF.commit.lock";
+    auto staying = fs_->stay_commits("\\TEEWRD\\GOLF");
+    EXPECT_TRUE(staying->undisturbed());
+    EXPECT_EQ(LockFile::open(commit_lock, false)->try_lock(), LockFile::Hold::held_by_other);
+    staying.reset();
+    EXPECT_EQ(LockFile::open(commit_lock, false)->try_lock(), LockFile::Hold::taken);
 }
 
 TEST_F(WindowsFileSystemTest, KeepsTheBytesOfCrLfLinesAndControlCharacters) {

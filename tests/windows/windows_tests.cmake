@@ -9,7 +9,7 @@ set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
 add_subdirectory(/usr/src/googletest ${CMAKE_CURRENT_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
 
 # The unit tests of the POSIX platform layer, which tests/windows/ replaces.
-set(TEEWARD_POSIX_UNIT_TESTS host_file_system_test.cpp host_files_test.cpp printer_test.cpp)
+set(TEEWARD_POSIX_UNIT_TESTS host_file_system_test.cpp host_files_test.cpp printer_test.cpp set_lock_test.cpp)
 file(GLOB TEEWARD_UNIT_SOURCES CONFIGURE_DEPENDS unit/*.cpp)
 foreach(posix_only ${TEEWARD_POSIX_UNIT_TESTS})
   list(REMOVE_ITEM TEEWARD_UNIT_SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/unit/${posix_only})

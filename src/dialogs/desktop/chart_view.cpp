@@ -68,7 +68,7 @@ void ChartView::draw() {
     const int bottom = plot.y + plot.h;
     if (points_.empty()) {
         fl_color(FL_FOREGROUND_COLOR);
-        fl_draw("No games stored.", inside.x, inside.y, inside.w, inside.h, FL_ALIGN_CENTER);
+        fl_draw(std::string(chart_without_points).c_str(), inside.x, inside.y, inside.w, inside.h, FL_ALIGN_CENTER);
         fl_pop_clip();
         return;
     }

@@ -13,6 +13,7 @@
 
 #include "dialogs/desktop/bell.hpp"
 #include "dialogs/desktop/display_connection.hpp"
+#include "dialogs/desktop/display_text.hpp"
 #include "dialogs/desktop/event_filter.hpp"
 #include "dialogs/desktop/window_icon.hpp"
 
@@ -55,7 +56,31 @@ void DesktopDialogService::disconnect() {
 }
 
 void DesktopDialogService::feed_key(const KeyStroke& press) {
+    if (press.ctrl && !press.alt) {
+        switch (press.key) {
+            case 'c': copy_selection(); return;
+            case 'x':
+                copy_selection();
+                model_.feed(Key::named(KeyName::cut));
+                return;
+            case 'v':
+                // The clipboard's text comes to the window as a paste (dialog_window.cpp).
+                if (Fl_Widget* focus = Fl::focus(); focus != nullptr && focus->top_window() != nullptr) {
+                    Fl::paste(*focus->top_window(), 1);
+                }
+                return;
+            default: break;
+        }
+    }
     for (const Key& key : model_keys(press)) model_.feed(key);
+}
+
+// The selection of the field with the focus, as the clipboard's text.
+void DesktopDialogService::copy_selection() {
+    const Element* field = model_.find(model_.focus(model_.top_window()));
+    if (field == nullptr || !field->has_field() || !field->field.has_selection()) return;
+    const std::string utf8 = field_utf8(field->field.selected());
+    Fl::copy(utf8.data(), static_cast<int>(utf8.size()), 1);
 }
 
 Handle DesktopDialogService::create_window(FrameKind frame, std::string_view caption, int x, int y, int w,

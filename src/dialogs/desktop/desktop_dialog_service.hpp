@@ -52,6 +52,7 @@ public:
     std::optional<char32_t> character_without_byte(Handle control) override;
     void select_edit_text(Handle edit, int first, int last) override;
     void set_focus(Handle control) override;
+    void mark_way_out(Handle button, WayOut way) override { model_.mark_way_out(button, way); }
 
     std::optional<DialogEvent> poll_event() override;
     void yield_time_slice() override;
@@ -64,6 +65,7 @@ public:
 
 private:
     void feed_key(const KeyStroke& press);
+    void copy_selection();
     // Brings the windows on the display up to the model: new ones made and shown,
     // gone ones closed, the one on top raised with the keyboard focus.
     void show_model();

@@ -35,7 +35,11 @@ std::vector<Key> model_keys(const KeyStroke& press) {
                              *name == KeyName::end;
         return {Key::named(*name, press.shift && selects)};
     }
-    if (press.ctrl) return {};
+    if (press.ctrl) {
+        // Ctrl+A is the model's; the clipboard's keys are the service's (desktop_dialog_service.cpp).
+        if (!press.alt && (press.key == 'a' || press.key == 'A')) return {Key::named(KeyName::select_all)};
+        return {};
+    }
     if (press.alt) {
         // With Alt the toolkit types nothing: the key itself is the letter.
         if (press.key > 0x20 && press.key < 0x7F) return {Key::typed(static_cast<char32_t>(press.key), true)};

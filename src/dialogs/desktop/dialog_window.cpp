@@ -20,6 +20,7 @@
 #include "dialogs/desktop/static_text.hpp"
 #include "dialogs/desktop/text_view.hpp"
 #include "dialogs/desktop/window_frame.hpp"
+#include "dialogs/program_text.hpp"
 
 namespace teeward::dialogs::desktop {
 DialogWindow::DialogWindow(Feed feed, const DialogModel& model, Handle window, const Fl_Window* below)
@@ -29,10 +30,10 @@ DialogWindow::DialogWindow(Feed feed, const DialogModel& model, Handle window, c
     Rect at = w.rect;
     std::optional<Rect> icon;
     if (w.frame.message_box) {
-        const MessageLayout layout = lay_out_message(model, w);
-        message_places_ = layout.controls;
-        icon = layout.icon;
-        at = place_message(layout, below);
+        MessagePlaces places = lay_out_message(model, w);
+        icon = places.icon;
+        at = place_message(places, below);
+        message_ = std::move(places);
     }
     resize(at.x, at.y, at.w, at.h);
     end();
@@ -57,7 +58,9 @@ Control* DialogWindow::make_control(const Element& c, const Rect& r) {
     switch (c.kind) {
         case ElementKind::text_view: return new TextView(feed_, c.handle, r.x, r.y, r.w, r.h);
         case ElementKind::chart: return new ChartView(r.x, r.y, r.w, r.h);
-        case ElementKind::static_text: return new StaticText(r.x, r.y, r.w, r.h, c.align);
+        case ElementKind::static_text:
+            if (message_) return new MessageText(feed_, c.handle, r, message_->lines, message_->shown_lines);
+            return new StaticText(r.x, r.y, r.w, r.h, c.align);
         case ElementKind::button:
             if (c.is_default) return new DefaultButton(feed_, c.handle, r.x, r.y, r.w, r.h);
             return new PushButton(feed_, c.handle, r.x, r.y, r.w, r.h);
@@ -85,8 +88,11 @@ void DialogWindow::follow_controls(const Element& window, const DialogModel& mod
     for (const Handle h : handles) {
         if (controls_.contains(h)) continue;
         const Element& c = *model.find(h);
-        const auto place = message_places_.find(h);
-        Control* control = make_control(c, place != message_places_.end() ? place->second : c.rect);
+        Rect at = c.rect;
+        if (message_) {
+            if (const auto place = message_->controls.find(h); place != message_->controls.end()) at = place->second;
+        }
+        Control* control = make_control(c, at);
         add(control->widget());
         control->widget().redraw();
         controls_.emplace(h, control);
@@ -105,9 +111,10 @@ void DialogWindow::update(DialogModel& model, bool top) {
     const Element& window = *model.find(handle_);
     if (window.text != caption_ || label() == nullptr) {
         caption_ = window.text;
-        copy_label(title_text(caption_).c_str());
+        copy_label(title_text(shown_caption(caption_)).c_str());
     }
     follow_controls(window, model);
+    if (message_) model.set_message_lines(static_cast<int>(message_->lines.size()), message_->shown_lines);
     // The focus first: the toolkit places a field's cursor its own way when it comes.
     if (top && presented_) show_focus(model);
     for (const auto& [h, control] : controls_) {
@@ -137,6 +144,17 @@ void DialogWindow::bring_forward(const DialogModel& model) {
     focused_ = 0;
     show_focus(model);
     give_input_focus(*this);
+}
+
+int DialogWindow::handle(int event) {
+    if (event == FL_PASTE) {
+        const std::string_view utf8(Fl::event_text(), static_cast<std::size_t>(Fl::event_length()));
+        Paste paste;
+        for (std::size_t at = 0; at < utf8.size();) paste.text.push_back(next_character(utf8, at));
+        feed_(paste);
+        return 1;
+    }
+    return Fl_Double_Window::handle(event);
 }
 
 void DialogWindow::draw() {

@@ -5,11 +5,13 @@
 // message_box.hpp, centred on the program's window. The window on top takes every
 // event while it is there; its close box is input for the model, like a click.
 #include <map>
+#include <optional>
 
 #include <FL/Fl_Box.H>
 #include <FL/Fl_Double_Window.H>
 
 #include "dialogs/desktop/control.hpp"
+#include "dialogs/desktop/message_box.hpp"
 #include "dialogs/dialog_model.hpp"
 
 namespace teeward::dialogs::desktop {
@@ -27,6 +29,8 @@ public:
     // Raises it and gives it the keyboard focus again, at the control that had it.
     void bring_forward(const DialogModel& model);
     void draw() override;
+    // The clipboard's text, pasted (Ctrl+V), is input for the model.
+    int handle(int event) override;
 
 private:
     Control* make_control(const Element& control, const Rect& at);
@@ -38,7 +42,7 @@ private:
     FrameKind frame_;
     std::string caption_;
     std::map<Handle, Control*> controls_;  // the window's children: it deletes them
-    std::map<Handle, Rect> message_places_;  // a message box's own layout
+    std::optional<MessagePlaces> message_;  // a message box's own layout
     Fl_Box* icon_ = nullptr;
     Handle focused_ = 0;
     bool drawn_ = false;

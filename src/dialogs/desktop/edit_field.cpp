@@ -24,7 +24,7 @@ int FieldInput::handle(int event) {
         case FL_PUSH: {
             if (Fl::event_button() != FL_LEFT_MOUSE) return 1;
             Fl_Input::handle(event);  // finds the character under the pointer
-            feed_(ClickField{handle_, field_index(value(), position())});
+            feed_(ClickField{handle_, field_index(value(), position()), Fl::event_clicks() > 0});
             return 1;
         }
         case FL_DRAG:

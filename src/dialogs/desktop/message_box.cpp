@@ -5,17 +5,15 @@
 #include <FL/Fl.H>
 #include <FL/fl_draw.H>
 
-#include "dialogs/desktop/display_text.hpp"
+#include "dialogs/latin1.hpp"
+#include "dialogs/message_layout.hpp"
 
 namespace teeward::dialogs::desktop {
 namespace {
 
-constexpr int margin = 10;
-constexpr int icon_size = 50;
-constexpr int text_width = 400;  // the longest line before the text wraps
-constexpr int button_width = 90;
-constexpr int button_height = 25;
-constexpr int least_width = 200;
+constexpr Fl_Font text_font = FL_HELVETICA;
+constexpr int scroll_bar_width = 16;
+constexpr int wheel_lines = 3;
 
 }  // namespace
 
@@ -28,39 +26,49 @@ const char* message_icon(MessageStyle message_style) {
     return nullptr;
 }
 
-MessageLayout lay_out_message(const DialogModel& model, const Element& window) {
-    MessageLayout layout;
-    const bool icon = message_icon(window.frame.message_style) != nullptr;
-    const int text_x = margin + (icon ? icon_size + margin : 0);
-    std::vector<const Element*> buttons;
+MessagePlaces lay_out_message(const DialogModel& model, const Element& window) {
+    int sx = 0, sy = 0, sw = 0, sh = 0;
+    Fl::screen_work_area(sx, sy, sw, sh);
+    MessageMeasures measures = pixel_measures(sw, sh);
+    fl_font(text_font, FL_NORMAL_SIZE);
+    measures.line_h = fl_height();
+    measures.width_of = [](std::string_view line) {
+        const std::string utf8 = latin1_to_utf8(line);
+        return static_cast<int>(fl_width(utf8.data(), static_cast<int>(utf8.size())) + 0.999);
+    };
     const Element* text = nullptr;
+    std::vector<const Element*> buttons;
     for (const Handle h : window.frame.controls) {
         const Element* c = model.find(h);
         if (c->kind == ElementKind::button) buttons.push_back(c);
         if (c->kind == ElementKind::static_text) text = c;
     }
-    int tw = text_width;
-    int th = 0;
-    fl_font(FL_HELVETICA, FL_NORMAL_SIZE);
-    if (text != nullptr) fl_measure(label_text(text->text).c_str(), tw, th, 0);
-    tw = std::max(tw, 1);
-    const int content_h = std::max(th, icon ? icon_size : 0);
-    const int row_w = static_cast<int>(buttons.size()) * (button_width + margin) - margin;
-    layout.w = std::max({text_x + tw + margin, row_w + 2 * margin, least_width});
-    layout.h = margin + content_h + margin + button_height + margin;
-    if (icon) layout.icon = Rect{margin, margin, icon_size, icon_size};
+    const MessageLayout layout =
+        lay_out_message_box(text != nullptr ? text->text : "", window.text, window.frame.message_style, measures);
+    MessagePlaces places;
+    places.w = layout.w;
+    places.h = layout.h;
+    places.lines = layout.lines;
+    places.shown_lines = layout.shown_lines;
+    if (layout.icon.w > 0) places.icon = layout.icon;
     if (text != nullptr) {
-        layout.controls[text->handle] = {text_x, margin + (content_h - th) / 2, layout.w - text_x - margin, th};
+        Rect at = layout.text;
+        if (layout.scrolls()) {  // the scroll bar beside the lines
+            at.w += scroll_bar_width;
+            places.w += scroll_bar_width;
+        }
+        places.controls[text->handle] = at;
     }
-    int x = (layout.w - row_w) / 2;
-    for (const Element* b : buttons) {
-        layout.controls[b->handle] = {x, layout.h - margin - button_height, button_width, button_height};
-        x += button_width + margin;
+    const int shift = (places.w - layout.w) / 2;
+    for (std::size_t i = 0; i < buttons.size() && i < layout.buttons.size(); ++i) {
+        Rect b = layout.buttons[i];
+        b.x += shift;
+        places.controls[buttons[i]->handle] = b;
     }
-    return layout;
+    return places;
 }
 
-Rect place_message(const MessageLayout& layout, const Fl_Window* below) {
+Rect place_message(const MessagePlaces& places, const Fl_Window* below) {
     int sx = 0, sy = 0, sw = 0, sh = 0;
     Fl::screen_work_area(sx, sy, sw, sh);
     int cx = sx + sw / 2, cy = sy + sh / 2;
@@ -68,9 +76,56 @@ Rect place_message(const MessageLayout& layout, const Fl_Window* below) {
         cx = below->x() + below->w() / 2;
         cy = below->y() + below->h() / 2;
     }
-    const int x = std::clamp(cx - layout.w / 2, sx, std::max(sx, sx + sw - layout.w));
-    const int y = std::clamp(cy - layout.h / 2, sy, std::max(sy, sy + sh - layout.h));
-    return {x, y, layout.w, layout.h};
+    const int x = std::clamp(cx - places.w / 2, sx, std::max(sx, sx + sw - places.w));
+    const int y = std::clamp(cy - places.h / 2, sy, std::max(sy, sy + sh - places.h));
+    return {x, y, places.w, places.h};
+}
+
+MessageText::MessageText(Feed feed, Handle handle, const Rect& at, std::vector<std::string> lines, int shown)
+    : Fl_Box(at.x, at.y, at.w, at.h), feed_(std::move(feed)), handle_(handle), shown_(shown) {
+    box(FL_NO_BOX);
+    for (const auto& line : lines) lines_.push_back(latin1_to_utf8(line));
+    if (shown_ < static_cast<int>(lines_.size())) {
+        Fl_Group::current(nullptr);
+        bar_ = new Fl_Scrollbar(at.x + at.w - scroll_bar_width, at.y, scroll_bar_width, at.h);
+        bar_->type(FL_VERTICAL);
+        bar_->value(0, shown_, 0, static_cast<int>(lines_.size()));
+        bar_->callback(scroll_bar_moved, this);
+    }
+}
+
+void MessageText::show_state(const Element& element) {
+    // The bar is the window's child beside the text, added once the text is.
+    if (bar_ != nullptr && bar_->parent() == nullptr && parent() != nullptr) parent()->add(bar_);
+    if (element.first_line == first_ && bar_ == nullptr) return;
+    first_ = element.first_line;
+    if (bar_ != nullptr) bar_->value(first_, shown_, 0, static_cast<int>(lines_.size()));
+    redraw();
+}
+
+void MessageText::draw() {
+    fl_push_clip(x(), y(), w(), h());
+    fl_color(labelcolor());
+    fl_font(FL_HELVETICA, FL_NORMAL_SIZE);
+    const int line_h = fl_height();
+    const int last = std::min(first_ + shown_, static_cast<int>(lines_.size()));
+    for (int i = first_; i < last; ++i) {
+        fl_draw(lines_[static_cast<std::size_t>(i)].c_str(), x(), y() + (i - first_) * line_h + line_h - fl_descent());
+    }
+    fl_pop_clip();
+}
+
+int MessageText::handle(int event) {
+    if (event == FL_MOUSEWHEEL && bar_ != nullptr) {
+        feed_(ScrollView{handle_, first_ + Fl::event_dy() * wheel_lines});
+        return 1;
+    }
+    return Fl_Box::handle(event);
+}
+
+void MessageText::scroll_bar_moved(Fl_Widget* bar, void* self) {
+    auto* text = static_cast<MessageText*>(self);
+    text->feed_(ScrollView{text->handle_, static_cast<Fl_Scrollbar*>(bar)->value()});
 }
 
 }  // namespace teeward::dialogs::desktop

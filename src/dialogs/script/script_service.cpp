@@ -160,6 +160,8 @@ public:
         model_.set_focus(control);
     }
 
+    void mark_way_out(Handle button, WayOut way) override { model_.mark_way_out(button, way); }
+
     // Every poll takes one action: the event it makes is returned at once, so no
     // event ever waits for a later poll and a spinning program uses up the script.
     // Only keys pressed ahead by one `key` action wait, for the windows that follow.

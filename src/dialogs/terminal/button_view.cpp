@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "dialogs/terminal/terminal_charset.hpp"
+
 namespace teeward::dialogs::terminal {
 
 ButtonView::ButtonView(finalcut::FWidget* parent) : FWidget(parent) { unsetFocusable(); }
@@ -27,11 +29,9 @@ void ButtonView::onMouseUp(finalcut::FMouseEvent* event) {
     pressed_ = false;
 }
 
-void ButtonView::draw() {
-    const auto& colors = getColorTheme();
-    const std::size_t cols = getWidth() - 1;
+std::wstring ButtonView::shown_caption(std::size_t& mnemonic) const {
     std::wstring shown;
-    std::size_t mnemonic = std::wstring::npos;
+    mnemonic = std::wstring::npos;
     for (std::size_t i = 0; i < caption_.size(); ++i) {
         if (caption_[i] == L'&' && i + 1 < caption_.size()) {
             if (mnemonic == std::wstring::npos) mnemonic = shown.size();
@@ -39,8 +39,21 @@ void ButtonView::draw() {
         }
         shown.push_back(caption_[i]);
     }
-    if (shown.size() > cols) shown.resize(cols);
-    const std::size_t lead = (cols - shown.size()) / 2;
+    if (shown.size() > caption_cols()) shown.resize(caption_cols());
+    return shown;
+}
+
+finalcut::FPoint ButtonView::caption_cell() const {
+    std::size_t mnemonic = 0;
+    return {static_cast<int>(caption_lead(shown_caption(mnemonic))) + 1, 1};
+}
+
+void ButtonView::draw() {
+    const auto& colors = getColorTheme();
+    const std::size_t cols = caption_cols();
+    std::size_t mnemonic = 0;
+    const std::wstring shown = shown_caption(mnemonic);
+    const std::size_t lead = caption_lead(shown);
     std::wstring cells(cols, L' ');
     cells.replace(lead, shown.size(), shown);
     if (focused_ && lead > 0) {
@@ -58,7 +71,7 @@ void ButtonView::draw() {
             setColor(colors->button_hotkey_fg, bg);
             setUnderline(true);
         }
-        print() << finalcut::FPoint{static_cast<int>(i) + 1, 1} << cells[i];
+        print() << finalcut::FPoint{static_cast<int>(i) + 1, 1} << encodable(cells[i]);
         if (hot) {
             setUnderline(false);
             setColor(fg, bg);

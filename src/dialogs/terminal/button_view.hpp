@@ -18,6 +18,8 @@ public:
     void show_state(const std::wstring& caption, bool focused);
     // Its cells across and the row below take the shadow.
     void place(const finalcut::FPoint& at, std::size_t cols);
+    // The cell of the caption's first letter, in the widget's own 1-based cells.
+    finalcut::FPoint caption_cell() const;
 
     std::function<void()> on_click;
 
@@ -26,6 +28,10 @@ public:
 
 private:
     void draw() override;
+    // The caption without its "&", cut to the cells, and the cells before it.
+    std::wstring shown_caption(std::size_t& mnemonic) const;
+    std::size_t caption_cols() const { return getWidth() > 0 ? getWidth() - 1 : 0; }
+    std::size_t caption_lead(const std::wstring& shown) const { return (caption_cols() - shown.size()) / 2; }
 
     std::wstring caption_;
     bool focused_ = false;

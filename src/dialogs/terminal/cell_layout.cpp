@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numeric>
 
+#include "dialogs/message_layout.hpp"
 #include "dialogs/terminal/display_text.hpp"
 
 namespace teeward::dialogs::terminal {
@@ -232,41 +233,24 @@ WindowCells lay_out(const WindowShape& window, ScreenSize screen) {
 }
 
 MessageCells lay_out_message(const MessageShape& message, ScreenSize screen) {
-    constexpr int margin = 2;
-    constexpr int icon_cols = 4;  // the mark and a blank
-    constexpr int button_gap = 2;
-    const int max_text = std::clamp(screen.cols - 2 * frame_side - 2 * margin - icon_cols, 10, 70);
-
-    MessageCells cells;
-    cells.text_lines = wrap(message.lines, static_cast<std::size_t>(max_text));
-    const int room_lines = std::max(1, screen.rows - frame_top(true) - frame_bottom - 4);
-    if (static_cast<int>(cells.text_lines.size()) > room_lines) cells.text_lines.resize(room_lines);
-    const int text_cols = std::max(1, static_cast<int>(widest(cells.text_lines)));
-    const int text_rows = std::max(1, static_cast<int>(cells.text_lines.size()));
-
-    int buttons_cols = 0;
-    for (const int b : message.button_cols) buttons_cols += b + 1 + button_gap;  // shadow and gap
-    buttons_cols = std::max(0, buttons_cols - button_gap);
-
-    const int lead = message.icon ? icon_cols : 0;
-    // A long caption widens the box as far as the screen allows; beyond, it is shortened.
-    const int client_cols =
-        std::min(std::max({lead + text_cols, buttons_cols, static_cast<int>(message.caption_cols) + 2}) + 2 * margin,
-                 std::max(screen.cols - 2 * frame_side, lead + text_cols + 2 * margin));
-    const int client_rows = 1 + text_rows + 1 + 2;
-    cells.outer.cols = client_cols + 2 * frame_side;
-    cells.outer.rows = client_rows + frame_top(true) + frame_bottom;
-    cells.outer.col = std::max(0, (screen.cols - cells.outer.cols) / 2);
-    cells.outer.row = std::max(0, (screen.rows - cells.outer.rows) / 2);
-    cells.icon = {margin, 1, message.icon ? icon_cols - 1 : 0, message.icon ? 1 : 0};
-    cells.text = {margin + lead, 1, text_cols, text_rows};
-    int col = (client_cols - buttons_cols) / 2;
-    const int button_row = 1 + text_rows + 1;
-    for (const int b : message.button_cols) {
-        cells.buttons.push_back({col, button_row, b, 1});
-        col += b + 1 + button_gap;
+    MessageMeasures measures = cell_measures(screen.cols, screen.rows);
+    // A line takes the cells it is drawn in: blanks run at half width.
+    measures.width_of = [](std::string_view line) { return static_cast<int>(one_line(line).size()); };
+    const MessageLayout layout = lay_out_message_box(message.text, message.caption, message.style, measures);
+    const auto cells = [](const Rect& r) { return CellRect{r.x, r.y, r.w, r.h}; };
+    MessageCells out;
+    out.outer = {layout.x, layout.y, layout.w + measures.frame_w,
+                 layout.h + measures.frame_top + measures.frame_bottom};
+    out.icon = cells(layout.icon);
+    out.text = cells(layout.text);
+    out.line_count = static_cast<int>(layout.lines.size());
+    const int last_first = out.line_count - layout.shown_lines;
+    const int first = std::clamp(message.first_line, 0, std::max(last_first, 0));
+    for (int i = first; i < first + layout.shown_lines; ++i) {
+        out.text_lines.push_back(one_line(layout.lines[static_cast<std::size_t>(i)]));
     }
-    return cells;
+    for (const Rect& b : layout.buttons) out.buttons.push_back(cells(b));
+    return out;
 }
 
 }  // namespace teeward::dialogs::terminal

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/dialog_service.hpp"
+
 namespace teeward::dialogs::terminal {
 
 inline constexpr int pixel_screen_width = 640;
@@ -22,6 +24,12 @@ struct PixelRect {
 struct CellRect {
     int col = 0, row = 0, cols = 0, rows = 0;
     friend bool operator==(const CellRect&, const CellRect&) = default;
+};
+
+// A 0-based cell of the screen.
+struct CellPoint {
+    int col = 0, row = 0;
+    friend bool operator==(const CellPoint&, const CellPoint&) = default;
 };
 
 struct ScreenSize {
@@ -65,12 +73,15 @@ inline constexpr int frame_side = 1;
 
 WindowCells lay_out(const WindowShape& window, ScreenSize screen);
 
-// A message box: its text, an icon mark before it, a row of buttons below.
+// A message box as the model lays it out (dialogs/message_layout.hpp), in cells:
+// its text wrapped at blanks, an icon mark before it, a row of buttons below, the
+// box within the screen. A text taller than the screen shows the lines from
+// first_line that fit.
 struct MessageShape {
-    std::vector<std::wstring> lines;  // before wrapping
-    std::size_t caption_cols = 0;
-    bool icon = false;
-    std::vector<int> button_cols;  // each button's width
+    std::string text;
+    std::string caption;
+    MessageStyle style;
+    int first_line = 0;
     friend bool operator==(const MessageShape&, const MessageShape&) = default;
 };
 
@@ -78,8 +89,9 @@ struct MessageCells {
     CellRect outer;
     CellRect icon;
     CellRect text;
-    std::vector<std::wstring> text_lines;  // wrapped, as many as fit
+    std::vector<std::wstring> text_lines;  // the lines shown, as the terminal draws them
     std::vector<CellRect> buttons;
+    int line_count = 0;  // every line of the wrapped text
 };
 
 MessageCells lay_out_message(const MessageShape& message, ScreenSize screen);

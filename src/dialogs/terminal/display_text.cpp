@@ -36,17 +36,26 @@ std::wstring half_width_blanks(std::wstring_view text) {
     return out;
 }
 
-std::vector<std::wstring> display_lines(std::string_view text) {
+namespace {
+
+std::vector<std::wstring> lines_of(std::string_view text, bool half_width) {
     std::vector<std::wstring> lines;
     std::size_t start = 0;
     for (std::size_t i = 0; i <= text.size(); ++i) {
         if (i < text.size() && !is_line_end(text[i])) continue;
-        lines.push_back(half_width_blanks(printable(latin1_to_wide(text.substr(start, i - start)))));
+        std::wstring line = printable(latin1_to_wide(text.substr(start, i - start)));
+        lines.push_back(half_width ? half_width_blanks(line) : std::move(line));
         if (i + 1 < text.size() && text[i] == '\r' && text[i + 1] == '\n') ++i;
         start = i + 1;
     }
     return lines;
 }
+
+}  // namespace
+
+std::vector<std::wstring> display_lines(std::string_view text) { return lines_of(text, true); }
+
+std::vector<std::wstring> full_width_lines(std::string_view text) { return lines_of(text, false); }
 
 std::vector<std::wstring> wrap(const std::vector<std::wstring>& lines, std::size_t width) {
     width = std::max<std::size_t>(width, 1);

@@ -19,6 +19,9 @@ std::wstring half_width_blanks(std::wstring_view text);
 
 // The lines of a program text, decoded, printable and with half-width blanks.
 std::vector<std::wstring> display_lines(std::string_view text);
+// The same with every blank kept: a text view's text is laid out for a fixed-width
+// font, one character a cell (the explanation's table).
+std::vector<std::wstring> full_width_lines(std::string_view text);
 
 // Greedy word wrap at blanks; a word longer than the width is cut.
 std::vector<std::wstring> wrap(const std::vector<std::wstring>& lines, std::size_t width);

@@ -2,13 +2,15 @@
 
 #include <algorithm>
 
+#include "dialogs/terminal/terminal_charset.hpp"
+
 namespace teeward::dialogs::terminal {
 namespace {
 
 // A control character is drawn as a blank; the program's bytes stay in the model.
 wchar_t shown(char32_t c) {
     if (c < 0x20 || (c >= 0x7F && c < 0xA0)) return L' ';
-    return static_cast<wchar_t>(c);
+    return encodable(static_cast<wchar_t>(c));
 }
 
 }  // namespace
@@ -28,6 +30,10 @@ void FieldView::show_state(const std::u32string& text, int cursor, int anchor, b
 void FieldView::place(const finalcut::FPoint& at, std::size_t cols) {
     setGeometry(at, finalcut::FSize{cols + 1, 2});
     keep_cursor_shown();
+}
+
+finalcut::FPoint FieldView::cursor_cell() const {
+    return {std::clamp(cursor_ - first_shown_ + 2, 2, std::max(2, static_cast<int>(getWidth()) - 1)), 1};
 }
 
 void FieldView::keep_cursor_shown() {

@@ -17,6 +17,8 @@ public:
     void show_state(const std::u32string& text, int cursor, int anchor, bool focused);
     // Its cells across and the row below take the shadow.
     void place(const finalcut::FPoint& at, std::size_t cols);
+    // The cell of the text cursor, in the widget's own 1-based cells.
+    finalcut::FPoint cursor_cell() const;
 
     std::function<void(int at)> on_click;
 

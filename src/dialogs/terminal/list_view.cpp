@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "dialogs/terminal/terminal_charset.hpp"
+
 namespace teeward::dialogs::terminal {
 
 ListView::ListView(finalcut::FWidget* parent) : FWidget(parent) { unsetFocusable(); }
@@ -24,6 +26,11 @@ void ListView::show_selection(int selected, bool focused) {
 void ListView::place(const finalcut::FPoint& at, const finalcut::FSize& size) {
     setGeometry(at, size);
     keep_selection_shown();
+}
+
+finalcut::FPoint ListView::selection_cell() const {
+    const int row = selected_ >= top_ && selected_ < top_ + rows() ? selected_ - top_ : 0;
+    return {2, row + 2};
 }
 
 void ListView::keep_selection_shown() {
@@ -55,6 +62,11 @@ void ListView::onWheel(finalcut::FWheelEvent* event) {
     redraw();
 }
 
+wchar_t ListView::focus_mark() {
+    const wchar_t mark = L'\u25B8';
+    return encodable(mark) == mark ? mark : L'>';  // where the terminal cannot show the triangle
+}
+
 void ListView::draw() {
     const auto& colors = getColorTheme();
     setColor(colors->list_fg, colors->list_bg);
@@ -69,10 +81,10 @@ void ListView::draw() {
             cells.resize(inner);
         }
         const bool selected = index == selected_;
-        if (selected && focused_ && inner > 0) cells[0] = L'\u25B8';  // the focus, without colours too
+        if (selected && focused_ && inner > 0) cells[0] = focus_mark();  // the focus, without colours too
         setColor(colors->list_fg, colors->list_bg);
         setReverse(selected);
-        print() << finalcut::FPoint{2, row + 2} << cells;
+        print() << finalcut::FPoint{2, row + 2} << encodable(cells);
         setReverse(false);
     }
     draw_scroll_bar();
@@ -85,13 +97,13 @@ void ListView::draw_scroll_bar() {
     const auto& colors = getColorTheme();
     setColor(colors->scrollbar_fg, colors->scrollbar_bg);
     const int col = static_cast<int>(getWidth());
-    print() << finalcut::FPoint{col, 2} << L'\u25B2';
-    print() << finalcut::FPoint{col, track + 1} << L'\u25BC';
+    print() << finalcut::FPoint{col, 2} << encodable(L'\u25B2');
+    print() << finalcut::FPoint{col, track + 1} << encodable(L'\u25BC');
     const int room = track - 2;
     const int thumb = std::max(1, room * track / count);
     const int at = (room - thumb) * top_ / std::max(1, count - track);
     for (int i = 0; i < room; ++i) {
-        print() << finalcut::FPoint{col, i + 3} << (i >= at && i < at + thumb ? L'\u2588' : L'\u2591');
+        print() << finalcut::FPoint{col, i + 3} << encodable(i >= at && i < at + thumb ? L'\u2588' : L'\u2591');
     }
 }
 

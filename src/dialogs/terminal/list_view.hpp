@@ -20,6 +20,9 @@ public:
     // The entries shown at once.
     int rows() const { return getHeight() > 2 ? static_cast<int>(getHeight()) - 2 : 1; }
     void place(const finalcut::FPoint& at, const finalcut::FSize& size);
+    // The cell of the selected entry's mark (of the first row when none is
+    // selected or shown), in the widget's own 1-based cells.
+    finalcut::FPoint selection_cell() const;
 
     std::function<void(int index, bool twice)> on_click;
 
@@ -29,6 +32,7 @@ public:
 
 private:
     void draw() override;
+    static wchar_t focus_mark();
     void draw_scroll_bar();
     void keep_selection_shown();
     int entry_at(int y) const;  // -1 outside the entries

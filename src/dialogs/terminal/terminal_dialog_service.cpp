@@ -122,7 +122,10 @@ void TerminalDialogService::set_focus(Handle handle) { model_.set_focus(handle);
 void TerminalDialogService::take_key(std::uint32_t key) {
     const KeyMeaning meaning = meaning_of(key);
     if (meaning.key) model_.feed(*meaning.key);
-    if (meaning.own == TerminalKey::redraw) screen_.redraw_all();
+    if (meaning.own == TerminalKey::redraw) {
+        screen_.read_size_again();
+        screen_.redraw_all();
+    }
     if (meaning.own == TerminalKey::suspend) screen_.stop_for_shell();
 }
 
@@ -133,6 +136,7 @@ void TerminalDialogService::draw() {
     const bool whole = screen_.take_redraw_request();
     const bool resized = !(size == drawn_for_);
     if (!whole && !resized && model_.revision() == drawn_revision_) {
+        make_top_modal();  // when it had to wait for a key to be read whole
         screen_.update();  // what the toolkit drew itself; nothing of the windows changed
         return;
     }
@@ -155,6 +159,8 @@ void TerminalDialogService::draw() {
     }
     if (resized) screen_.root().redraw();
     make_top_modal();
+    const auto top = views_.find(model_.top_window());
+    screen_.place_cursor(top != views_.end() ? top->second->focus_cell(model_) : std::nullopt);
     drawn_revision_ = model_.revision();
     drawn_for_ = size;
     screen_.update();
@@ -168,7 +174,13 @@ void TerminalDialogService::make_top_modal() {
     const auto at = views_.find(top);
     if (at == views_.end() || !at->second->shown()) return;
     WindowFrame& frame = at->second->frame();
-    if (!frame.isModal()) frame.setModal(true);
+    if (!frame.isModal()) {
+        // Not while the toolkit holds part of a key, which it would throw away: a
+        // fast Esc after the key that opened this window would be lost. A later
+        // draw, once the key is read, makes the window modal.
+        if (screen_.holds_part_of_key()) return;
+        frame.setModal(true);
+    }
     if (modal_ != top) frame.activateDialog();
     modal_ = top;
 }

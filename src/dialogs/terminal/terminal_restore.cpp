@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/termination_request.hpp"
+
 namespace teeward::dialogs::terminal {
 namespace {
 
@@ -31,6 +33,15 @@ void on_ending_signal(int signal_number) {
     // The handler was reset to the default action on entry: the signal now ends the
     // program as it would have without the full screen.
     std::raise(signal_number);
+}
+
+// The ending signals the program catches itself (a hang-up or a request to end,
+// which it answers by saving what the File Modification Menu holds and ending the
+// orderly way, giving the terminal back as it leaves): left to its handler.
+std::array<bool, ending_signals.size()> left_to_program{};
+
+bool left_to_the_program(int signal_number) {
+    return (signal_number == SIGTERM || signal_number == SIGHUP) && platform::termination_requests_caught();
 }
 
 void on_exit() { restore_terminal(); }
@@ -81,7 +92,12 @@ void guard_terminal() {
     action.sa_handler = on_ending_signal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESETHAND | SA_NODEFER;
-    for (const int s : ending_signals) sigaction(s, &action, nullptr);
+    for (std::size_t i = 0; i < ending_signals.size(); ++i) {
+        left_to_program[i] = left_to_the_program(ending_signals[i]);
+        if (!left_to_program[i]) sigaction(ending_signals[i], &action, nullptr);
+    }
+    // The toolkit, started before, installed handlers of its own for them.
+    if (platform::termination_requests_caught()) platform::catch_termination_requests();
     catch_stop();
     struct sigaction resume {};
     resume.sa_handler = on_continue;
@@ -108,7 +124,9 @@ void release_terminal() {
     struct sigaction action {};
     action.sa_handler = SIG_DFL;
     sigemptyset(&action.sa_mask);
-    for (const int s : ending_signals) sigaction(s, &action, nullptr);
+    for (std::size_t i = 0; i < ending_signals.size(); ++i) {
+        if (!left_to_program[i]) sigaction(ending_signals[i], &action, nullptr);
+    }
     sigaction(SIGTSTP, &action, nullptr);
     sigaction(SIGCONT, &action, nullptr);
 }

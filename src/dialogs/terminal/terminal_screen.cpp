@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <thread>
 #include <vector>
 
@@ -191,7 +192,20 @@ ScreenSize TerminalScreen::size() const {
 void TerminalScreen::update() {
     if (!started_ || suspended_) return;
     toolkit_->root->updateTerminal();
-    finalcut::FVTerm::getFOutput()->flush();
+    flush();
+}
+
+void TerminalScreen::flush() {
+    const auto output = finalcut::FVTerm::getFOutput();
+    // The toolkit hides the cursor whenever it draws (its widgets show none); it is
+    // shown again here, in the same write. Hidden first, so that it is shown even
+    // where the toolkit believes it shown already (after the screen was taken again).
+    output->hideCursor();
+    if (cursor_) {
+        output->setCursor(finalcut::FPoint{cursor_->col, cursor_->row});
+        output->showCursor();
+    }
+    output->flush();
 }
 
 void TerminalScreen::handle_input(int wait_ms) {
@@ -209,13 +223,26 @@ void TerminalScreen::handle_input(int wait_ms) {
     come_back_if_continued();
 }
 
+bool TerminalScreen::holds_part_of_key() const {
+    // The buffer of bytes not yet read as keys is empty when its first byte is NUL:
+    // a NUL that was typed (Ctrl-Space) is read as a key at once.
+    return started_ && finalcut::FKeyboard::getInstance().getKeyBuffer()[0] != '\0';
+}
+
 void TerminalScreen::come_back_if_continued() {
     if (!take_continued() || suspended_) return;
+    read_size_again();
     // The terminal shows the shell's screen: everything is written to it again.
     toolkit_->root->setTerminalUpdates(finalcut::FVTerm::TerminalUpdate::Stop);
     enter_full_screen();
     toolkit_->root->setTerminalUpdates(finalcut::FVTerm::TerminalUpdate::Start);
     redraw_all();
+}
+
+void TerminalScreen::read_size_again() {
+    // A stopped program is not told of a new size (the shell has the terminal then):
+    // the toolkit is told as a resize tells it, and takes the size at its next round.
+    if (started_) std::raise(SIGWINCH);
 }
 
 bool TerminalScreen::take_redraw_request() {
@@ -235,7 +262,7 @@ void TerminalScreen::redraw_all() {
     toolkit_->root->redraw();
     toolkit_->root->putVTerm();  // every cell changed, so that all of them are written
     toolkit_->root->updateTerminal();
-    finalcut::FVTerm::getFOutput()->flush();
+    flush();
     redraw_wanted_ = true;  // the windows themselves, which the service draws
 }
 

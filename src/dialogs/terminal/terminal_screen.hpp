@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "dialogs/terminal/cell_layout.hpp"
@@ -32,6 +33,8 @@ public:
 
     // Draws what has changed.
     void update();
+    // Where the terminal's visible cursor stands after each drawing; none hides it.
+    void place_cursor(std::optional<CellPoint> cell) { cursor_ = cell; }
     // Waits until input arrives or at most wait_ms, then lets the toolkit handle
     // it: the mouse, a changed terminal size, timers, drawing. Keys go to on_key,
     // never to a widget. After the program was stopped (Ctrl-Z, SIGTSTP) and has
@@ -39,8 +42,15 @@ public:
     void handle_input(int wait_ms);
     // Every key read, as the toolkit's key code (finalcut::FKey).
     std::function<void(std::uint32_t)> on_key;
+    // The toolkit holds the first bytes of a key it cannot tell yet: an Esc alone,
+    // which is the Esc key once no more bytes follow it, or the start of a sequence.
+    // Making a window modal throws such bytes away (the toolkit empties its buffer).
+    bool holds_part_of_key() const;
     // Clears the terminal and draws everything again.
     void redraw_all();
+    // The terminal's size is read again at the next round (handle_input) and the
+    // windows laid out for it, as after a resize: on continuing and on Ctrl-L.
+    void read_size_again();
     // Gives the terminal back and stops, as a shell's Ctrl-Z does; handle_input takes
     // it again once the program continues.
     void stop_for_shell();
@@ -60,6 +70,8 @@ private:
     void enter_full_screen();
     void take_keys();
     void come_back_if_continued();
+    // Writes what was drawn, the cursor in its place.
+    void flush();
 
     struct Toolkit;
     std::string program_;
@@ -67,6 +79,7 @@ private:
     bool started_ = false;
     bool suspended_ = false;
     bool redraw_wanted_ = false;
+    std::optional<CellPoint> cursor_;
 };
 
 }  // namespace teeward::dialogs::terminal

@@ -1,6 +1,9 @@
 #include "dialogs/terminal/text_block.hpp"
 
+#include <algorithm>
 #include <utility>
+
+#include "dialogs/terminal/terminal_charset.hpp"
 
 namespace teeward::dialogs::terminal {
 
@@ -18,6 +21,30 @@ void TextBlock::set_lines(std::vector<std::wstring> lines, bool centred) {
     if (isShown()) redraw();
 }
 
+void TextBlock::set_scroll_bar(int first, int all) {
+    if (first == first_ && all == all_) return;
+    first_ = first;
+    all_ = all;
+    if (isShown()) redraw();
+}
+
+void TextBlock::draw_scroll_bar() {
+    const int track = static_cast<int>(getHeight());
+    if (all_ <= track || track < 3) return;
+    const auto& colors = getColorTheme();
+    setColor(colors->scrollbar_fg, colors->scrollbar_bg);
+    const int col = static_cast<int>(getWidth());
+    print() << finalcut::FPoint{col, 1} << L'\u25B2';
+    print() << finalcut::FPoint{col, track} << L'\u25BC';
+    const int room = track - 2;
+    const int thumb = std::max(1, room * track / all_);
+    const int at = (room - thumb) * std::min(first_, all_ - track) / std::max(1, all_ - track);
+    for (int i = 0; i < room; ++i) {
+        print() << finalcut::FPoint{col, i + 2} << (i >= at && i < at + thumb ? L'\u2588' : L'\u2591');
+    }
+    setColor();
+}
+
 void TextBlock::draw() {
     setColor();
     const std::size_t width = getWidth();
@@ -30,8 +57,9 @@ void TextBlock::draw() {
         const std::size_t lead = centred_ ? (width - line.size()) / 2 : 0;
         std::wstring cells(width, L' ');
         cells.replace(lead, line.size(), line);
-        print() << finalcut::FPoint{1, static_cast<int>(row) + 1} << finalcut::FString{cells};
+        print() << finalcut::FPoint{1, static_cast<int>(row) + 1} << finalcut::FString{encodable(cells)};
     }
+    draw_scroll_bar();
 }
 
 }  // namespace teeward::dialogs::terminal

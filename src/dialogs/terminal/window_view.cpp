@@ -12,6 +12,7 @@
 #include "dialogs/terminal/display_text.hpp"
 #include "dialogs/terminal/field_view.hpp"
 #include "dialogs/terminal/list_view.hpp"
+#include "dialogs/terminal/terminal_charset.hpp"
 #include "dialogs/terminal/text_block.hpp"
 #include "dialogs/terminal/text_view_rows.hpp"
 #include "dialogs/terminal/window_frame.hpp"
@@ -152,12 +153,14 @@ WindowShape WindowView::shape(const Element& window, const DialogModel& model) c
 
 MessageShape WindowView::message_shape(const Element& window, const DialogModel& model) const {
     MessageShape shape;
-    shape.caption_cols = one_line(window.text).size();
-    shape.icon = !icon_mark(window.frame.message_style.icon).empty();
+    shape.caption = window.text;
+    shape.style = window.frame.message_style;
     for (const Handle h : window.frame.controls) {
         const Element& c = *model.find(h);
-        if (c.kind == ElementKind::static_text) shape.lines = display_lines(c.text);
-        if (c.kind == ElementKind::button) shape.button_cols.push_back(static_cast<int>(caption_width(c.text)) + 4);
+        if (c.kind == ElementKind::static_text) {
+            shape.text = c.text;
+            shape.first_line = c.first_line;
+        }
     }
     return shape;
 }
@@ -215,12 +218,14 @@ bool WindowView::lay_out(const Element& window, const DialogModel& model, Screen
     return moved;
 }
 
-bool WindowView::lay_out_message_box(const Element& window, const DialogModel& model, ScreenSize screen) {
+bool WindowView::lay_out_message_box(const Element& window, DialogModel& model, ScreenSize screen) {
     const MessageShape now = message_shape(window, model);
     if (shown_ && laid_out_message_ == now && laid_out_for_ == screen) return false;
     const MessageCells cells = lay_out_message(now, screen);
+    // The model scrolls a text that does not fit by the lines shown.
+    model.set_message_lines(cells.line_count, static_cast<int>(cells.text_lines.size()));
     place_frame(cells.outer);
-    if (now.icon) {
+    if (cells.icon.cols > 0) {
         if (icon_ == nullptr) icon_ = new TextBlock(frame_);
         icon_->setGeometry(at(cells.icon), size(cells.icon));
         icon_->set_lines({icon_mark(window.frame.message_style.icon)}, false);
@@ -262,9 +267,16 @@ void WindowView::show_contents(const Element& window, DialogModel& model, bool f
 }
 
 void WindowView::show_text_view(DialogModel& model, const Element& view, TextBlock& block) {
-    const WrappedText text = wrap_lines(display_lines(view.text), block.getWidth());
+    const auto lines = full_width_lines(view.text);
+    WrappedText text = wrap_lines(lines, block.getWidth());
+    // A text longer than the view leaves its last column to a scroll bar.
+    const bool longer = text.rows.size() > block.getHeight() && block.getWidth() > 1;
+    if (longer) text = wrap_lines(lines, block.getWidth() - 1);
     model.set_page_rows(view.handle, page_lines(text, block.getHeight()));
     block.set_lines(shown_rows(text, view.first_line, block.getHeight()), false);
+    const auto top = text.first_row.empty() ? 0 : text.first_row[static_cast<std::size_t>(
+                         std::clamp(view.first_line, 0, static_cast<int>(text.first_row.size()) - 1))];
+    block.set_scroll_bar(static_cast<int>(top), longer ? static_cast<int>(text.rows.size()) : 0);
 }
 
 void WindowView::show_chart(const Element& chart, TextBlock& block) {
@@ -300,6 +312,22 @@ bool WindowView::show_report(const DialogModel& model, const Element& list) {
     return true;
 }
 
+std::optional<CellPoint> WindowView::focus_cell(const DialogModel& model) const {
+    if (!shown_) return std::nullopt;
+    const auto found = views_.find(model.focus(handle_));
+    if (found == views_.end()) return std::nullopt;
+    const ControlView& v = found->second;
+    const auto cell = [](const finalcut::FWidget& widget, const finalcut::FPoint& inside) {
+        const finalcut::FPoint term = widget.getTermPos() + inside;  // both 1-based
+        return CellPoint{term.getX() - 2, term.getY() - 2};
+    };
+    if (v.field != nullptr) return cell(*v.field, v.field->cursor_cell());
+    if (v.button != nullptr) return cell(*v.button, v.button->caption_cell());
+    if (v.list != nullptr) return cell(*v.list, v.list->selection_cell());
+    if (v.text != nullptr) return cell(*v.text, {1, 1});
+    return std::nullopt;
+}
+
 void WindowView::update(DialogModel& model, ScreenSize screen, bool focus, bool whole) {
     const Element& window = *model.find(handle_);
     DrawnState state{window.revision, window.frame.controls.size(), focus, screen};
@@ -310,7 +338,7 @@ void WindowView::update(DialogModel& model, ScreenSize screen, bool focus, bool 
                                                 : lay_out(window, model, screen);
     // The title bar keeps a cell either side of its title.
     const std::size_t title_cols = frame_->getWidth() > 2 ? frame_->getWidth() - 2 : 0;
-    const finalcut::FString title{fit_title(one_line(window.text), title_cols)};
+    const finalcut::FString title{encodable(fit_title(one_line(window.text), title_cols))};
     const bool retitled = frame_->getText() != title;
     if (retitled) frame_->setText(title);
     show_contents(window, model, focus);

@@ -38,6 +38,11 @@ public:
     // otherwise the controls whose state changed, and nothing when nothing did.
     void update(DialogModel& model, ScreenSize screen, bool focus, bool whole);
     bool shown() const { return shown_; }
+    // The cell where the terminal's cursor stands for the control with the focus:
+    // at the text cursor of a field, the first letter of a button's caption, the
+    // selected entry of a list, the first line of a text; none without a focused
+    // control. A screen reader follows the focus there.
+    std::optional<CellPoint> focus_cell(const DialogModel& model) const;
     WindowFrame& frame() { return *frame_; }
 
 private:
@@ -56,7 +61,7 @@ private:
     MessageShape message_shape(const Element& window, const DialogModel& model) const;
     // Both true when a control already shown or the frame moved or changed size.
     bool lay_out(const Element& window, const DialogModel& model, ScreenSize screen);
-    bool lay_out_message_box(const Element& window, const DialogModel& model, ScreenSize screen);
+    bool lay_out_message_box(const Element& window, DialogModel& model, ScreenSize screen);
     void show_contents(const Element& window, DialogModel& model, bool focus);
     // A text view's rows from the model's top line, wrapped to the view; the model
     // learns how many lines it pages by.
@@ -76,7 +81,6 @@ private:
     std::optional<WindowShape> laid_out_shape_;
     std::optional<MessageShape> laid_out_message_;
     std::optional<WindowCells> laid_out_cells_;
-    std::optional<MessageCells> laid_out_message_cells_;
     ScreenSize laid_out_for_{};
     bool shown_ = false;
     // What the window showed when it was last drawn.

@@ -7,6 +7,7 @@
 #include "dialogs/column_heading.hpp"
 #include "dialogs/column_text.hpp"
 #include "dialogs/latin1.hpp"
+#include "dialogs/message_layout.hpp"
 #include "dialogs/windows/windows_keys.hpp"
 
 namespace teeward::dialogs::windows {
@@ -15,10 +16,8 @@ namespace {
 constexpr const wchar_t* class_name = L"TeewardWindow";
 constexpr UINT_PTR subclass_id = 1;
 
-// A message box, in the program's pixels: the longest line before its text wraps,
-// its buttons and margins.
-constexpr int message_text_width = 400;
-constexpr int message_button_w = 90, message_button_h = 24, message_margin = 12, message_least_w = 200;
+// A message box's margins and buttons, in the program's pixels.
+constexpr int message_button_w = 90, message_button_h = 24, message_margin = 12;
 
 DWORD frame_style(FrameKind frame) {
     switch (frame) {
@@ -31,15 +30,58 @@ DWORD frame_style(FrameKind frame) {
 
 std::wstring shown_text(std::string_view bytes) { return latin1_to_wide(bytes); }
 
-// The size of a wrapped text in the font, at most width wide.
-SIZE text_size(HFONT font, const std::wstring& text, int width) {
-    HDC screen = ::GetDC(nullptr);
-    HGDIOBJ old = ::SelectObject(screen, font);
-    RECT r{0, 0, width, 0};
-    ::DrawTextW(screen, text.c_str(), static_cast<int>(text.size()), &r, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
-    ::SelectObject(screen, old);
-    ::ReleaseDC(nullptr, screen);
-    return {r.right - r.left, r.bottom - r.top};
+// The model's layout of a message box (dialogs/message_layout.hpp) in device
+// pixels of the work area, each line as wide as the message font draws it.
+MessageLayout lay_out_message(const DialogModel& model, const Element& window, const Fonts& fonts,
+                              const RECT& screen) {
+    const ScreenUnits& u = fonts.units;
+    HDC dc = ::GetDC(nullptr);
+    HGDIOBJ old = ::SelectObject(dc, fonts.text);
+    TEXTMETRICW metrics{};
+    ::GetTextMetricsW(dc, &metrics);
+    MessageMeasures m = pixel_measures(screen.right - screen.left, screen.bottom - screen.top);
+    m.frame_w = 2 * ::GetSystemMetrics(SM_CXDLGFRAME);
+    m.frame_top = ::GetSystemMetrics(SM_CYCAPTION) + ::GetSystemMetrics(SM_CYDLGFRAME);
+    m.frame_bottom = ::GetSystemMetrics(SM_CYDLGFRAME);
+    m.line_h = metrics.tmHeight;
+    m.text_w = u.x(m.text_w);
+    m.margin_x = u.x(message_margin);
+    m.margin_top = m.text_gap = m.margin_bottom = u.y(message_margin);
+    m.icon_w = ::GetSystemMetrics(SM_CXICON);
+    m.icon_h = ::GetSystemMetrics(SM_CYICON);
+    m.icon_gap = u.x(message_margin);
+    m.button_h = u.y(message_button_h);
+    m.button_least_w = u.x(message_button_w);
+    m.button_gap = u.x(message_margin);
+    m.least_w = u.x(m.least_w);
+    m.width_of = [dc](std::string_view line) {
+        const std::wstring text = latin1_to_wide(line);
+        SIZE size{};
+        ::GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+        return static_cast<int>(size.cx) + 1;  // a pixel to spare, as the static control draws
+    };
+    std::string text;
+    for (const Handle h : window.frame.controls) {
+        if (const Element* c = model.find(h); c->kind == ElementKind::static_text) text = c->text;
+    }
+    MessageLayout layout = lay_out_message_box(text, window.text, window.frame.message_style, m);
+    ::SelectObject(dc, old);
+    ::ReleaseDC(nullptr, dc);
+    return layout;
+}
+
+RECT device_rect(const Rect& r) { return {r.x, r.y, r.x + r.w, r.y + r.h}; }
+
+// The lines a message box shows from the model's top line, as the static control
+// breaks them.
+std::wstring shown_message(const MessageLayout& layout, int first_line) {
+    std::wstring out;
+    const int last = std::min(first_line + layout.shown_lines, static_cast<int>(layout.lines.size()));
+    for (int i = std::max(first_line, 0); i < last; ++i) {
+        if (!out.empty()) out += L"\r\n";
+        out += latin1_to_wide(layout.lines[static_cast<std::size_t>(i)]);
+    }
+    return out;
 }
 
 }  // namespace
@@ -56,27 +98,30 @@ void NativeWindow::register_class() {
 }
 
 NativeWindow::NativeWindow(Feed feed, const DialogModel& model, Handle window, HWND below, const Fonts& fonts)
-    : feed_(std::move(feed)), handle_(window), fonts_(fonts) {
+    : feed_(std::move(feed)), handle_(window), fonts_(fonts), model_(model) {
     const Element& w = *model.find(window);
     const ScreenUnits& u = fonts_.units;
     RECT inside = u.rect(w.rect);
     if (w.frame.message_box) {
-        // The text above, the buttons in a row below, centred on the window below.
-        const Handle text = w.frame.controls.front();
-        const SIZE size = text_size(fonts_.text, shown_text(model.find(text)->text), u.x(message_text_width));
-        const int buttons = static_cast<int>(w.frame.controls.size()) - 1;
-        const int margin = u.x(message_margin), bw = u.x(message_button_w), bh = u.y(message_button_h);
-        const int row = buttons * (bw + margin) - margin;
-        const int width = std::max({static_cast<int>(size.cx) + 2 * margin, row + 2 * margin, u.x(message_least_w)});
-        const int height = margin + static_cast<int>(size.cy) + margin + bh + margin;
-        message_places_[text] = {margin, margin, margin + size.cx, margin + size.cy};
-        int x = (width - row) / 2;
-        for (std::size_t i = 1; i < w.frame.controls.size(); ++i, x += bw + margin) {
-            message_places_[w.frame.controls[i]] = {x, height - margin - bh, x + bw, height - margin};
+        // Centred on the window below, or on the work area.
+        RECT screen{};
+        ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &screen, 0);
+        message_ = lay_out_message(model, w, fonts_, screen);
+        std::size_t button = 0;
+        for (const Handle h : w.frame.controls) {
+            const Element& c = *model.find(h);
+            if (c.kind == ElementKind::static_text) message_places_[h] = device_rect(message_->text);
+            if (c.kind == ElementKind::button && button < message_->buttons.size()) {
+                message_places_[h] = device_rect(message_->buttons[button++]);
+            }
         }
-        RECT around{0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)};
+        RECT around = screen;
         if (below != nullptr) ::GetWindowRect(below, &around);
-        const int left = (around.left + around.right - width) / 2, top = (around.top + around.bottom - height) / 2;
+        const int width = message_->w, height = message_->h;
+        const int left = std::clamp<int>((around.left + around.right - width) / 2, screen.left,
+                                         std::max<int>(screen.left, screen.right - width));
+        const int top = std::clamp<int>((around.top + around.bottom - height) / 2, screen.top,
+                                        std::max<int>(screen.top, screen.bottom - height));
         inside = {left, top, left + width, top + height};
     }
     const DWORD style = frame_style(w.frame.frame);
@@ -87,12 +132,20 @@ NativeWindow::NativeWindow(Feed feed, const DialogModel& model, Handle window, H
     RECT screen{};
     ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &screen, 0);
     ::OffsetRect(&outer, std::max(0L, screen.left - outer.left), std::max(0L, screen.top - outer.top));
-    caption_ = shown_text(w.text);
+    caption_ = shown_text(shown_caption(w.text));
     hwnd_ = ::CreateWindowExW(WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT, class_name, caption_.c_str(), style,
                               outer.left, outer.top, outer.right - outer.left, outer.bottom - outer.top, nullptr,
                               nullptr, ::GetModuleHandleW(nullptr), nullptr);
     listen(hwnd_, handle_, ElementKind::window, false);
     ::SetWindowLongPtrW(hwnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(targets_.back().get()));
+    if (message_ && message_->icon.w > 0) {
+        const RECT r = device_rect(message_->icon);
+        HWND icon = ::CreateWindowExW(0, WC_STATICW, L"", WS_CHILD | WS_VISIBLE | SS_ICON, r.left, r.top,
+                                      r.right - r.left, r.bottom - r.top, hwnd_, nullptr,
+                                      ::GetModuleHandleW(nullptr), nullptr);
+        const wchar_t* mark = w.frame.message_style.icon == MessageIcon::question ? IDI_QUESTION : IDI_EXCLAMATION;
+        ::SendMessageW(icon, STM_SETICON, reinterpret_cast<WPARAM>(::LoadIconW(nullptr, mark)), 0);
+    }
 }
 
 NativeWindow::~NativeWindow() {
@@ -113,7 +166,8 @@ void NativeWindow::make_control(const Element& c) {
     DWORD style = WS_CHILD | WS_VISIBLE;
     switch (c.kind) {
     case ElementKind::static_text:
-        style |= SS_NOPREFIX | (c.align == Align::centred ? SS_CENTER : SS_LEFT);
+        // A message's lines are the model's: the control breaks none of its own.
+        style |= SS_NOPREFIX | (message_ ? SS_LEFTNOWORDWRAP : c.align == Align::centred ? SS_CENTER : SS_LEFT);
         break;
     case ElementKind::button:
         kind = WC_BUTTONW;
@@ -197,6 +251,9 @@ void NativeWindow::show(DialogModel& model, const Element& e, Control& control) 
         const std::wstring text(e.field.characters().begin(), e.field.characters().end());
         ::SetWindowTextW(control.edit, text.c_str());
         ::SendMessageW(control.edit, EM_SETSEL, static_cast<WPARAM>(e.field.anchor()), e.field.cursor());
+    } else if (message_ && e.kind == ElementKind::static_text) {
+        model.set_message_lines(static_cast<int>(message_->lines.size()), message_->shown_lines);
+        ::SetWindowTextW(control.hwnd, shown_message(*message_, model.find(e.handle)->first_line).c_str());
     } else if (!e.has_entries()) {
         ::SetWindowTextW(control.hwnd, shown_text(e.text).c_str());
     }
@@ -241,7 +298,7 @@ void NativeWindow::show_report(const DialogModel& model, Handle list, Handle hea
 
 void NativeWindow::update(DialogModel& model, bool top) {
     const Element& window = *model.find(handle_);
-    if (const std::wstring caption = shown_text(window.text); caption != caption_) {
+    if (const std::wstring caption = shown_text(shown_caption(window.text)); caption != caption_) {
         caption_ = caption;
         ::SetWindowTextW(hwnd_, caption_.c_str());
     }
@@ -287,6 +344,69 @@ void NativeWindow::update(DialogModel& model, bool top) {
     focused_ = focus;
 }
 
+namespace {
+
+// The clipboard's text, as characters.
+std::u32string clipboard_text(HWND owner) {
+    std::u32string out;
+    if (!::OpenClipboard(owner)) return out;
+    if (HANDLE data = ::GetClipboardData(CF_UNICODETEXT)) {
+        if (const auto* units = static_cast<const wchar_t*>(::GlobalLock(data))) {
+            for (std::size_t i = 0; units[i] != 0; ++i) {
+                char32_t c = static_cast<char16_t>(units[i]);
+                if (c >= 0xD800 && c <= 0xDBFF && units[i + 1] >= 0xDC00 && units[i + 1] <= 0xDFFF) {
+                    c = 0x10000 + ((c - 0xD800) << 10) + (static_cast<char16_t>(units[++i]) - 0xDC00);
+                }
+                out.push_back(c);
+            }
+            ::GlobalUnlock(data);
+        }
+    }
+    ::CloseClipboard();
+    return out;
+}
+
+void set_clipboard_text(HWND owner, const std::u32string& text) {
+    std::wstring units;
+    for (const char32_t c : text) {
+        if (c < 0x10000) {
+            units.push_back(static_cast<wchar_t>(c));
+        } else {
+            units.push_back(static_cast<wchar_t>(0xD800 + ((c - 0x10000) >> 10)));
+            units.push_back(static_cast<wchar_t>(0xDC00 + ((c - 0x10000) & 0x3FF)));
+        }
+    }
+    if (!::OpenClipboard(owner)) return;
+    ::EmptyClipboard();
+    if (HGLOBAL data = ::GlobalAlloc(GMEM_MOVEABLE, (units.size() + 1) * sizeof(wchar_t))) {
+        auto* to = static_cast<wchar_t*>(::GlobalLock(data));
+        std::copy(units.c_str(), units.c_str() + units.size() + 1, to);
+        ::GlobalUnlock(data);
+        if (::SetClipboardData(CF_UNICODETEXT, data) == nullptr) ::GlobalFree(data);
+    }
+    ::CloseClipboard();
+}
+
+}  // namespace
+
+// Ctrl+A is the model's; Ctrl+C and Ctrl+X copy the selection of the model's focused
+// field, and Ctrl+V gives the model the clipboard's text.
+bool NativeWindow::edit_by_clipboard(WPARAM virtual_key) {
+    const Element* field = model_.find(model_.focus(handle_));
+    switch (virtual_key) {
+    case 'A': feed_(Key::named(KeyName::select_all)); return true;
+    case 'C':
+    case 'X':
+        if (field != nullptr && field->has_field() && field->field.has_selection()) {
+            set_clipboard_text(hwnd_, field->field.selected());
+        }
+        if (virtual_key == 'X') feed_(Key::named(KeyName::cut));
+        return true;
+    case 'V': feed_(Paste{clipboard_text(hwnd_)}); return true;
+    default: return false;
+    }
+}
+
 bool NativeWindow::takes(const Target& target, UINT message, WPARAM w, LPARAM l) {
     const bool shift = ::GetKeyState(VK_SHIFT) < 0;
     switch (message) {
@@ -294,6 +414,8 @@ bool NativeWindow::takes(const Target& target, UINT message, WPARAM w, LPARAM l)
     case WM_SYSKEYDOWN:
         if (message == WM_SYSKEYDOWN && w == VK_F4) {
             feed_(CloseWindow{handle_});
+        } else if (message == WM_KEYDOWN && ::GetKeyState(VK_CONTROL) < 0 && ::GetKeyState(VK_MENU) >= 0 &&
+                   edit_by_clipboard(w)) {
         } else if (const auto key = pressed_key(w, shift)) {
             feed_(*key);
         }
@@ -331,11 +453,11 @@ bool NativeWindow::takes(const Target& target, UINT message, WPARAM w, LPARAM l)
         } else if (target.kind == ElementKind::edit || target.kind == ElementKind::combo) {
             const auto at = controls_.find(target.handle);
             const LRESULT place = ::SendMessageW(at->second.edit, EM_CHARFROMPOS, 0, l);
-            feed_(ClickField{target.handle, static_cast<int>(LOWORD(place))});
+            feed_(ClickField{target.handle, static_cast<int>(LOWORD(place)), twice});
         }
         return target.kind != ElementKind::static_text && target.kind != ElementKind::window;
     }
-    // The model's texts are the fields' only texts: nothing is pasted, cut or undone.
+    // The model's texts are the fields' only texts: the mouse pastes, cuts and undoes nothing.
     case WM_LBUTTONUP:
     case WM_MOUSEMOVE:
         return target.kind == ElementKind::list || target.list_part || target.kind == ElementKind::edit ||

@@ -10,8 +10,10 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "dialogs/dialog_model.hpp"
+#include "dialogs/message_layout.hpp"
 #include "dialogs/windows/screen_units.hpp"
 
 namespace teeward::dialogs::windows {
@@ -63,13 +65,16 @@ private:
     static LRESULT CALLBACK window_procedure(HWND hwnd, UINT message, WPARAM w, LPARAM l);
     static LRESULT CALLBACK control_procedure(HWND hwnd, UINT message, WPARAM w, LPARAM l, UINT_PTR, DWORD_PTR data);
     bool takes(const Target& target, UINT message, WPARAM w, LPARAM l);
+    bool edit_by_clipboard(WPARAM virtual_key);
 
     Feed feed_;
     Handle handle_;
     const Fonts& fonts_;
+    const DialogModel& model_;  // the service's, which outlives its windows
     HWND hwnd_ = nullptr;
     std::map<Handle, Control> controls_;
-    std::map<Handle, RECT> message_places_;  // a message box's own layout
+    std::optional<MessageLayout> message_;   // a message box's own layout
+    std::map<Handle, RECT> message_places_;  // its controls there
     std::vector<std::unique_ptr<Target>> targets_;
     std::wstring caption_;
     Handle focused_ = 0;

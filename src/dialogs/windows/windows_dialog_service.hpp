@@ -49,6 +49,7 @@ public:
     std::optional<char32_t> character_without_byte(Handle control) override;
     void select_edit_text(Handle edit, int first, int last) override;
     void set_focus(Handle control) override;
+    void mark_way_out(Handle button, WayOut way) override { model_.mark_way_out(button, way); }
 
     std::optional<DialogEvent> poll_event() override;
     void yield_time_slice() override;

@@ -12,9 +12,11 @@
 //   allow the replacement; so is a file another program holds open without
 //   sharing it, until that program lets it go (the error handler asks again).
 // - Listing a folder that does not exist gives no names, as an empty folder does.
-// - A temporary file is abandoned when its writer's process no longer runs (or is
-//   this one, which recovers only between its own commits), or when it is older
-//   than an hour, whose process id may have been given to another process since.
+// - Only files on a disk are read, none larger than largest_data_file (a pipe or a
+//   device in a data file's place is refused). A replaced file takes the folder's
+//   permissions, as any new file does.
+// - A set's lock files (set_lock.hpp) lie beside its files; a commit, and the
+//   finishing of an interrupted one, waits for the readers that stay its commits.
 #include <windows.h>
 
 #include <algorithm>
@@ -27,6 +29,7 @@
 #include "platform/hidden_names.hpp"
 #include "platform/host_file_system.hpp"
 #include "platform/io_error.hpp"
+#include "platform/set_lock_guards.hpp"
 #include "platform/windows/file_handle.hpp"
 #include "platform/windows/wide_text.hpp"
 #include "platform/windows/windows_error.hpp"
@@ -38,12 +41,16 @@ namespace {
 namespace fs = std::filesystem;
 using windows::FileHandle;
 
+// The system's own words for the error log: Windows's error number.
+std::string detail_of(DWORD error) { return "Windows error " + std::to_string(error); }
+
 [[noreturn]] void fail(DWORD error, std::string_view program_path) {
-    throw IoError(windows::error_code_for(error), std::string(program_path));
+    throw IoError(windows::error_code_for(error), std::string(program_path), detail_of(error));
 }
 
 [[noreturn]] void fail_to_open(DWORD error, std::string_view program_path, const std::wstring& file) {
-    throw IoError(windows::open_error_code(error, file.c_str()), std::string(program_path));
+    throw IoError(windows::open_error_code(error, file.c_str()), std::string(program_path),
+                  "open " + windows::narrow(file) + ": " + detail_of(error));
 }
 
 // The host path of a program path, refusing a text no name may hold.
@@ -70,7 +77,16 @@ HANDLE open_for_reading(const std::wstring& file) {
                          nullptr);
 }
 
+// Only a file on a disk no larger than the largest set is read: a pipe or a device
+// (CON, NUL) in a data file's place would wait or never end.
 std::string read_whole(HANDLE file, std::string_view program_path) {
+    if (::GetFileType(file) != FILE_TYPE_DISK) {
+        throw IoError(code::not_regular_file, std::string(program_path), "not a file on a disk");
+    }
+    LARGE_INTEGER size{};
+    if (::GetFileSizeEx(file, &size) && static_cast<std::uintmax_t>(size.QuadPart) > largest_data_file) {
+        throw IoError(code::file_too_large, std::string(program_path), std::to_string(size.QuadPart) + " bytes");
+    }
     std::string bytes;
     DWORD error = 0;
     try {
@@ -187,25 +203,11 @@ void move_entry(std::string_view from, std::string_view to) {
     if (const DWORD error = move_over(source, locate(to))) fail(error, to);
 }
 
-// 100-nanosecond intervals, as file times count.
-constexpr ULONGLONG abandoned_after = 60ull * 60 * 10'000'000;
-
-bool older_than_an_hour(const std::wstring& file) {
-    WIN32_FILE_ATTRIBUTE_DATA data{};
-    if (!::GetFileAttributesExW(file.c_str(), GetFileExInfoStandard, &data)) return false;
-    FILETIME now{};
-    ::GetSystemTimeAsFileTime(&now);
-    const auto value = [](const FILETIME& t) { return (static_cast<ULONGLONG>(t.dwHighDateTime) << 32) | t.dwLowDateTime; };
-    return value(now) > value(data.ftLastWriteTime) && value(now) - value(data.ftLastWriteTime) > abandoned_after;
-}
-
-bool process_gone(long writer) {
-    if (writer == static_cast<long>(::GetCurrentProcessId())) return true;
-    HANDLE process = ::OpenProcess(SYNCHRONIZE, FALSE, static_cast<DWORD>(writer));
-    if (process == nullptr) return ::GetLastError() == ERROR_INVALID_PARAMETER;  // no such process
-    const bool ended = ::WaitForSingleObject(process, 0) == WAIT_OBJECT_0;
-    ::CloseHandle(process);
-    return ended;
+// The host paths of the lock files of the set of base_path.
+SetLockFiles lock_files_of(std::string_view base_path) {
+    const fs::path folder(folder_at(base_path));
+    const std::string_view name = split_path(base_path).second;
+    return {folder / windows::wide(lock_name(name)), folder / windows::wide(commit_lock_name(name))};
 }
 
 // The steps of a commit of several files (file_set_commit.hpp) on Windows.
@@ -239,10 +241,6 @@ public:
 
     std::vector<std::string> hidden_names(std::string_view path) override {
         return names_in(folder_at(path), path, [](const std::string& name) { return name.starts_with('.'); });
-    }
-
-    bool abandoned(std::string_view path, long writer) override {
-        return process_gone(writer) || older_than_an_hour(locate(path));
     }
 };
 
@@ -317,10 +315,26 @@ public:
     }
 
     void replace_files(std::string_view base_path, const std::vector<NewFile>& files) override {
+        const auto committing = commit_at(lock_files_of(base_path));
         commit_files(steps_, base_path, files);
     }
 
-    void recover_files(std::string_view base_path) override { platform::recover_files(steps_, base_path); }
+    void recover_files(std::string_view base_path) override {
+        const auto committing = commit_at(lock_files_of(base_path));
+        platform::recover_files(steps_, base_path);
+    }
+
+    SetHold hold_set(std::string_view base_path) override {
+        try {
+            return hold_set_at(lock_files_of(base_path));
+        } catch (const IoError&) {
+            return FileSystem::hold_set(base_path);  // a path the load will refuse, naming its file
+        }
+    }
+
+    std::unique_ptr<SetGuard> stay_commits(std::string_view base_path) override {
+        return stay_at(lock_files_of(base_path));
+    }
 
     std::string read_recovered(std::string_view base_path, std::string_view path) override {
         if (auto pending = pending_content(steps_, base_path, path)) return std::move(*pending);
