@@ -159,9 +159,8 @@ private:
     bool kept_ = false;
 };
 
-// The names of the files (not folders) of a folder that satisfy want; none when
-// the folder does not exist.
-// The files of the folder that want takes; with folders, its folders instead.
+// The names of the files (not folders) of a folder that satisfy want, or with
+// folders its folders instead; none when the folder does not exist.
 template <typename Want>
 std::vector<std::string> names_in(const std::wstring& folder, std::string_view program_path, Want want,
                                   bool folders = false) {
@@ -208,6 +207,29 @@ SetLockFiles lock_files_of(std::string_view base_path) {
     const fs::path folder(folder_at(base_path));
     const std::string_view name = split_path(base_path).second;
     return {folder / windows::wide(lock_name(name)), folder / windows::wide(commit_lock_name(name))};
+}
+
+// A temporary folder of a backup whose writer may still run is left over only
+// after an hour (100-nanosecond intervals, as file times count): its process id
+// may have been given to another process since.
+constexpr ULONGLONG left_over_after = 60ull * 60 * 10'000'000;
+
+bool older_than_an_hour(const std::wstring& file) {
+    WIN32_FILE_ATTRIBUTE_DATA data{};
+    if (!::GetFileAttributesExW(file.c_str(), GetFileExInfoStandard, &data)) return false;
+    FILETIME now{};
+    ::GetSystemTimeAsFileTime(&now);
+    const auto value = [](const FILETIME& t) { return (static_cast<ULONGLONG>(t.dwHighDateTime) << 32) | t.dwLowDateTime; };
+    return value(now) > value(data.ftLastWriteTime) && value(now) - value(data.ftLastWriteTime) > left_over_after;
+}
+
+bool process_gone(long writer) {
+    if (writer == static_cast<long>(::GetCurrentProcessId())) return true;
+    HANDLE process = ::OpenProcess(SYNCHRONIZE, FALSE, static_cast<DWORD>(writer));
+    if (process == nullptr) return ::GetLastError() == ERROR_INVALID_PARAMETER;  // no such process
+    const bool ended = ::WaitForSingleObject(process, 0) == WAIT_OBJECT_0;
+    ::CloseHandle(process);
+    return ended;
 }
 
 // The steps of a commit of several files (file_set_commit.hpp) on Windows.
