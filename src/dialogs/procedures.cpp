@@ -61,7 +61,7 @@ DialogEvent Dialogs::wait_event_yielding() {
 }
 
 int Dialogs::menu(const std::vector<std::string>& captions, std::string_view caption,
-                  std::string_view heading, std::optional<WayOut> last_entry) {
+                  std::string_view heading, std::optional<WayOut> last_entry, int way_out_entry) {
     int n = 0;
     std::size_t longest = 0;
     for (const auto& c : captions) {
@@ -83,7 +83,11 @@ int Dialogs::menu(const std::vector<std::string>& captions, std::string_view cap
                                               45 * i + h, width, 30, false,
                                               captions[static_cast<std::size_t>(i - 1)]));
     }
-    if (last_entry) service_.mark_way_out(buttons.back(), *last_entry);
+    if (last_entry) {
+        const bool named = way_out_entry >= 1 && way_out_entry <= n;
+        service_.mark_way_out(named ? buttons[static_cast<std::size_t>(way_out_entry - 1)] : buttons.back(),
+                              *last_entry);
+    }
     service_.set_focus(buttons.front());
     int choice = 0;
     while (choice == 0) {

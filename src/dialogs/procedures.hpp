@@ -56,9 +56,10 @@ public:
     DialogService& service() { return service_; }
 
     // Captions end at the first empty one; returns 1..n of the button pressed. The
-    // last entry is the way out given (Esc and the close box press it), if any.
+    // last entry is the way out given (Esc and the close box press it), if any; or
+    // entry way_out_entry (1..n), when a menu has entries after its way out.
     int menu(const std::vector<std::string>& captions, std::string_view caption,
-             std::string_view heading, std::optional<WayOut> last_entry = std::nullopt);
+             std::string_view heading, std::optional<WayOut> last_entry = std::nullopt, int way_out_entry = 0);
     // The input box with Ok and Cancel: the answer, or nothing on Cancel. Trailing
     // blanks and NULs are removed from an answer, leading blanks kept.
     std::optional<std::string> input_box(std::string_view prompt, std::string_view default_answer);

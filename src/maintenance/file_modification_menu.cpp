@@ -7,6 +7,7 @@
 #include "maintenance/correct_player.hpp"
 #include "maintenance/delete_player.hpp"
 #include "maintenance/low_score_recompute.hpp"
+#include "maintenance/restore_backup.hpp"
 #include "maintenance/settings_questions.hpp"
 #include "platform/termination_request.hpp"
 
@@ -23,6 +24,7 @@ enum class Choice {
     change_heading,
     change_percentage,
     leave,
+    restore,  // after the others, whose buttons keep their places
 };
 
 const std::vector<std::string> menu_captions = {
@@ -33,6 +35,7 @@ const std::vector<std::string> menu_captions = {
     "Change &page heading",
     "Change &handicap percentage",
     "E&xit to main menu",
+    "Restore a &backup",
 };
 
 // What leaving the menu does: the records worked out again, the set saved as one.
@@ -56,7 +59,7 @@ void run_menu(session::Context& ctx) {
 
         using enum Choice;
         const auto choice = static_cast<Choice>(ctx.ui.menu(menu_captions, "File Modification Menu", "",
-                                                            dialogs::WayOut::back));
+                                                            dialogs::WayOut::back, static_cast<int>(leave)));
         if ((choice == remove || choice == correct) && ctx.db.highest_player == 0) {
             ctx.ui.error_box("No players in file!");
             continue;
@@ -69,6 +72,7 @@ void run_menu(session::Context& ctx) {
             case change_heading: page_heading_question(ctx); break;
             case change_percentage: handicap_percentage_question(ctx); break;
             case leave: leave_menu(ctx); return;
+            case restore: restore_backup(ctx); break;
         }
     }
 }

@@ -72,6 +72,16 @@ public:
     // The names (without directory) of the files matching a pattern such as
     // "\TEEWRD\*.SCR", sorted by name.
     virtual std::vector<std::string> list(std::string_view pattern) = 0;
+    // The names of the folders in a folder (\TEEWRD-BACKUPS\GOLF\), sorted by name;
+    // none when it does not exist. rename_file moves a folder as it moves a file.
+    virtual std::vector<std::string> list_folders(std::string_view folder) = 0;
+    virtual void remove_folder(std::string_view path) = 0;  // an empty one
+    // The id of this process, which the names of its temporary folders carry.
+    virtual long process_id() = 0;
+    // True when a temporary entry at path, named for the process writer, is left
+    // over: that process is this one or no longer runs, or the entry is older than
+    // an hour (its id may have been given to another process since).
+    virtual bool left_over(std::string_view path, long writer) = 0;
 
     // Replaces these files (one to 64, in the folder of base_path, which names the
     // commit record) as one unit: a failure leaves every old file as it was, and

@@ -35,6 +35,7 @@
 #include <csignal>
 #include <ctime>
 #include <deque>
+#include <limits>
 #include <mutex>
 #include <new>
 #include <optional>
@@ -446,6 +447,18 @@ SetLockFiles lock_files_of(std::string_view base_path) {
     return {folder / lock_name(name), folder / commit_lock_name(name)};
 }
 
+// A temporary folder of a backup whose writer may still run is left over only after
+// an hour: its process id may have been given to another process since.
+constexpr std::time_t left_over_after_seconds = 60 * 60;
+
+bool left_over_entry(std::string_view path, long writer) {
+    if (writer == ::getpid() || writer > std::numeric_limits<pid_t>::max()) return true;
+    if (::kill(static_cast<pid_t>(writer), 0) != 0 && errno == ESRCH) return true;
+    const fs::path file = locate(path);
+    struct stat info {};
+    return ::lstat(file.c_str(), &info) == 0 && std::time(nullptr) - info.st_mtime > left_over_after_seconds;
+}
+
 // The steps of a commit of several files (file_set_commit.hpp) on this machine.
 class HostCommitSteps final : public CommitSteps {
 public:
@@ -582,6 +595,30 @@ public:
         std::ranges::sort(names, name_before);
         return names;
     }
+
+    std::vector<std::string> list_folders(std::string_view folder_text) override {
+        const fs::path folder = folder_text.empty() ? fs::path(".") : locate(folder_text);
+        std::vector<std::string> names;
+        std::error_code error;
+        fs::directory_iterator it(folder, error);
+        if (error.value() == ENOENT || error.value() == ENOTDIR) return names;
+        for (fs::directory_iterator end; !error && it != end; it.increment(error)) {
+            std::error_code kind_error;
+            if (it->is_directory(kind_error)) names.push_back(it->path().filename().string());
+        }
+        if (error) fail(error.value(), folder_text, folder, "list");
+        std::ranges::sort(names, name_before);
+        return names;
+    }
+
+    void remove_folder(std::string_view path) override {
+        const fs::path folder = locate(path);
+        if (::rmdir(folder.c_str()) != 0) fail(errno, path, folder, "remove");
+    }
+
+    long process_id() override { return static_cast<long>(::getpid()); }
+
+    bool left_over(std::string_view path, long writer) override { return left_over_entry(path, writer); }
 
     void replace_files(std::string_view base_path, const std::vector<NewFile>& files) override {
         const auto committing = commit_at(lock_files_of(base_path));

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace teeward::platform {
 
@@ -55,5 +56,9 @@ private:
     std::string path_;
     std::string detail_;
 };
+
+// What an error code means, as the commands and messages tell it ("the disk is
+// full"); otherwise: what an error of no other kind says, "cannot read it" say.
+std::string_view error_condition(std::int16_t code, std::string_view otherwise);
 
 }  // namespace teeward::platform

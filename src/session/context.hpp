@@ -1,5 +1,6 @@
 #pragma once
 // What every serving part of the program works with while a data file set is loaded.
+#include "database/backup_shelf.hpp"
 #include "database/score_database.hpp"
 #include "database/storage.hpp"
 #include "dialogs/procedures.hpp"
@@ -14,6 +15,7 @@ struct Context {
     // Failures already recovered by the error handler; a job the user gives up at
     // its retry prompt returns as if printed, and the report goes on.
     platform::Printer& printer;
+    database::BackupShelf& backups;  // the set's backups, for the restore
 };
 
 }  // namespace teeward::session

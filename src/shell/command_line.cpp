@@ -5,11 +5,14 @@
 #include <utility>
 #include <variant>
 
+#include "shell/backup_command.hpp"
+#include "shell/backups_command.hpp"
 #include "shell/command_parser.hpp"
 #include "shell/explain_command.hpp"
 #include "shell/export_command.hpp"
 #include "shell/history_command.hpp"
 #include "shell/report_command.hpp"
+#include "shell/restore_command.hpp"
 
 namespace teeward::shell {
 namespace {
@@ -21,6 +24,9 @@ constexpr const char* usage =
     "       teeward explain [--player=N] [--game=K] [--exact] [--encoding=latin1|utf8] BASEPATH\n"
     "       teeward history [--player=N] [--json] [--encoding=latin1|utf8] BASEPATH\n"
     "       teeward export --csv [--players] | --json [-o FILE] | --html=DIR BASEPATH\n"
+    "       teeward backup [--to=DIR] BASEPATH\n"
+    "       teeward backups [--check] [--from=DIR] BASEPATH\n"
+    "       teeward restore [--from=DIR] DATE BASEPATH\n"
     "       teeward --help | -h | --version\n";
 
 constexpr const char* options_help =
@@ -38,8 +44,9 @@ constexpr const char* options_help =
     "  --help, -h         show this help and end\n"
     "  --version          show the version and end\n"
     "\n"
-    "teeward report --help, teeward explain --help, teeward history --help and\n"
-    "teeward export --help describe the commands on a data file set (BASEPATH: the\n"
+    "teeward report --help, teeward explain --help, teeward history --help,\n"
+    "teeward export --help, teeward backup --help, teeward backups --help and\n"
+    "teeward restore --help describe the commands on a data file set (BASEPATH: the\n"
     "data folder and base name, such as \\TEEWRD\\GOLF, or one of its files, such as\n"
     "\\TEEWRD\\GOLF.NAM); teeward(1) tells more.\n";
 
@@ -129,7 +136,8 @@ CommandLine parse_command_line(const std::vector<std::string>& args, BuiltServic
     using Action = CommandLine::Action;
     static constexpr std::pair<std::string_view, Action> commands[] = {
         {"report", Action::report}, {"explain", Action::explain}, {"history", Action::history},
-        {"export", Action::export_records}};
+        {"export", Action::export_records}, {"backup", Action::backup}, {"backups", Action::backups},
+        {"restore", Action::restore}};
     for (const auto& [name, action] : commands) {
         if (args.empty() || args.front() != name) continue;
         CommandLine line;
@@ -153,6 +161,9 @@ std::optional<int> run_without_service(const CommandLine& line, std::ostream& ou
         case CommandLine::Action::explain: return run_explain_command(line.command_args, out, err, out_encoding);
         case CommandLine::Action::history: return run_history_command(line.command_args, out, err, out_encoding);
         case CommandLine::Action::export_records: return run_export_command(line.command_args, out, err);
+        case CommandLine::Action::backup: return run_backup_command(line.command_args, out, err);
+        case CommandLine::Action::backups: return run_backups_command(line.command_args, out, err);
+        case CommandLine::Action::restore: return run_restore_command(line.command_args, out, err);
         case CommandLine::Action::help: return write_text(std::string(usage) + options_help, out, err);
         case CommandLine::Action::version: return write_text("teeward " TEEWARD_VERSION "\n", out, err);
         case CommandLine::Action::wrong: err << line.problem << "\n" << usage; return 2;

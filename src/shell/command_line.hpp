@@ -25,6 +25,9 @@ struct CommandLine {
         explain,    // teeward explain with command_args
         history,    // teeward history with command_args
         export_records,  // teeward export with command_args
+        backup,     // teeward backup with command_args
+        backups,    // teeward backups with command_args
+        restore,    // teeward restore with command_args
         help,
         version,
         wrong,      // a mistake in the command line: problem, then the usage

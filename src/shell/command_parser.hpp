@@ -62,6 +62,10 @@ struct Grammar {
     std::string Options::*operand = nullptr;
     // What an argument that begins with "-" and is no option is called.
     std::string_view unknown_option = "unexpected argument";
+    // An operand before the base path (teeward restore DATE BASEPATH), and what its
+    // absence is called; none for most commands.
+    std::string Options::*leading_operand = nullptr;
+    std::string_view leading_operand_missing = {};
 };
 
 namespace command_parser_detail {
@@ -126,13 +130,19 @@ std::variant<Options, std::string> parse_arguments(const Grammar<Options>& gramm
             if (!problem.empty()) return problem;
             if (taken->kind == Kind::ending) return options;
         } else if (std::string operand; in.operand(operand)) {
-            if (!operand_field || !operand_field->empty()) {
+            if (grammar.leading_operand && (options.*grammar.leading_operand).empty()) {
+                options.*grammar.leading_operand = std::move(operand);
+            } else if (!operand_field || !operand_field->empty()) {
                 return "unexpected argument " + command_parser_detail::in_quotes(operand);
+            } else {
+                *operand_field = std::move(operand);
             }
-            *operand_field = std::move(operand);
         } else {
             return std::string(grammar.unknown_option) + " " + command_parser_detail::in_quotes(in.current());
         }
+    }
+    if (grammar.leading_operand && (options.*grammar.leading_operand).empty()) {
+        return std::string(grammar.leading_operand_missing);
     }
     if (operand_field && operand_field->empty()) {
         return std::string("the base path of the data file set is missing");

@@ -70,7 +70,8 @@ public:
           handler_(db_, ui_, fs, service.console()),
           storage_(db_, ui_, fs, handler_),
           printer_(printer, handler_),
-          ctx_{db_, ui_, storage_, printer_} {}
+          backups_(fs, db_),
+          ctx_{db_, ui_, storage_, printer_, backups_} {}
 
     ProgramEnd run();
 
@@ -94,6 +95,7 @@ private:
     ErrorHandler handler_;
     RecoveringStorage storage_;
     RecoveringPrinter printer_;
+    database::BackupShelf backups_;
     session::Context ctx_;
     std::unique_ptr<platform::SetGuard> hold_;  // the set is this program's to change while it lives
     ProgramEnd end_;

@@ -45,6 +45,7 @@ bool RecoveringStorage::made_after_all(Unsaved what) {
 // by the program that holds it.
 void RecoveringStorage::save(Unsaved what) {
     what = std::max(what, unsaved_);
+    daily_backup_.before_save();
     ui_.please_wait("Saving data to disk.");
     try {
         if (what == Unsaved::data_file_set) {

@@ -9,6 +9,7 @@
 #include "database/storage.hpp"
 #include "platform/file_system.hpp"
 #include "platform/printer.hpp"
+#include "shell/daily_backup.hpp"
 #include "shell/error_handler.hpp"
 
 namespace teeward::shell {
@@ -43,6 +44,7 @@ private:
     platform::FileSystem& fs_;
     ErrorHandler& handler_;
     Unsaved unsaved_ = Unsaved::nothing;
+    DailyBackup daily_backup_{db_, ui_, fs_};
 };
 
 class RecoveringPrinter final : public platform::Printer {

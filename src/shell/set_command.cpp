@@ -13,28 +13,6 @@
 namespace teeward::shell {
 namespace {
 
-// otherwise: what an error of no other kind says, "cannot read it" or "cannot write it".
-std::string_view condition(std::int16_t code, std::string_view otherwise) {
-    namespace c = platform::code;
-    switch (code) {
-        case c::out_of_memory: return "the data file set is too big";
-        case c::file_not_found: return "file not found";
-        case c::device_io: return "device input/output error";
-        case c::input_past_end: return "the file ends early";
-        case c::bad_file_name: return "bad file name";
-        case c::too_many_files: return "too many files open";
-        case c::permission_denied: return "permission denied";
-        case c::disk_not_ready: return "disk not ready";
-        case c::disk_medium: return "disk medium error";
-        case c::path_file_access: return "path or file access error";
-        case c::path_not_found: return "path not found";
-        case c::disk_full: return "the disk is full";
-        case c::not_regular_file: return "not a regular file (a pipe, a device or a folder)";
-        case c::file_too_large: return "larger than the largest set";
-        default: return otherwise;
-    }
-}
-
 // The commands write nothing, so that they also read a set they may not write (a
 // copy on a read-only disk, another user's folder) and never move a file under a
 // running program: a save that a crash interrupted is read as finished, and left
@@ -77,7 +55,7 @@ bool SetCommand::load(database::ScoreDatabase& db, std::ostream& err) const {
 
 void SetCommand::file_error(std::string_view path, std::int16_t code, std::string_view otherwise,
                             std::ostream& err) const {
-    err << "teeward " << name_ << ": " << path << ": " << condition(code, otherwise) << " (error " << code << ")\n";
+    err << "teeward " << name_ << ": " << path << ": " << platform::error_condition(code, otherwise) << " (error " << code << ")\n";
 }
 
 int SetCommand::write_file(std::string_view path, std::string_view bytes, std::ostream& err) const {

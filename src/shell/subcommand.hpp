@@ -35,6 +35,9 @@ struct Subcommand {
     // which go out in the encoding of standard output; null: never (a command that
     // writes UTF-8 or files of its own).
     bool (*writes_set_text)(const Options&) = nullptr;
+    // An operand before the base path, and what its absence is called (Grammar).
+    std::string Options::*leading_operand = nullptr;
+    std::string_view leading_operand_missing = {};
 };
 
 // A mistake in the arguments: "teeward NAME: PROBLEM" and the usage on err; status 2.
@@ -59,6 +62,8 @@ int run_subcommand(const Subcommand<Options>& command, const std::vector<std::st
     Grammar<Options> grammar{{ending_flag("--help", help), ending_flag("-h", help)},
                              static_cast<std::string Options::*>(&Options::base_path)};
     grammar.options.insert(grammar.options.end(), command.options.begin(), command.options.end());
+    grammar.leading_operand = command.leading_operand;
+    grammar.leading_operand_missing = command.leading_operand_missing;
     if (command.writes_set_text) {
         grammar.options.push_back(text("--encoding", "an encoding, latin1 or utf8",
                                        static_cast<std::optional<std::string> Options::*>(&Options::encoding),

@@ -99,6 +99,16 @@ public:
         check(Operation::list, pattern);
         return inner_.list(pattern);
     }
+    std::vector<std::string> list_folders(std::string_view folder) override {
+        check(Operation::list, folder);
+        return inner_.list_folders(folder);
+    }
+    void remove_folder(std::string_view path) override {
+        check(Operation::remove, path);
+        inner_.remove_folder(path);
+    }
+    long process_id() override { return inner_.process_id(); }
+    bool left_over(std::string_view path, long writer) override { return inner_.left_over(path, writer); }
     void replace_files(std::string_view base_path, const std::vector<platform::NewFile>& files) override {
         Steps steps(*this);
         platform::commit_files(steps, base_path, files);

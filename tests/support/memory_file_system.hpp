@@ -14,6 +14,8 @@
 //     teeward::testing::MemoryFileSystem fs;
 //     fs.make_directory("\\TEEWRD");
 //     fs.write_file("\\TEEWRD\\GOLF.NAM", " 10 \r\n");
+#include <unistd.h>
+
 #include <algorithm>
 #include <map>
 #include <memory>
@@ -65,6 +67,10 @@ public:
     }
 
     void rename_file(std::string_view from, std::string_view to) override {
+        if (const Key source = key_of(from); !source.empty() && is_directory(from)) {
+            move_folder(source, to);
+            return;
+        }
         Entry moved = file_at(from);
         Key target = key_of(to);
         require_folder(parent_of(target), to);
@@ -93,6 +99,29 @@ public:
         std::ranges::sort(names, platform::name_before);
         return names;
     }
+
+    std::vector<std::string> list_folders(std::string_view folder) override {
+        const Key folder_key = key_of(folder);
+        std::vector<std::string> names;
+        for (const auto& [key, entry] : entries_) {
+            if (entry.folder && parent_of(key) == folder_key) names.push_back(entry.name);
+        }
+        std::ranges::sort(names, platform::name_before);
+        return names;
+    }
+
+    void remove_folder(std::string_view path) override {
+        const Key key = key_of(path);
+        if (!is_directory(path) || key.empty()) fail(platform::code::path_not_found, path);
+        for (const auto& [other, entry] : entries_) {
+            if (parent_of(other) == key) fail(platform::code::path_file_access, path);
+        }
+        entries_.erase(key);
+    }
+
+    long process_id() override { return static_cast<long>(::getpid()); }
+    // Nothing but the test writes here: every temporary entry is left over.
+    bool left_over(std::string_view, long) override { return true; }
 
     void replace_files(std::string_view, const std::vector<platform::NewFile>& files) override {
         for (const platform::NewFile& file : files) require_writable(file.path);
@@ -225,6 +254,24 @@ private:
             return;
         }
         require_folder(parent_of(key), path);
+    }
+
+    // A folder and everything in it under a new name, which must be free.
+    void move_folder(const Key& source, std::string_view to) {
+        const Key target = key_of(to);
+        require_folder(parent_of(target), to);
+        if (entries_.contains(target)) fail(platform::code::path_file_access, to);
+        std::map<Key, Entry> moved;
+        for (auto it = entries_.begin(); it != entries_.end();) {
+            if (it->first == source || it->first.starts_with(source + '\\')) {
+                moved[target + it->first.substr(source.size())] = std::move(it->second);
+                it = entries_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        moved[target].name = last_name(to);
+        entries_.merge(moved);
     }
 
     Entry& entry_for_writing(std::string_view path) {

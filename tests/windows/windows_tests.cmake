@@ -55,6 +55,14 @@ add_test(NAME crash.save_crash
   COMMAND python3 ${CMAKE_CURRENT_SOURCE_DIR}/crash/save_crash.py ${TEEWARD_UNDER_WINE}
           ${CMAKE_CURRENT_BINARY_DIR}/crash-work/save_crash 100)
 set_tests_properties(crash.save_crash PROPERTIES TIMEOUT 900)
+# Backups ended the same way, and the backups over many days.
+add_test(NAME crash.backup_crash
+  COMMAND python3 ${CMAKE_CURRENT_SOURCE_DIR}/crash/backup_crash.py ${TEEWARD_UNDER_WINE}
+          ${CMAKE_CURRENT_BINARY_DIR}/crash-work/backup_crash 60)
+add_test(NAME backup.days
+  COMMAND python3 ${CMAKE_CURRENT_SOURCE_DIR}/backup/backup_days.py ${TEEWARD_UNDER_WINE}
+          ${CMAKE_CURRENT_BINARY_DIR}/backup-work/days)
+set_tests_properties(crash.backup_crash backup.days PROPERTIES TIMEOUT 900)
 
 # The program needs no DLL beside it.
 find_program(TEEWARD_OBJDUMP ${TEEWARD_MINGW}-objdump REQUIRED)

@@ -159,10 +159,11 @@ private:
     bool kept_ = false;
 };
 
-// The names of the files (not folders) of a folder that satisfy want; none when
-// the folder does not exist.
+// The names of the files (not folders) of a folder that satisfy want, or with
+// folders its folders instead; none when the folder does not exist.
 template <typename Want>
-std::vector<std::string> names_in(const std::wstring& folder, std::string_view program_path, Want want) {
+std::vector<std::string> names_in(const std::wstring& folder, std::string_view program_path, Want want,
+                                  bool folders = false) {
     std::vector<std::string> names;
     WIN32_FIND_DATAW found{};
     const std::wstring pattern = folder + L"*";
@@ -173,8 +174,9 @@ std::vector<std::string> names_in(const std::wstring& folder, std::string_view p
         fail(error, program_path);
     }
     do {
-        if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) continue;
+        if (((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) != folders) continue;
         std::string name = windows::narrow(found.cFileName);
+        if (name == "." || name == "..") continue;
         if (want(name)) names.push_back(std::move(name));
     } while (::FindNextFileW(search, &found));
     const DWORD error = ::GetLastError();
@@ -190,7 +192,13 @@ void remove_entry(std::string_view path) {
 // Renames, replacing a file of the new name.
 void move_entry(std::string_view from, std::string_view to) {
     const std::wstring source = locate(from);
-    if (::GetFileAttributesW(source.c_str()) == INVALID_FILE_ATTRIBUTES) fail(::GetLastError(), from);
+    const DWORD kind = ::GetFileAttributesW(source.c_str());
+    if (kind == INVALID_FILE_ATTRIBUTES) fail(::GetLastError(), from);
+    if ((kind & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+        // A folder is moved only where nothing is: replacing is for files.
+        if (!::MoveFileExW(source.c_str(), locate(to).c_str(), MOVEFILE_WRITE_THROUGH)) fail(::GetLastError(), to);
+        return;
+    }
     if (const DWORD error = move_over(source, locate(to))) fail(error, to);
 }
 
@@ -199,6 +207,29 @@ SetLockFiles lock_files_of(std::string_view base_path) {
     const fs::path folder(folder_at(base_path));
     const std::string_view name = split_path(base_path).second;
     return {folder / windows::wide(lock_name(name)), folder / windows::wide(commit_lock_name(name))};
+}
+
+// A temporary folder of a backup whose writer may still run is left over only
+// after an hour (100-nanosecond intervals, as file times count): its process id
+// may have been given to another process since.
+constexpr ULONGLONG left_over_after = 60ull * 60 * 10'000'000;
+
+bool older_than_an_hour(const std::wstring& file) {
+    WIN32_FILE_ATTRIBUTE_DATA data{};
+    if (!::GetFileAttributesExW(file.c_str(), GetFileExInfoStandard, &data)) return false;
+    FILETIME now{};
+    ::GetSystemTimeAsFileTime(&now);
+    const auto value = [](const FILETIME& t) { return (static_cast<ULONGLONG>(t.dwHighDateTime) << 32) | t.dwLowDateTime; };
+    return value(now) > value(data.ftLastWriteTime) && value(now) - value(data.ftLastWriteTime) > left_over_after;
+}
+
+bool process_gone(long writer) {
+    if (writer == static_cast<long>(::GetCurrentProcessId())) return true;
+    HANDLE process = ::OpenProcess(SYNCHRONIZE, FALSE, static_cast<DWORD>(writer));
+    if (process == nullptr) return ::GetLastError() == ERROR_INVALID_PARAMETER;  // no such process
+    const bool ended = ::WaitForSingleObject(process, 0) == WAIT_OBJECT_0;
+    ::CloseHandle(process);
+    return ended;
 }
 
 // The steps of a commit of several files (file_set_commit.hpp) on Windows.
@@ -285,6 +316,24 @@ public:
                                                   });
         std::ranges::sort(names, name_before);
         return names;
+    }
+
+    std::vector<std::string> list_folders(std::string_view folder) override {
+        std::wstring host = folder.empty() ? std::wstring(L".\\") : locate(folder);
+        if (!host.ends_with(L'\\') && !host.ends_with(L':')) host += L'\\';
+        std::vector<std::string> names = names_in(host, folder, [](const std::string&) { return true; }, true);
+        std::ranges::sort(names, name_before);
+        return names;
+    }
+
+    void remove_folder(std::string_view path) override {
+        if (!::RemoveDirectoryW(locate(path).c_str())) fail(::GetLastError(), path);
+    }
+
+    long process_id() override { return static_cast<long>(::GetCurrentProcessId()); }
+
+    bool left_over(std::string_view path, long writer) override {
+        return process_gone(writer) || older_than_an_hour(locate(path));
     }
 
     void replace_files(std::string_view base_path, const std::vector<NewFile>& files) override {
