@@ -46,14 +46,6 @@ std::string kept_copies_message(const std::vector<std::string>& kept) {
     return text + ".";
 }
 
-// The retry of a save or print job given up: nothing of it was done. False, as the
-// operation is not repeated.
-bool gave_up(const platform::IoError& error, Outcome& outcome) {
-    outcome.kind = Outcome::failed;
-    outcome.path = error.path();
-    return false;
-}
-
 }  // namespace
 
 Outcome ErrorHandler::run(const Call& call, const std::function<void()>& op) {
@@ -62,8 +54,7 @@ Outcome ErrorHandler::run(const Call& call, const std::function<void()>& op) {
             op();
             return {};
         } catch (const platform::IoError& error) {
-            Outcome outcome;
-            if (!handle(error, call, outcome)) return outcome;
+            if (auto ended = handle(error, call)) return *ended;
         }
     }
 }
@@ -84,33 +75,25 @@ Outcome ErrorHandler::run_print_job(std::string_view phase, const std::function<
                 "Error", dialogs::style::exclamation + dialogs::style::ok_cancel);
             if (button == dialogs::MessageButton::cancel) return {.kind = Outcome::failed, .code = error.code()};
         } catch (const platform::IoError& error) {
-            Outcome outcome;
-            if (!handle(error, printing, outcome)) return outcome;
+            if (auto ended = handle(error, printing)) return *ended;
         }
     }
 }
 
-bool ErrorHandler::handle(const platform::IoError& error, const Call& call, Outcome& outcome) {
+std::optional<Outcome> ErrorHandler::handle(const platform::IoError& error, const Call& call) {
     const std::int16_t c = error.code();
     const Work work = call.work;
     log(error, work == Work::saving ? "saving" : "reading", call.phase);
-    outcome.code = c;
 
-    if (c == code::not_regular_file || c == code::file_too_large) return file_of_no_set(error, call, outcome);
+    if (c == code::not_regular_file || c == code::file_too_large) return file_of_no_set(error, call);
     if (work == Work::saving && c == code::out_of_memory) unrecoverable(c, call.phase);
     if (c == code::out_of_memory) {
-        outcome.kind = Outcome::refused;
-        outcome.told = "Not enough memory for that big a file.";
-        return false;
+        return Outcome{.kind = Outcome::refused, .code = c, .told = "Not enough memory for that big a file."};
     }
     if (c == code::file_not_found && work == Work::reading && call.missing == Missing::outcome) {
-        outcome.kind = Outcome::missing;
-        return false;
+        return Outcome{.kind = Outcome::missing, .code = c};
     }
-    if (call.failing == Failing::outcome) {
-        outcome.kind = Outcome::failed;
-        return false;
-    }
+    if (call.failing == Failing::outcome) return Outcome{.kind = Outcome::failed, .code = c};
 
     ui_.beep();
     switch (c) {
@@ -118,65 +101,64 @@ bool ErrorHandler::handle(const platform::IoError& error, const Call& call, Outc
     case code::device_fault:
     case code::out_of_paper:
     case code::device_io:
-        return retry_prompt("Device not ready. Fix it and press ENTER.", call) || gave_up(error, outcome);
+        return retry_prompt("Device not ready. Fix it and press ENTER.", error, call);
     case code::file_not_found:
     case code::path_file_access:
     case code::path_not_found:
         console_prompt("Cannot find " + file_named(error, call.extension) + ".\nFile (or path) not found. New file name",
                        c, call);
-        return true;
+        return std::nullopt;
     case code::bad_file_name:
         console_prompt(
             "Cannot use the file name " + file_named(error, call.extension) + ".\nBad file name. New file name", c,
             call);
-        return true;
+        return std::nullopt;
     case code::device_unavailable:
         ui_.error_box("You are trying to use a device that you do not have. Program terminating.");
         throw Abort{c};
     case code::disk_medium:
-        return retry_prompt("Bad disk. Replace and press ENTER.", call) || gave_up(error, outcome);
+        return retry_prompt("Bad disk. Replace and press ENTER.", error, call);
     case code::disk_full:
     case code::too_many_files:
-        return retry_prompt("Disk full. Replace and press ENTER.", call) || gave_up(error, outcome);
+        return retry_prompt("Disk full. Replace and press ENTER.", error, call);
     case code::permission_denied:
-        return retry_prompt("Disk write protected. Change disk and press ENTER.", call) ||
-               gave_up(error, outcome);
+        return retry_prompt("Disk write protected. Change disk and press ENTER.", error, call);
     case code::disk_not_ready:
-        return retry_prompt("Disk not ready. Fix and press ENTER.", call) || gave_up(error, outcome);
+        return retry_prompt("Disk not ready. Fix and press ENTER.", error, call);
     default:
         unrecoverable(c, call.phase);
     }
 }
 
-// The retry prompt of the table, true when the operation is to be repeated; a
-// save's offers Cancel too, which gives the save up.
-bool ErrorHandler::retry_prompt(std::string_view text, const Call& call) {
+// The retry prompt of the table, after which the operation is repeated; a save's
+// offers Cancel too, which gives the save up: nothing of it was done.
+std::optional<Outcome> ErrorHandler::retry_prompt(std::string_view text, const platform::IoError& error,
+                                                  const Call& call) {
     if (call.work == Work::reading) {
         ui_.error_box(text);
-        return true;
+        return std::nullopt;
     }
     ui_.beep();
     const auto button =
         ui_.service().message_box(text, "Error", dialogs::style::exclamation + dialogs::style::ok_cancel);
-    return button != dialogs::MessageButton::cancel;
+    if (button != dialogs::MessageButton::cancel) return std::nullopt;
+    return Outcome{.kind = Outcome::failed, .code = error.code(), .path = error.path()};
 }
 
 // A file in the set's place that is not one (a pipe, a device, a folder, or far
 // too large) is never read. A save may be retried once it is put right; a set being
 // loaded is given up for the data file chooser; anything else cannot go on.
-bool ErrorHandler::file_of_no_set(const platform::IoError& error, const Call& call, Outcome& outcome) {
+std::optional<Outcome> ErrorHandler::file_of_no_set(const platform::IoError& error, const Call& call) {
     const std::string what =
         error.code() == code::not_regular_file
             ? "The file " + error.path() + " is not a regular file (it is a pipe, a device or a folder)."
             : "The file " + error.path() + " is larger than the largest set (" +
                   std::to_string(platform::largest_data_file) + " bytes).";
     if (call.work == Work::saving) {
-        return retry_prompt(what + " Replace it and press ENTER.", call) || gave_up(error, outcome);
+        return retry_prompt(what + " Replace it and press ENTER.", error, call);
     }
     if (!call.extension.empty()) {
-        outcome.kind = Outcome::refused;
-        outcome.told = what + " The set is not loaded.";
-        return false;
+        return Outcome{.kind = Outcome::refused, .code = error.code(), .told = what + " The set is not loaded."};
     }
     ui_.close_please_wait();
     ui_.error_box(what);

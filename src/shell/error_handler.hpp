@@ -12,6 +12,7 @@
 // and the system's message, which the boxes do not show.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -93,10 +94,10 @@ public:
     Outcome run_print_job(std::string_view phase, const std::function<void()>& op);
 
 private:
-    // Whether the operation is repeated; otherwise outcome holds its end.
-    bool handle(const platform::IoError& error, const Call& call, Outcome& outcome);
-    bool retry_prompt(std::string_view text, const Call& call);
-    bool file_of_no_set(const platform::IoError& error, const Call& call, Outcome& outcome);
+    // The outcome that ends the operation, or nothing when it is repeated.
+    std::optional<Outcome> handle(const platform::IoError& error, const Call& call);
+    std::optional<Outcome> retry_prompt(std::string_view text, const platform::IoError& error, const Call& call);
+    std::optional<Outcome> file_of_no_set(const platform::IoError& error, const Call& call);
     void log(const platform::IoError& error, std::string_view doing, std::string_view phase) const;
     void console_prompt(std::string_view text, std::int16_t code, const Call& call);
     std::string file_named(const platform::IoError& error, std::string_view extension) const;
