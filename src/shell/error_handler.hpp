@@ -37,7 +37,7 @@ enum class Work { reading, saving };
 
 // What a missing file means where it is read.
 enum class Missing {
-    asked,    // the console prompt asks for a new base path; for a file of no set, unrecoverable
+    asked,    // the console prompt asks for a new base path (unrecoverable outside the set's files)
     outcome,  // Outcome::missing, nothing told: the caller knows what it means
 };
 
