@@ -8,7 +8,6 @@ public:
     virtual ~Storage() = default;
     virtual void save_data_file_set() = 0;        // name, score and day files
     virtual void save_score_and_day_files() = 0;  // shows "Saving data to disk."
-    virtual void update_history() = 0;            // the low-score history update
 };
 
 }  // namespace teeward::database

@@ -13,7 +13,8 @@ struct Context {
     dialogs::Dialogs& ui;
     database::Storage& storage;
     // Failures already recovered by the error handler; a job the user gives up at
-    // its retry prompt returns as if printed, and the report goes on.
+    // its retry prompt, or one too big for the memory (told), returns as if
+    // printed, and the report goes on.
     platform::Printer& printer;
     database::BackupShelf& backups;  // the set's backups, for the restore
 };

@@ -47,8 +47,8 @@ std::string set_name_problem(std::string_view name) {
     return message;
 }
 
-std::optional<std::string> choose_data_file(dialogs::Dialogs& ui, platform::FileSystem& fs,
-                                            std::string_view data_directory, ErrorHandler& handler) {
+DataFileChoice choose_data_file(dialogs::Dialogs& ui, platform::FileSystem& fs, std::string_view data_directory,
+                                ErrorHandler& handler) {
     auto& service = ui.service();
     for (;;) {
         const auto window = service.create_window(dialogs::FrameKind::caption_only,
@@ -57,7 +57,8 @@ std::optional<std::string> choose_data_file(dialogs::Dialogs& ui, platform::File
         service.add_button(window, cancel_id, 240, 32, 64, 24, false, "&Cancel");
         const auto combo = service.add_combo(window, combo_id, 8, 8, 224, 184);
         const std::string pattern = std::string(data_directory) + "*.SCR";
-        handler.run("", [&] { service.fill_combo(combo, pattern); });
+        const Outcome listed = handler.run({.phase = "choosing"}, [&] { service.fill_combo(combo, pattern); });
+        if (listed.kind != Outcome::done) return {.listing = listed};
         const int count = service.count_combo(combo);
         if (count == 0) {
             service.add_combo_entry(combo, new_set_name);
@@ -84,7 +85,7 @@ std::optional<std::string> choose_data_file(dialogs::Dialogs& ui, platform::File
                 (event.id == combo_id && event.notification == dialogs::Notification::double_click)) {
                 accepted = true;
             } else if (event.id == cancel_id) {
-                return std::nullopt;  // the program ends; the window goes with the service
+                return {};  // the program ends; the window goes with the service
             }
         }
         std::string name = upper(service.get_text(combo));
@@ -97,7 +98,7 @@ std::optional<std::string> choose_data_file(dialogs::Dialogs& ui, platform::File
             without_byte ? dialogs::unstorable_character_message(*without_byte) : set_name_problem(name);
         if (problem.empty()) {
             remember_last_set(fs, name);
-            return name;
+            return {.name = std::move(name)};
         }
         ui.error_box(problem);
     }

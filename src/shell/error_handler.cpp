@@ -48,68 +48,52 @@ std::string kept_copies_message(const std::vector<std::string>& kept) {
 
 }  // namespace
 
-void ErrorHandler::run(std::string_view extension, const std::function<void()>& op, Work work) {
+Outcome ErrorHandler::run(const Call& call, const std::function<void()>& op) {
     for (;;) {
         try {
             op();
-            return;
+            return {};
         } catch (const platform::IoError& error) {
-            handle(error, extension, work);
+            if (auto ended = handle(error, call)) return *ended;
         }
     }
 }
 
-void ErrorHandler::run_print_job(const std::function<void()>& op) {
+Outcome ErrorHandler::run_print_job(std::string_view phase, const std::function<void()>& op) {
+    const Call printing{.phase = phase};
     for (;;) {
         try {
             op();
-            return;
+            return {};
         } catch (const platform::PrinterNotReady& error) {
-            log(error, "printing");
+            log(error, "printing", phase);
             ui_.beep();
             ui_.beep();
             const auto button = ui_.service().message_box(
                 "Device not ready. Fix it and press ENTER.\rThe print spooler says: " + error.reason() +
                     "\rCancel gives up the printing.",
                 "Error", dialogs::style::exclamation + dialogs::style::ok_cancel);
-            if (button == dialogs::MessageButton::cancel) return;
+            if (button == dialogs::MessageButton::cancel) return {.kind = Outcome::failed, .code = error.code()};
         } catch (const platform::IoError& error) {
-            handle(error, "", Work::reading);
+            if (auto ended = handle(error, printing)) return *ended;
         }
     }
 }
 
-void ErrorHandler::handle(const platform::IoError& error, std::string_view extension, Work work) {
+std::optional<Outcome> ErrorHandler::handle(const platform::IoError& error, const Call& call) {
     const std::int16_t c = error.code();
-    log(error, work == Work::saving ? "saving" : "reading");
+    const Work work = call.work;
+    log(error, work == Work::saving ? "saving" : "reading", call.phase);
 
-    if (c == code::not_regular_file || c == code::file_too_large) {
-        file_of_no_set(error, work);
-        return;  // a save repeated
-    }
-    if (work == Work::saving && c == code::out_of_memory) unrecoverable(c);
+    if (c == code::not_regular_file || c == code::file_too_large) return file_of_no_set(error, call);
+    if (work == Work::saving && c == code::out_of_memory) unrecoverable(c, call.phase);
     if (c == code::out_of_memory) {
-        ui_.close_please_wait();
-        ui_.error_box("Not enough memory for that big a file.");
-        throw Continuation{Place::initial_state};
+        return Outcome{.kind = Outcome::refused, .code = c, .told = "Not enough memory for that big a file."};
     }
-    if (c == code::file_not_found && work == Work::reading) {
-        switch (context_) {
-        case ErrorContext::choosing:
-            ui_.close_please_wait();
-            throw Continuation{Place::file_modification};
-        case ErrorContext::loaded:
-            throw Continuation{Place::main_menu};
-        case ErrorContext::reading_settings:
-            throw Continuation{Place::first_start};
-        default:
-            break;
-        }
+    if (c == code::file_not_found && work == Work::reading && call.missing == Missing::outcome) {
+        return Outcome{.kind = Outcome::missing, .code = c};
     }
-    if (context_ == ErrorContext::creating_directory) {
-        ui_.error_box("Unable to create subdirectory " + directory_answer_ + ". Try another name.");
-        throw Continuation{Place::first_start};
-    }
+    if (call.failing == Failing::outcome) return Outcome{.kind = Outcome::failed, .code = c};
 
     ui_.beep();
     switch (c) {
@@ -117,85 +101,71 @@ void ErrorHandler::handle(const platform::IoError& error, std::string_view exten
     case code::device_fault:
     case code::out_of_paper:
     case code::device_io:
-        retry_prompt("Device not ready. Fix it and press ENTER.", error, work);
-        return;
+        return retry_prompt("Device not ready. Fix it and press ENTER.", error, call);
     case code::file_not_found:
     case code::path_file_access:
     case code::path_not_found:
-        console_prompt("Cannot find " + file_named(error, extension) + ".\nFile (or path) not found. New file name", c,
-                       extension);
-        return;
+        console_prompt("Cannot find " + file_named(error, call.extension) + ".\nFile (or path) not found. New file name",
+                       c, call);
+        return std::nullopt;
     case code::bad_file_name:
-        console_prompt("Cannot use the file name " + file_named(error, extension) + ".\nBad file name. New file name",
-                       c, extension);
-        return;
+        console_prompt(
+            "Cannot use the file name " + file_named(error, call.extension) + ".\nBad file name. New file name", c,
+            call);
+        return std::nullopt;
     case code::device_unavailable:
         ui_.error_box("You are trying to use a device that you do not have. Program terminating.");
         throw Abort{c};
     case code::disk_medium:
-        retry_prompt("Bad disk. Replace and press ENTER.", error, work);
-        return;
+        return retry_prompt("Bad disk. Replace and press ENTER.", error, call);
     case code::disk_full:
     case code::too_many_files:
-        retry_prompt("Disk full. Replace and press ENTER.", error, work);
-        return;
+        return retry_prompt("Disk full. Replace and press ENTER.", error, call);
     case code::permission_denied:
-        retry_prompt("Disk write protected. Change disk and press ENTER.", error, work);
-        return;
+        return retry_prompt("Disk write protected. Change disk and press ENTER.", error, call);
     case code::disk_not_ready:
-        retry_prompt("Disk not ready. Fix and press ENTER.", error, work);
-        return;
+        return retry_prompt("Disk not ready. Fix and press ENTER.", error, call);
     default:
-        unrecoverable(c);
+        unrecoverable(c, call.phase);
     }
 }
 
-// The retry prompt of the table; a save's offers Cancel too, which gives the save up.
-void ErrorHandler::retry_prompt(std::string_view text, const platform::IoError& error, Work work) {
-    if (work == Work::reading) {
+// The retry prompt of the table, after which the operation is repeated; a save's
+// offers Cancel too, which gives the save up: nothing of it was done.
+std::optional<Outcome> ErrorHandler::retry_prompt(std::string_view text, const platform::IoError& error,
+                                                  const Call& call) {
+    if (call.work == Work::reading) {
         ui_.error_box(text);
-        return;
+        return std::nullopt;
     }
     ui_.beep();
     const auto button =
         ui_.service().message_box(text, "Error", dialogs::style::exclamation + dialogs::style::ok_cancel);
-    if (button == dialogs::MessageButton::cancel) {
-        ui_.close_please_wait();
-        throw GaveUp{error.code(), error.path()};
-    }
+    if (button != dialogs::MessageButton::cancel) return std::nullopt;
+    return Outcome{.kind = Outcome::failed, .code = error.code(), .path = error.path()};
 }
 
 // A file in the set's place that is not one (a pipe, a device, a folder, or far
 // too large) is never read. A save may be retried once it is put right; a set being
 // loaded is given up for the data file chooser; anything else cannot go on.
-void ErrorHandler::file_of_no_set(const platform::IoError& error, Work work) {
+std::optional<Outcome> ErrorHandler::file_of_no_set(const platform::IoError& error, const Call& call) {
     const std::string what =
         error.code() == code::not_regular_file
             ? "The file " + error.path() + " is not a regular file (it is a pipe, a device or a folder)."
             : "The file " + error.path() + " is larger than the largest set (" +
                   std::to_string(platform::largest_data_file) + " bytes).";
-    if (work == Work::saving) {
-        retry_prompt(what + " Replace it and press ENTER.", error, work);
-        return;
+    if (call.work == Work::saving) {
+        return retry_prompt(what + " Replace it and press ENTER.", error, call);
+    }
+    if (!call.extension.empty()) {
+        return Outcome{.kind = Outcome::refused, .code = error.code(), .told = what + " The set is not loaded."};
     }
     ui_.close_please_wait();
-    if (context_ == ErrorContext::choosing || context_ == ErrorContext::loaded) {
-        ui_.error_box(what + " The set is not loaded.");
-        throw Continuation{Place::initial_state};
-    }
     ui_.error_box(what);
-    unrecoverable(error.code());
+    unrecoverable(error.code(), call.phase);
 }
 
-void ErrorHandler::log(const platform::IoError& error, std::string_view doing) const {
-    std::string_view phase = "none";
-    switch (context_) {
-    case ErrorContext::none: break;
-    case ErrorContext::reading_settings: phase = "reading settings"; break;
-    case ErrorContext::creating_directory: phase = "creating directory"; break;
-    case ErrorContext::choosing: phase = "choosing"; break;
-    case ErrorContext::loaded: phase = "loaded"; break;
-    }
+void ErrorHandler::log(const platform::IoError& error, std::string_view doing, std::string_view phase) const {
     std::string text = "error " + std::to_string(error.code()) + " " + std::string(doing);
     if (!error.path().empty()) text += " " + error.path();
     text += " (context " + std::string(phase) + ")";
@@ -203,12 +173,11 @@ void ErrorHandler::log(const platform::IoError& error, std::string_view doing) c
     platform::log_error(text);
 }
 
-void ErrorHandler::console_prompt(std::string_view text, std::int16_t code,
-                                  std::string_view extension) {
+void ErrorHandler::console_prompt(std::string_view text, std::int16_t code, const Call& call) {
     // A new base path can only name a file of the data file set again; for any
     // other file (the settings file, a directory, the printer) the operation
     // could never succeed, so it is not offered.
-    if (extension.empty()) unrecoverable(code);
+    if (call.extension.empty()) unrecoverable(code, call.phase);
     const std::string prompt = std::string(text) + "? ";
     console_.write(prompt);
     for (;;) {
@@ -236,11 +205,11 @@ std::string ErrorHandler::file_named(const platform::IoError& error, std::string
     return error.path().empty() ? db_.base_path + std::string(extension) : error.path();
 }
 
-void ErrorHandler::unrecoverable(std::int16_t code) {
+void ErrorHandler::unrecoverable(std::int16_t code, std::string_view phase) {
     ui_.close_please_wait();
     ui_.error_box("Error # " + database::number_text(code) + ". Cannot recover. Program aborted.");
     if (!db_.base_path.empty() && db_.highest_player != 0 && !db_.read_only) {  // a read-only set is its holder's
-        if (ui_.yes_no("Make emergency save of existing file")) emergency_save();
+        if (ui_.yes_no("Make emergency save of existing file")) emergency_save(phase);
     }
     end_at_once(code);
 }
@@ -257,7 +226,7 @@ void ErrorHandler::end_at_once(std::int16_t code) {
 // the user is told where they are. The copies and the set are one commit, so that
 // a crash leaves either the old files or all new ones and copies. Any failure here
 // ends the program at once.
-void ErrorHandler::emergency_save() {
+void ErrorHandler::emergency_save(std::string_view phase) {
     try {
         database::recover_data_file_set(fs_, db_);  // the copies are of a whole set
         const std::string_view extensions[] = {database::name_ext, database::score_ext, database::day_ext};
@@ -288,7 +257,7 @@ void ErrorHandler::emergency_save() {
         }
         database::update_history(fs_, db_);
     } catch (const platform::IoError& error) {
-        log(error, "saving in an emergency");
+        log(error, "saving in an emergency", phase);
         end_at_once(error.code());
     }
 }

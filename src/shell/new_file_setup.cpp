@@ -15,22 +15,21 @@ std::int16_t capacity_of(const std::string& answer) {
 
 }  // namespace
 
-bool new_file_setup(dialogs::Dialogs& ui, database::ScoreDatabase& db, ErrorHandler& handler) {
+std::optional<Capacities> ask_capacities(dialogs::Dialogs& ui) {
     std::int16_t players = 0;
     while (players == 0) {
         const auto answer = ui.input_box(
             "This is a new file.\rSome basic information is needed to create a new file.\r"
             "Maxium number of players in file?",
             "");
-        if (!answer) return false;
+        if (!answer) return std::nullopt;
         players = capacity_of(*answer);
     }
     std::int16_t games = 0;
     while (games == 0) {
         games = capacity_of(ui.input_box_without_cancel("Number of games to store for each player? ", "30"));
     }
-    handler.run("", [&] { db.create_tables(players, games); });
-    return true;
+    return Capacities{players, games};
 }
 
 }  // namespace teeward::shell

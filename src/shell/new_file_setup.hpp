@@ -1,12 +1,18 @@
 #pragma once
-// The two capacity questions of a new data file set, then its tables.
-#include "database/score_database.hpp"
+// The two capacity questions of a new data file set, for its tables.
+#include <cstdint>
+#include <optional>
+
 #include "dialogs/procedures.hpp"
-#include "shell/error_handler.hpp"
 
 namespace teeward::shell {
 
-// False when the user cancels at the first question (capacity stays 0).
-bool new_file_setup(dialogs::Dialogs& ui, database::ScoreDatabase& db, ErrorHandler& handler);
+struct Capacities {
+    std::int16_t players;
+    std::int16_t games;  // for each player
+};
+
+// Nothing when the user cancels at the first question.
+std::optional<Capacities> ask_capacities(dialogs::Dialogs& ui);
 
 }  // namespace teeward::shell

@@ -23,8 +23,8 @@
 namespace teeward::shell {
 namespace {
 
-// The states of the program between connecting and its end. The error handler's
-// continuations are states too.
+// The states of the program between connecting and its end. Each phase says at
+// its calls what a failure means there and goes on by the outcome.
 enum class State {
     initial_state,
     first_start,
@@ -34,16 +34,6 @@ enum class State {
     main_menu,
     ended,
 };
-
-State state_for(Place place) {
-    switch (place) {
-    case Place::initial_state: return State::initial_state;
-    case Place::first_start: return State::first_start;
-    case Place::file_modification: return State::file_modification;
-    case Place::main_menu: return State::main_menu;
-    }
-    return State::initial_state;
-}
 
 // The main menu's buttons, in the order of its entries.
 enum class MainMenuChoice {
@@ -69,7 +59,7 @@ public:
           ui_(service),
           handler_(db_, ui_, fs, service.console()),
           storage_(db_, ui_, fs, handler_),
-          printer_(printer, handler_),
+          printer_(printer, ui_, handler_),
           backups_(fs, db_),
           ctx_{db_, ui_, storage_, printer_, backups_} {}
 
@@ -83,9 +73,11 @@ private:
     State choosing();
     State loading();
     bool take_set();
+    Outcome load_chosen_set();
     void load_held_set();
     State file_modification();
     State main_menu();
+    State start_over(const Outcome& refused);
     State end_normally(std::string reason);
 
     dialogs::DialogService& service_;
@@ -109,13 +101,7 @@ ProgramEnd Program::run() {
     ui_.title_box("", {{"Presenting"}, {""}, {"Teeward"}, {"Version 4.3"}});
     State state = State::initial_state;
     try {
-        while (state != State::ended) {
-            try {
-                state = step(state);
-            } catch (const Continuation& continuation) {
-                state = state_for(continuation.place);
-            }
-        }
+        while (state != State::ended) state = step(state);
     } catch (const Abort& abort) {
         return {1, "error " + std::to_string(abort.code)};
     }
@@ -139,12 +125,17 @@ State Program::initial_state() {
     ui_.close_please_wait();
     hold_.reset();
     db_.discard();
-    return after_settings(read_settings_file(fs_, handler_));
+    std::string directory;
+    // A missing settings file is the program's first start.
+    const Outcome read = handler_.run({.missing = Missing::outcome, .phase = "reading settings"},
+                                      [&] { directory = read_settings_file(fs_); });
+    if (read.kind == Outcome::missing) return State::first_start;
+    if (read.kind == Outcome::refused) return start_over(read);
+    return after_settings(std::move(directory));
 }
 
 State Program::after_settings(std::string directory) {
     db_.data_directory = std::move(directory);
-    handler_.set_context(ErrorContext::none);
     db_.season_gross.value = db_.season_net.value = database::no_score;
     db_.today_gross.value = db_.today_net.value = database::no_score;
     db_.today_date = database::today_from_system_date(platform::system_date());
@@ -152,43 +143,71 @@ State Program::after_settings(std::string directory) {
 }
 
 State Program::first_start() {
-    auto directory = shell::first_start(fs_, ui_, handler_);
-    if (!directory) return end_normally("cancelled at the data directory question");
-    return after_settings(std::move(*directory));
+    const auto answer = ask_data_directory(fs_, ui_);
+    if (!answer) return end_normally("cancelled at the data directory question");
+    // Whatever keeps the folder from being made is told, and the question comes again.
+    const Outcome made = handler_.run({.failing = Failing::outcome, .phase = "creating directory"},
+                                      [&] { make_data_directory(fs_, *answer); });
+    if (made.kind == Outcome::refused) return start_over(made);
+    if (made.kind == Outcome::failed) {
+        ui_.error_box("Unable to create subdirectory " + *answer + ". Try another name.");
+        return State::first_start;
+    }
+    const std::string directory = *answer + "\\";
+    const Outcome written = handler_.run({}, [&] { write_settings_file(fs_, directory); });
+    if (written.kind == Outcome::refused) return start_over(written);
+    return after_settings(directory);
 }
 
 State Program::choosing() {
-    handler_.set_context(ErrorContext::choosing);
-    auto name = choose_data_file(ui_, fs_, db_.data_directory, handler_);
-    if (!name) return end_normally("cancelled in the data file chooser");
-    db_.base_path = db_.data_directory + *name;
+    auto choice = choose_data_file(ui_, fs_, db_.data_directory, handler_);
+    if (choice.listing.kind == Outcome::refused) return start_over(choice.listing);
+    if (!choice.name) return end_normally("cancelled in the data file chooser");
+    db_.base_path = db_.data_directory + *choice.name;
     return State::loading;
 }
 
 State Program::loading() {
     if (!take_set()) return State::choosing;
     ui_.please_wait("Loading data file");
-    if (db_.read_only) {
-        handler_.run(database::name_ext, [&] { load_held_set(); });
-        ui_.close_please_wait();
-        handler_.set_context(ErrorContext::loaded);
-        return State::main_menu;
+    const Outcome loaded = load_chosen_set();
+    ui_.close_please_wait();
+    switch (loaded.kind) {
+    case Outcome::done: break;
+    // No name file: a new set; no score file: a set without games yet. The file
+    // modification menu sets it up.
+    case Outcome::missing: return State::file_modification;
+    case Outcome::refused: return start_over(loaded);
+    case Outcome::failed: break;  // a reading is never given up
     }
+    if (db_.read_only) return State::main_menu;
+    // Without a day file the day's low-score records stay empty.
+    const Outcome day = handler_.run({.extension = database::day_ext, .missing = Missing::outcome, .phase = "loaded"},
+                                     [&] { database::load_day_file(fs_, db_); });
+    if (day.kind == Outcome::refused) return start_over(day);
+    if (day.kind == Outcome::done) storage_.file_unfiled_day();
+    return State::main_menu;
+}
+
+// The name and score files of the set just chosen (and, for a set held by another
+// program, its day file), each inside the error handler, where a missing one is an
+// outcome of its own.
+Outcome Program::load_chosen_set() {
+    const auto chosen = [](std::string_view extension) {
+        return Call{.extension = extension, .missing = Missing::outcome, .phase = "choosing"};
+    };
+    if (db_.read_only) return handler_.run(chosen(database::name_ext), [&] { load_held_set(); });
     // A save that a crash interrupted is finished first, so the set is whole.
-    handler_.run(database::name_ext, [&] {
+    const Outcome names = handler_.run(chosen(database::name_ext), [&] {
         database::recover_data_file_set(fs_, db_);
         database::load_name_file(fs_, db_);
     });
-    handler_.run(database::score_ext, [&] {
+    if (names.kind != Outcome::done) return names;
+    return handler_.run(chosen(database::score_ext), [&] {
         database::load_score_file(fs_, db_);
         database::load_season_start(fs_, db_);
         database::load_course_list(fs_, db_);
     });
-    ui_.close_please_wait();
-    handler_.set_context(ErrorContext::loaded);
-    handler_.run(database::day_ext, [&] { database::load_day_file(fs_, db_); });
-    storage_.file_unfiled_day();
-    return State::main_menu;
 }
 
 // Holds the set for changes, or asks what to do while another program holds it;
@@ -231,7 +250,11 @@ void Program::load_held_set() {
 State Program::file_modification() {
     if (session::refuse_change(ctx_)) return State::main_menu;
     if (db_.player_capacity == 0) {
-        if (!new_file_setup(ui_, db_, handler_)) return State::choosing;
+        const auto capacities = ask_capacities(ui_);
+        if (!capacities) return State::choosing;
+        const Outcome made = handler_.run(
+            {.phase = "choosing"}, [&] { db_.create_tables(capacities->players, capacities->games); });
+        if (made.kind == Outcome::refused) return start_over(made);  // too little memory for the tables
         maintenance::course_questions(ctx_);
     }
     maintenance::file_modification_menu(ctx_);
@@ -268,6 +291,14 @@ State Program::main_menu() {
     case exit_program: return end_normally("exit program");
     }
     return State::main_menu;
+}
+
+// A reading the program cannot go on with is told once the notice is closed, and
+// everything is read again from the settings file.
+State Program::start_over(const Outcome& refused) {
+    ui_.close_please_wait();
+    ui_.error_box(refused.told);
+    return State::initial_state;
 }
 
 State Program::end_normally(std::string reason) {

@@ -10,8 +10,8 @@ namespace teeward::shell {
 
 namespace {
 
-std::string not_saved_message(const GaveUp& gave_up) {
-    return "The change is not saved: " + gave_up.path +
+std::string not_saved_message(const Outcome& given_up) {
+    return "The change is not saved: " + given_up.path +
            " could not be written. It is kept, and written with the next change or when the set is left.";
 }
 
@@ -20,6 +20,11 @@ std::vector<platform::NewFile> files_of(const database::ScoreDatabase& db, bool 
     std::vector<platform::NewFile> files = database::data_file_set_files(db);
     if (!whole_set) files.erase(files.begin());  // the name file
     return files;
+}
+
+// A save runs as one: it never goes on elsewhere as if it had been made.
+Call saving(std::string_view extension) {
+    return {.work = Work::saving, .extension = extension, .phase = "loaded"};
 }
 
 }  // namespace
@@ -43,53 +48,45 @@ bool RecoveringStorage::made_after_all(Unsaved what) {
 // since one was given up is written with this one. A set open read-only is never
 // written: its changes are refused where they are asked for, and its day is filed
 // by the program that holds it.
-void RecoveringStorage::save(Unsaved what) {
+Outcome RecoveringStorage::save(Unsaved what) {
     what = std::max(what, unsaved_);
     daily_backup_.before_save();
     ui_.please_wait("Saving data to disk.");
-    try {
-        if (what == Unsaved::data_file_set) {
-            handler_.run(database::name_ext, [&] { database::save_data_file_set(fs_, db_); }, Work::saving);
-        } else {
-            handler_.run(database::score_ext, [&] { database::save_score_and_day_files(fs_, db_); }, Work::saving);
-        }
-    } catch (const GaveUp&) {
-        if (!made_after_all(what)) throw;
-    }
+    const Outcome saved =
+        what == Unsaved::data_file_set
+            ? handler_.run(saving(database::name_ext), [&] { database::save_data_file_set(fs_, db_); })
+            : handler_.run(saving(database::score_ext), [&] { database::save_score_and_day_files(fs_, db_); });
     ui_.close_please_wait();
+    if (saved.kind == Outcome::failed && !made_after_all(what)) return saved;
     unsaved_ = Unsaved::nothing;
+    return {};
 }
 
 void RecoveringStorage::save_data_file_set() {
     if (session::refuse_change(db_, ui_)) return;
-    try {
-        save(Unsaved::data_file_set);
-    } catch (const GaveUp& gave_up) {
+    if (const Outcome saved = save(Unsaved::data_file_set); saved.kind == Outcome::failed) {
         unsaved_ = Unsaved::data_file_set;
-        ui_.error_box(not_saved_message(gave_up));
+        ui_.error_box(not_saved_message(saved));
     }
 }
 
 void RecoveringStorage::save_score_and_day_files() {
     if (session::refuse_change(db_, ui_)) return;
-    try {
-        save(Unsaved::score_and_day_files);
-    } catch (const GaveUp& gave_up) {
+    if (const Outcome saved = save(Unsaved::score_and_day_files); saved.kind == Outcome::failed) {
         unsaved_ = std::max(unsaved_, Unsaved::score_and_day_files);
-        ui_.error_box(not_saved_message(gave_up));
+        ui_.error_box(not_saved_message(saved));
     }
 }
 
-void RecoveringStorage::update_history() {
-    if (db_.read_only) return;
-    handler_.run(database::history_ext, [&] { database::update_history(fs_, db_); }, Work::saving);
+Outcome RecoveringStorage::update_history() {
+    if (db_.read_only) return {};
+    return handler_.run(saving(database::history_ext), [&] { database::update_history(fs_, db_); });
 }
 
 void RecoveringStorage::file_unfiled_day() {
     if (db_.read_only) return;
-    try {
-        handler_.run(database::history_ext, [&] { database::file_unfiled_day(fs_, db_); }, Work::saving);
-    } catch (const GaveUp&) {
+    const Outcome filed = handler_.run(saving(database::history_ext), [&] { database::file_unfiled_day(fs_, db_); });
+    if (filed.kind == Outcome::failed) {
         ui_.error_box("An earlier day's low scores are not filed in " + db_.base_path +
                       std::string(database::history_ext) + "; they are filed when the set is next loaded.");
     }
@@ -97,23 +94,24 @@ void RecoveringStorage::file_unfiled_day() {
 
 std::optional<std::string> RecoveringStorage::leave(bool ending) {
     const std::string how = ending ? "The program ends" : "The set stays loaded";
-    try {
-        if (unsaved_ != Unsaved::nothing) save(unsaved_);
-    } catch (const GaveUp& gave_up) {
-        return how + " without the changes that could not be saved (" + gave_up.path +
-               " could not be written): the files of " + db_.base_path + " are as they were before them.";
+    if (unsaved_ != Unsaved::nothing) {
+        if (const Outcome saved = save(unsaved_); saved.kind == Outcome::failed) {
+            return how + " without the changes that could not be saved (" + saved.path +
+                   " could not be written): the files of " + db_.base_path + " are as they were before them.";
+        }
     }
-    try {
-        update_history();
-    } catch (const GaveUp&) {
+    if (update_history().kind == Outcome::failed) {
         return how + " without filing today's low scores in " + db_.base_path + std::string(database::history_ext) +
                "; they are filed when the set is next loaded.";
     }
     return std::nullopt;
 }
 
+// A job given up at its retry prompt is not printed, and the report goes on; so
+// does one too big for the memory, once that is told.
 void RecoveringPrinter::print_job(std::string_view bytes) {
-    handler_.run_print_job([&] { printer_.print_job(bytes); });
+    const Outcome printed = handler_.run_print_job("loaded", [&] { printer_.print_job(bytes); });
+    if (printed.kind == Outcome::refused) ui_.error_box(printed.told);
 }
 
 }  // namespace teeward::shell

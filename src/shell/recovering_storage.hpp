@@ -21,7 +21,6 @@ public:
         : db_(db), ui_(ui), fs_(fs), handler_(handler) {}
     void save_data_file_set() override;
     void save_score_and_day_files() override;
-    void update_history() override;
 
     // Before the set is left (E&xit program, &Load new file): writes what a given-up
     // save did not, then files the day's low scores. When the user gives up one of
@@ -35,8 +34,11 @@ public:
 private:
     enum class Unsaved { nothing, score_and_day_files, data_file_set };
 
-    // The files of `what` written inside the error handler; the GaveUp of its retry.
-    void save(Unsaved what);
+    // The files of `what` written inside the error handler: done, or failed when
+    // the user gave up its retry and it was not made after all.
+    Outcome save(Unsaved what);
+    // The low-score history update: done, or failed when its retry was given up.
+    Outcome update_history();
     bool made_after_all(Unsaved what);
 
     database::ScoreDatabase& db_;
@@ -49,12 +51,13 @@ private:
 
 class RecoveringPrinter final : public platform::Printer {
 public:
-    RecoveringPrinter(platform::Printer& printer, ErrorHandler& handler)
-        : printer_(printer), handler_(handler) {}
+    RecoveringPrinter(platform::Printer& printer, dialogs::Dialogs& ui, ErrorHandler& handler)
+        : printer_(printer), ui_(ui), handler_(handler) {}
     void print_job(std::string_view bytes) override;
 
 private:
     platform::Printer& printer_;
+    dialogs::Dialogs& ui_;
     ErrorHandler& handler_;
 };
 

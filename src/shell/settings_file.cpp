@@ -72,15 +72,11 @@ std::string directory_refusal(platform::FileSystem& fs, std::string_view answer)
 
 }  // namespace
 
-std::string read_settings_file(platform::FileSystem& fs, ErrorHandler& handler) {
-    handler.set_context(ErrorContext::reading_settings);
-    std::string directory;
-    handler.run("", [&] { directory = first_item_of_file(fs.read_file(settings_file_name)); });
-    return directory;
+std::string read_settings_file(platform::FileSystem& fs) {
+    return first_item_of_file(fs.read_file(settings_file_name));
 }
 
-std::optional<std::string> first_start(platform::FileSystem& fs, dialogs::Dialogs& ui,
-                                       ErrorHandler& handler) {
+std::optional<std::string> ask_data_directory(platform::FileSystem& fs, dialogs::Dialogs& ui) {
     std::string answer;
     for (;;) {
         auto typed = ui.text_input_box("Specify subdirectory to create for data files.", "\\TEEWRD",
@@ -90,18 +86,18 @@ std::optional<std::string> first_start(platform::FileSystem& fs, dialogs::Dialog
         if (!answer.empty()) break;
     }
     if (answer.back() == '\\') answer.pop_back();
-    handler.set_directory_answer(answer);
-    handler.set_context(ErrorContext::creating_directory);
-    // A folder that is already there (copied from another computer, or left after
-    // TEEWRD.INI was deleted) is taken as it is; the drive root itself never is.
-    handler.run("", [&] {
-        if (!names_drive_root(answer) && fs.is_directory(answer)) return;
-        fs.make_directory(answer);
-    });
-    const std::string directory = answer + "\\";
-    handler.set_context(ErrorContext::none);
-    handler.run("", [&] { fs.write_file(settings_file_name, directory + "\r\n"); });
-    return directory;
+    return answer;
+}
+
+// A folder that is already there (copied from another computer, or left after
+// TEEWRD.INI was deleted) is taken as it is; the drive root itself never is.
+void make_data_directory(platform::FileSystem& fs, const std::string& answer) {
+    if (!names_drive_root(answer) && fs.is_directory(answer)) return;
+    fs.make_directory(answer);
+}
+
+void write_settings_file(platform::FileSystem& fs, const std::string& directory) {
+    fs.write_file(settings_file_name, directory + "\r\n");
 }
 
 }  // namespace teeward::shell

@@ -62,7 +62,7 @@ TEST_F(DialogWaiting, ChooserYieldsAfterEveryPollWithoutCommandEvent) {
     start("type golf\nenter\nclick #3001\nclick &Ok\n");
     database::ScoreDatabase db;
     shell::ErrorHandler handler(db, *ui_, files_, counting_->console());
-    const auto name = shell::choose_data_file(*ui_, files_, "\\TEEWRD\\", handler);
+    const auto name = shell::choose_data_file(*ui_, files_, "\\TEEWRD\\", handler).name;
     ASSERT_TRUE(name.has_value());
     EXPECT_EQ(*name, "GOLF");
     EXPECT_EQ(counting_->polls, "nykycc");

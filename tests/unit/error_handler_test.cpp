@@ -1,6 +1,6 @@
-// The error handler's decisions, code by code and context by context: where the
-// program goes on, which prompt the user sees, and whether the operation is
-// repeated.
+// The error handler's decisions, code by code and by what a failure means at the
+// call: the outcome the caller goes on by, which prompt the user sees, and whether
+// the operation is repeated.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -20,27 +20,27 @@
 namespace {
 
 using namespace teeward;
-using shell::ErrorContext;
-using shell::Place;
+using shell::Call;
+using shell::Failing;
+using shell::Missing;
+using shell::Outcome;
+using shell::Work;
 namespace code = platform::code;
 
-enum class Outcome { repeated, continued, aborted, given_up };
+// How the operation ended: repeated, then done; an outcome; or the program's end.
+enum class Ending { repeated, missing, failed, refused, aborted };
 
 struct Case {
     std::int16_t code;
-    ErrorContext context;
-    const char* extension;
+    Call call;           // what a failure means at the call
     const char* script;  // the user's answers to what the handler shows
-    Outcome outcome;
-    Place place;               // for continued
-    const char* shown;         // the message or console prompt, "" for none
-    const char* base_path;     // after the handler ran
-    shell::Work work = shell::Work::reading;
+    Ending ending;
+    const char* shown;      // the message or console prompt, or what the caller is to tell; "" for none
+    const char* base_path;  // after the handler ran
 };
 
 struct Result {
-    Outcome outcome = Outcome::repeated;
-    Place place = Place::main_menu;
+    Ending ending = Ending::repeated;
     std::string shown;
     std::string base_path;
     int attempts = 0;
@@ -55,111 +55,118 @@ Result run_case(const Case& c) {
     database::ScoreDatabase db;
     db.base_path = "DATA\\GOLF";
     shell::ErrorHandler handler(db, ui, fs, service->console());
-    handler.set_context(c.context);
-    handler.set_directory_answer("\\TEEWRD");
 
     Result result;
     try {
-        handler.run(c.extension, [&] {
+        const Outcome outcome = handler.run(c.call, [&] {
             if (++result.attempts == 1) throw platform::IoError(c.code, "DATA\\GOLF.XXX");
-        }, c.work);
-    } catch (const shell::Continuation& continuation) {
-        result.outcome = Outcome::continued;
-        result.place = continuation.place;
+        });
+        switch (outcome.kind) {
+        case Outcome::done: result.ending = Ending::repeated; break;
+        case Outcome::missing: result.ending = Ending::missing; break;
+        case Outcome::failed: result.ending = Ending::failed; break;
+        case Outcome::refused: result.ending = Ending::refused; break;
+        }
+        if (outcome.kind != Outcome::done) {
+            EXPECT_EQ(outcome.code, c.code);
+        }
+        if (c.call.work == Work::saving && outcome.kind == Outcome::failed) {
+            EXPECT_EQ(outcome.path, "DATA\\GOLF.XXX");
+        }
+        result.shown = outcome.told;
     } catch (const shell::Abort& abort) {
-        result.outcome = Outcome::aborted;
+        result.ending = Ending::aborted;
         EXPECT_EQ(abort.code, c.code);
-    } catch (const shell::GaveUp& gave_up) {
-        result.outcome = Outcome::given_up;
-        EXPECT_EQ(gave_up.code, c.code);
-        EXPECT_EQ(gave_up.path, "DATA\\GOLF.XXX");
     }
     std::istringstream lines(transcript.str());
     for (std::string line; std::getline(lines, line);) {
         const auto entry = nlohmann::json::parse(line);
-        if (result.shown.empty() && (entry["op"] == "message" || entry["op"] == "console_out")) {
+        if (entry["op"] == "message" || entry["op"] == "console_out") {
+            EXPECT_TRUE(result.shown.empty()) << "told by the handler and left to the caller: " << line;
             result.shown = entry["text"];
+            break;
         }
     }
     result.base_path = db.base_path;
     return result;
 }
 
-TEST(ErrorHandler, DecidesByCodeAndContext) {
+TEST(ErrorHandler, DecidesByCodeAndTheMeaningAtTheCall) {
+    constexpr Call loading{.extension = ".SCR", .missing = Missing::outcome, .phase = "choosing"};
+    constexpr Call saving{.work = Work::saving, .extension = ".SCR", .phase = "loaded"};
     const Case cases[] = {
-        {code::out_of_memory, ErrorContext::loaded, ".SCR", "click Ok\n", Outcome::continued,
-         Place::initial_state, "Not enough memory for that big a file.", "DATA\\GOLF"},
-        {code::file_not_found, ErrorContext::choosing, ".NAM", "", Outcome::continued,
-         Place::file_modification, "", "DATA\\GOLF"},
-        {code::file_not_found, ErrorContext::loaded, ".HLD", "", Outcome::continued, Place::main_menu, "",
+        {code::out_of_memory, {.extension = ".SCR", .phase = "loaded"}, "", Ending::refused,
+         "Not enough memory for that big a file.", "DATA\\GOLF"},
+        // A missing file is an outcome where the call says so: a new set, the day
+        // file, the first start.
+        {code::file_not_found, {.extension = ".NAM", .missing = Missing::outcome}, "", Ending::missing, "",
          "DATA\\GOLF"},
-        {code::file_not_found, ErrorContext::reading_settings, "", "", Outcome::continued,
-         Place::first_start, "", "DATA\\GOLF"},
-        {code::permission_denied, ErrorContext::creating_directory, "", "click Ok\n", Outcome::continued,
-         Place::first_start, "Unable to create subdirectory \\TEEWRD. Try another name.", "DATA\\GOLF"},
-        {code::disk_full, ErrorContext::loaded, ".SCR", "click Ok\n", Outcome::repeated, Place::main_menu,
+        {code::file_not_found, {.extension = ".HLD", .missing = Missing::outcome}, "", Ending::missing, "",
+         "DATA\\GOLF"},
+        {code::file_not_found, {.missing = Missing::outcome}, "", Ending::missing, "", "DATA\\GOLF"},
+        // Where every failure is the caller's (making the data directory), it tells.
+        {code::permission_denied, {.failing = Failing::outcome}, "", Ending::failed, "", "DATA\\GOLF"},
+        {code::out_of_memory, {.failing = Failing::outcome}, "", Ending::refused,
+         "Not enough memory for that big a file.", "DATA\\GOLF"},
+        {code::disk_full, {.extension = ".SCR"}, "click Ok\n", Ending::repeated, "Disk full. Replace and press ENTER.",
+         "DATA\\GOLF"},
+        {code::too_many_files, {.extension = ".SCR"}, "click Ok\n", Ending::repeated,
          "Disk full. Replace and press ENTER.", "DATA\\GOLF"},
-        {code::too_many_files, ErrorContext::loaded, ".SCR", "click Ok\n", Outcome::repeated,
-         Place::main_menu, "Disk full. Replace and press ENTER.", "DATA\\GOLF"},
-        {code::permission_denied, ErrorContext::loaded, ".SCR", "click Ok\n", Outcome::repeated,
-         Place::main_menu, "Disk write protected. Change disk and press ENTER.", "DATA\\GOLF"},
-        {code::disk_not_ready, ErrorContext::none, "", "click Ok\n", Outcome::repeated, Place::main_menu,
-         "Disk not ready. Fix and press ENTER.", "DATA\\GOLF"},
-        {code::disk_medium, ErrorContext::loaded, ".SCR", "click Ok\n", Outcome::repeated,
-         Place::main_menu, "Bad disk. Replace and press ENTER.", "DATA\\GOLF"},
-        {code::device_fault, ErrorContext::loaded, "", "click Ok\n", Outcome::repeated, Place::main_menu,
-         "Device not ready. Fix it and press ENTER.", "DATA\\GOLF"},
-        {code::out_of_paper, ErrorContext::loaded, "", "click Ok\n", Outcome::repeated, Place::main_menu,
-         "Device not ready. Fix it and press ENTER.", "DATA\\GOLF"},
-        {code::path_not_found, ErrorContext::choosing, ".NAM", "console  C:\\CLUB, more\n",
-         Outcome::repeated, Place::main_menu, "Cannot find DATA\\GOLF.XXX.\nFile (or path) not found. New file name? ",
-         "C:\\CLUB"},
-        {code::file_not_found, ErrorContext::none, ".SCR", "console \"MY SET\"\n", Outcome::repeated,
-         Place::main_menu, "Cannot find DATA\\GOLF.XXX.\nFile (or path) not found. New file name? ", "MY SET"},
-        {code::bad_file_name, ErrorContext::loaded, ".LSD", "console NEW\n", Outcome::repeated,
-         Place::main_menu, "Cannot use the file name DATA\\GOLF.XXX.\nBad file name. New file name? ", "NEW"},
-        {code::device_unavailable, ErrorContext::loaded, "", "click Ok\n", Outcome::aborted,
-         Place::main_menu, "You are trying to use a device that you do not have. Program terminating.",
+        {code::permission_denied, loading, "click Ok\n", Ending::repeated,
+         "Disk write protected. Change disk and press ENTER.", "DATA\\GOLF"},
+        {code::disk_not_ready, {}, "click Ok\n", Ending::repeated, "Disk not ready. Fix and press ENTER.",
          "DATA\\GOLF"},
+        {code::disk_medium, {.extension = ".SCR"}, "click Ok\n", Ending::repeated, "Bad disk. Replace and press ENTER.",
+         "DATA\\GOLF"},
+        {code::device_fault, {}, "click Ok\n", Ending::repeated, "Device not ready. Fix it and press ENTER.",
+         "DATA\\GOLF"},
+        {code::out_of_paper, {}, "click Ok\n", Ending::repeated, "Device not ready. Fix it and press ENTER.",
+         "DATA\\GOLF"},
+        // Only a missing file is the caller's; a missing path asks for a new name.
+        {code::path_not_found, {.extension = ".NAM", .missing = Missing::outcome}, "console  C:\\CLUB, more\n",
+         Ending::repeated, "Cannot find DATA\\GOLF.XXX.\nFile (or path) not found. New file name? ", "C:\\CLUB"},
+        {code::file_not_found, {.extension = ".SCR"}, "console \"MY SET\"\n", Ending::repeated,
+         "Cannot find DATA\\GOLF.XXX.\nFile (or path) not found. New file name? ", "MY SET"},
+        {code::bad_file_name, {.extension = ".LSD", .missing = Missing::outcome}, "console NEW\n", Ending::repeated,
+         "Cannot use the file name DATA\\GOLF.XXX.\nBad file name. New file name? ", "NEW"},
+        {code::device_unavailable, {}, "click Ok\n", Ending::aborted,
+         "You are trying to use a device that you do not have. Program terminating.", "DATA\\GOLF"},
         // Without players no emergency save is offered.
-        {code::input_past_end, ErrorContext::choosing, ".SCR", "click Ok\n", Outcome::aborted,
-         Place::main_menu, "Error #  62. Cannot recover. Program aborted.", "DATA\\GOLF"},
+        {code::input_past_end, loading, "click Ok\n", Ending::aborted, "Error #  62. Cannot recover. Program aborted.",
+         "DATA\\GOLF"},
         // A new base path cannot name a file outside the set: nothing to repeat.
-        {code::path_file_access, ErrorContext::none, "", "click Ok\n", Outcome::aborted, Place::main_menu,
-         "Error #  75. Cannot recover. Program aborted.", "DATA\\GOLF"},
-        // What is not a regular file is never read: a set being loaded is given up
-        // for the chooser, anything else cannot go on.
-        {code::not_regular_file, ErrorContext::choosing, ".SCR", "click Ok\n", Outcome::continued,
-         Place::initial_state,
+        {code::path_file_access, {}, "click Ok\n", Ending::aborted, "Error #  75. Cannot recover. Program aborted.",
+         "DATA\\GOLF"},
+        // What is not a regular file is never read: a set's file gives the set up
+        // (the caller tells why), anything else cannot go on.
+        {code::not_regular_file, loading, "", Ending::refused,
          "The file DATA\\GOLF.XXX is not a regular file (it is a pipe, a device or a folder). The set is not loaded.",
          "DATA\\GOLF"},
-        {code::file_too_large, ErrorContext::none, "", "click Ok\nclick Ok\n", Outcome::aborted, Place::main_menu,
+        {code::file_too_large, {}, "click Ok\nclick Ok\n", Ending::aborted,
          "The file DATA\\GOLF.XXX is larger than the largest set (33554432 bytes).", "DATA\\GOLF"},
-        // A save never goes on elsewhere as if it had been made.
-        {code::file_not_found, ErrorContext::loaded, ".SCR", "console DATA\\GOLF\n", Outcome::repeated,
-         Place::main_menu, "Cannot find DATA\\GOLF.XXX.\nFile (or path) not found. New file name? ", "DATA\\GOLF", shell::Work::saving},
-        {code::file_not_found, ErrorContext::choosing, ".NAM", "console DATA\\GOLF\n", Outcome::repeated,
-         Place::main_menu, "Cannot find DATA\\GOLF.XXX.\nFile (or path) not found. New file name? ", "DATA\\GOLF", shell::Work::saving},
-        {code::out_of_memory, ErrorContext::loaded, ".SCR", "click Ok\n", Outcome::aborted, Place::main_menu,
-         "Error #  7. Cannot recover. Program aborted.", "DATA\\GOLF", shell::Work::saving},
+        // A save never goes on elsewhere as if it had been made, whatever the call
+        // says a missing file means.
+        {code::file_not_found, {.work = Work::saving, .extension = ".SCR", .missing = Missing::outcome},
+         "console DATA\\GOLF\n", Ending::repeated,
+         "Cannot find DATA\\GOLF.XXX.\nFile (or path) not found. New file name? ", "DATA\\GOLF"},
+        {code::file_not_found, {.work = Work::saving, .extension = ".NAM"}, "console DATA\\GOLF\n", Ending::repeated,
+         "Cannot find DATA\\GOLF.XXX.\nFile (or path) not found. New file name? ", "DATA\\GOLF"},
+        {code::out_of_memory, saving, "click Ok\n", Ending::aborted, "Error #  7. Cannot recover. Program aborted.",
+         "DATA\\GOLF"},
         // A save's retry prompt offers Cancel, which gives the save up.
-        {code::disk_full, ErrorContext::loaded, ".SCR", "click Ok\n", Outcome::repeated, Place::main_menu,
-         "Disk full. Replace and press ENTER.", "DATA\\GOLF", shell::Work::saving},
-        {code::permission_denied, ErrorContext::loaded, ".SCR", "click Cancel\n", Outcome::given_up,
-         Place::main_menu, "Disk write protected. Change disk and press ENTER.", "DATA\\GOLF", shell::Work::saving},
-        {code::not_regular_file, ErrorContext::loaded, ".SCR", "click Ok\n", Outcome::repeated, Place::main_menu,
+        {code::disk_full, saving, "click Ok\n", Ending::repeated, "Disk full. Replace and press ENTER.", "DATA\\GOLF"},
+        {code::permission_denied, saving, "click Cancel\n", Ending::failed,
+         "Disk write protected. Change disk and press ENTER.", "DATA\\GOLF"},
+        {code::not_regular_file, saving, "click Ok\n", Ending::repeated,
          "The file DATA\\GOLF.XXX is not a regular file (it is a pipe, a device or a folder). Replace it and press "
          "ENTER.",
-         "DATA\\GOLF", shell::Work::saving},
+         "DATA\\GOLF"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE("code " + std::to_string(c.code) + " in context " + std::to_string(static_cast<int>(c.context)));
+        SCOPED_TRACE("code " + std::to_string(c.code) + " at a call on \"" + std::string(c.call.extension) + "\"");
         const Result result = run_case(c);
-        EXPECT_EQ(result.outcome, c.outcome);
-        if (c.outcome == Outcome::continued) {
-            EXPECT_EQ(result.place, c.place);
-        }
-        EXPECT_EQ(result.attempts, c.outcome == Outcome::repeated ? 2 : 1);
+        EXPECT_EQ(result.ending, c.ending);
+        EXPECT_EQ(result.attempts, c.ending == Ending::repeated ? 2 : 1);
         EXPECT_EQ(result.shown, c.shown);
         EXPECT_EQ(result.base_path, c.base_path);
     }
@@ -184,11 +191,11 @@ TEST(ErrorHandler, ASecondErrorDuringTheEmergencySaveEndsAtOnce) {
     db.highest_player = 1;
     db.base_path = "DATA\\GOLF";
     shell::ErrorHandler handler(db, ui, fs, service->console());
-    handler.set_context(ErrorContext::loaded);
 
     std::int16_t ended_with = 0;
     try {
-        handler.run(".SCR", [] { throw platform::IoError(code::input_past_end, "DATA\\GOLF.SCR"); });
+        (void)handler.run({.extension = ".SCR", .phase = "loaded"},
+                         [] { throw platform::IoError(code::input_past_end, "DATA\\GOLF.SCR"); });
     } catch (const shell::Abort& abort) {
         ended_with = abort.code;
     }
@@ -224,10 +231,10 @@ EmergencyRun emergency_save(teeward::testing::MemoryFileSystem& disk, bool recor
     db.base_path = "DATA\\GOLF";
     db.today_date = "12/21/96";
     shell::ErrorHandler handler(db, ui, fs, service->console());
-    handler.set_context(ErrorContext::loaded);
     EmergencyRun run;
     try {
-        handler.run(".SCR", [] { throw platform::IoError(code::input_past_end, "DATA\\GOLF.SCR"); });
+        (void)handler.run({.extension = ".SCR", .phase = "loaded"},
+                         [] { throw platform::IoError(code::input_past_end, "DATA\\GOLF.SCR"); });
     } catch (const shell::Abort& abort) {
         run.ended_with = abort.code;
     }

@@ -70,17 +70,13 @@ TEST(ErrorLog, TheHandlerLogsTheFileTheOperationAndTheSystemsMessage) {
     dialogs::Dialogs ui(*service);
     database::ScoreDatabase db;
     shell::ErrorHandler handler(db, ui, fs, service->console());
-    handler.set_context(shell::ErrorContext::loaded);
     int attempts = 0;
-    handler.run(
-        ".SCR",
-        [&] {
-            if (++attempts == 1) {
-                throw platform::IoError(platform::code::permission_denied, "DATA\\GOLF.SCR",
-                                        "rename /club/DATA/.GOLF.SCR.1.tmp: Read-only file system");
-            }
-        },
-        shell::Work::saving);
+    (void)handler.run({.work = shell::Work::saving, .extension = ".SCR", .phase = "loaded"}, [&] {
+        if (++attempts == 1) {
+            throw platform::IoError(platform::code::permission_denied, "DATA\\GOLF.SCR",
+                                    "rename /club/DATA/.GOLF.SCR.1.tmp: Read-only file system");
+        }
+    });
     const auto lines = lines_of(log);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_TRUE(std::regex_match(

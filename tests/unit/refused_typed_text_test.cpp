@@ -94,7 +94,7 @@ TEST_F(TextInputBox, TheDataFileChooserRefusesACharacterWithoutAByte) {
     start("type GOLF?\nclick &Ok\nclick Ok\ntype CLUB\nclick &Ok\n", true);
     database::ScoreDatabase db;
     shell::ErrorHandler handler(db, *ui_, files_, scripted_->console());
-    const auto name = shell::choose_data_file(*ui_, files_, "\\TEEWRD\\", handler);
+    const auto name = shell::choose_data_file(*ui_, files_, "\\TEEWRD\\", handler).name;
     ASSERT_TRUE(name.has_value());
     EXPECT_EQ(*name, "CLUB");
     EXPECT_EQ(count("\"text\":\"The character with code 8364 cannot be stored. Type the answer again.\""), 1);

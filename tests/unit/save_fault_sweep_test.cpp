@@ -124,7 +124,8 @@ const Kind kinds[] = {
     {"the emergency save", false, true,
      [](auto&, auto& handler, auto&) {
          try {
-             handler.run(".SCR", [] { throw platform::IoError(code::input_past_end, "DATA\\GOLF.SCR"); });
+             (void)handler.run({.extension = ".SCR", .phase = "loaded"},
+                               [] { throw platform::IoError(code::input_past_end, "DATA\\GOLF.SCR"); });
          } catch (const shell::Abort&) {
          }
      }},
@@ -157,7 +158,6 @@ SaveRun run_save(const Kind& kind, int fail_at, std::int16_t fault, bool give_up
     User user(*scripted, give_up);
     dialogs::Dialogs ui(user);
     shell::ErrorHandler handler(db, ui, fs, user);
-    handler.set_context(shell::ErrorContext::loaded);
     shell::RecoveringStorage storage(db, ui, fs, handler);
     if (fail_at > 0) fs.fail_nth(fail_at, fault);
     const Files before = files_of(disk);
@@ -167,8 +167,6 @@ SaveRun run_save(const Kind& kind, int fail_at, std::int16_t fault, bool give_up
         kind.save(storage, handler, db);
     } catch (const dialogs::ServiceEnded& ended) {
         ADD_FAILURE() << "the service ended: " << ended.reason;
-    } catch (const shell::Continuation& continuation) {
-        ADD_FAILURE() << "a save continued elsewhere, at " << static_cast<int>(continuation.place);
     } catch (const shell::Abort&) {
         // An unrecoverable error: told, and the emergency save offered.
     }
