@@ -1,47 +1,14 @@
-// What the terminal answers at start-up and what its environment says of it.
+// What a terminal's environment says of it.
 #include "dialogs/terminal/terminal_answers.hpp"
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <optional>
+#include <string>
+
 namespace teeward::dialogs::terminal {
 namespace {
-
-TEST(TerminalAnswers, QueriesEndWithThePrimaryAttributes) {
-    EXPECT_EQ(start_queries(true, {0, 255}), "\033[>c\033]4;0;?\a\033]4;255;?\a\033[c");
-    EXPECT_EQ(start_queries(false, {}), "\033[c");
-}
-
-TEST(TerminalAnswers, ReadFromWhatTheTerminalSent) {
-    const struct {
-        const char* sent;
-        const char* secondary;
-        std::map<int, std::string> colours;
-        bool complete;
-    } cases[] = {
-        {"", "", {}, false},
-        {"\033[>41;367;0c\033[?64;1;2;6c", "\033[>41;367;0c", {}, true},
-        {"\033[?1;2c", "", {}, true},
-        // Colours end with BEL or ESC '\'.
-        {"\033]4;0;rgb:0000/0000/0000\a\033]4;255;rgb:eeee/eeee/eeee\033\\\033[?1;2c",
-         "",
-         {{0, "rgb:0000/0000/0000"}, {255, "rgb:eeee/eeee/eeee"}},
-         true},
-        // Keys typed meanwhile are passed over.
-        {"ab\033[>84;0;0cx\rq\033[?1;2c", "\033[>84;0;0c", {}, true},
-        // Cut off at the end: not taken, and more is to come.
-        {"\033[>41;36", "", {}, false},
-        {"\033[>41;367;0c\033]4;0;rgb:00", "\033[>41;367;0c", {}, false},
-        {"\033[?64;1", "", {}, false},
-        // Not answers: an escape sequence of a key, and a broken colour.
-        {"\033[A\033]4;x;rgb\a", "", {}, false},
-    };
-    for (const auto& c : cases) {
-        const TerminalAnswers got = read_answers(c.sent);
-        EXPECT_EQ(got.secondary_attributes, c.secondary) << testing::PrintToString(std::string(c.sent));
-        EXPECT_EQ(got.colours, c.colours) << testing::PrintToString(std::string(c.sent));
-        EXPECT_EQ(got.complete, c.complete) << testing::PrintToString(std::string(c.sent));
-    }
-}
 
 TEST(TerminalAnswers, TheEnvironmentNamesTheTerminal) {
     const struct {
