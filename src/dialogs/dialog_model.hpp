@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-#include "dialogs/dialog_service.hpp"
+#include "dialogs/dialog_types.hpp"
 #include "dialogs/handle_pool.hpp"
 #include "dialogs/model_element.hpp"
 #include "dialogs/user_input.hpp"
@@ -94,6 +94,9 @@ public:
 
     // ---------------------------------------------------------------- the user's side
     void feed(const UserInput& input) { input_.push_back(input); }
+    // An event as a script names it (a click on a control, the Enter key event),
+    // handed to the program as it is, past the key rules.
+    void post(const DialogEvent& event) { events_.push_back(event); }
     bool input_waiting() const { return !input_.empty(); }
     // The next event for the program: one already made, else what the input waiting
     // makes, applied in order to the top window until an event comes of it or a

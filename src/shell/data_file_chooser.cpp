@@ -79,7 +79,7 @@ std::optional<std::string> choose_data_file(dialogs::Dialogs& ui, platform::File
 
         bool accepted = false;
         while (!accepted) {
-            const auto event = ui.wait_event_yielding();
+            const auto event = ui.wait_command();
             if (event.id == ok_id ||
                 (event.id == combo_id && event.notification == dialogs::Notification::double_click)) {
                 accepted = true;

@@ -38,13 +38,13 @@ MessagePlaces lay_out_message(const DialogModel& model, const Element& window) {
     };
     const Element* text = nullptr;
     std::vector<const Element*> buttons;
-    for (const Handle h : window.frame.controls) {
+    for (const Handle h : window.window_part.controls) {
         const Element* c = model.find(h);
         if (c->kind == ElementKind::button) buttons.push_back(c);
         if (c->kind == ElementKind::static_text) text = c;
     }
     const MessageLayout layout =
-        lay_out_message_box(text != nullptr ? text->text : "", window.text, window.frame.message_style, measures);
+        lay_out_message_box(text != nullptr ? text->text : "", window.text, window.window_part.message_style, measures);
     MessagePlaces places;
     places.w = layout.w;
     places.h = layout.h;

@@ -61,10 +61,10 @@ MessageLayout lay_out_message(const DialogModel& model, const Element& window, c
         return static_cast<int>(size.cx) + 1;  // a pixel to spare, as the static control draws
     };
     std::string text;
-    for (const Handle h : window.frame.controls) {
+    for (const Handle h : window.window_part.controls) {
         if (const Element* c = model.find(h); c->kind == ElementKind::static_text) text = c->text;
     }
-    MessageLayout layout = lay_out_message_box(text, window.text, window.frame.message_style, m);
+    MessageLayout layout = lay_out_message_box(text, window.text, window.window_part.message_style, m);
     ::SelectObject(dc, old);
     ::ReleaseDC(nullptr, dc);
     return layout;
@@ -102,13 +102,13 @@ NativeWindow::NativeWindow(Feed feed, const DialogModel& model, Handle window, H
     const Element& w = *model.find(window);
     const ScreenUnits& u = fonts_.units;
     RECT inside = u.rect(w.rect);
-    if (w.frame.message_box) {
+    if (w.window_part.message_box) {
         // Centred on the window below, or on the work area.
         RECT screen{};
         ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &screen, 0);
         message_ = lay_out_message(model, w, fonts_, screen);
         std::size_t button = 0;
-        for (const Handle h : w.frame.controls) {
+        for (const Handle h : w.window_part.controls) {
             const Element& c = *model.find(h);
             if (c.kind == ElementKind::static_text) message_places_[h] = device_rect(message_->text);
             if (c.kind == ElementKind::button && button < message_->buttons.size()) {
@@ -124,7 +124,7 @@ NativeWindow::NativeWindow(Feed feed, const DialogModel& model, Handle window, H
                                         std::max<int>(screen.top, screen.bottom - height));
         inside = {left, top, left + width, top + height};
     }
-    const DWORD style = frame_style(w.frame.frame);
+    const DWORD style = frame_style(w.window_part.frame);
     RECT outer = inside;
     ::AdjustWindowRectEx(&outer, style, FALSE, WS_EX_DLGMODALFRAME);
     // The frame stays on the screen: a window the program places at its top edge
@@ -143,7 +143,7 @@ NativeWindow::NativeWindow(Feed feed, const DialogModel& model, Handle window, H
         HWND icon = ::CreateWindowExW(0, WC_STATICW, L"", WS_CHILD | WS_VISIBLE | SS_ICON, r.left, r.top,
                                       r.right - r.left, r.bottom - r.top, hwnd_, nullptr,
                                       ::GetModuleHandleW(nullptr), nullptr);
-        const wchar_t* mark = w.frame.message_style.icon == MessageIcon::question ? IDI_QUESTION : IDI_EXCLAMATION;
+        const wchar_t* mark = w.window_part.message_style.icon == MessageIcon::question ? IDI_QUESTION : IDI_EXCLAMATION;
         ::SendMessageW(icon, STM_SETICON, reinterpret_cast<WPARAM>(::LoadIconW(nullptr, mark)), 0);
     }
 }
@@ -226,7 +226,7 @@ void NativeWindow::show(DialogModel& model, const Element& e, Control& control) 
         for (const std::string& entry : e.list.all()) {
             ::SendMessageW(control.hwnd, add, 0, reinterpret_cast<LPARAM>(shown_text(entry).c_str()));
         }
-        ::SendMessageW(control.hwnd, select, static_cast<WPARAM>(e.list.selection()), 0);
+        ::SendMessageW(control.hwnd, select, static_cast<WPARAM>(e.entries.selection()), 0);
         ::SendMessageW(control.hwnd, WM_SETREDRAW, TRUE, 0);
         ::InvalidateRect(control.hwnd, nullptr, TRUE);
         RECT list{};
@@ -290,7 +290,7 @@ void NativeWindow::show_report(const DialogModel& model, Handle list, Handle hea
         const std::wstring line = shown_text(spread_columns(entry, {scale, 4, 0}));
         ::SendMessageW(l.hwnd, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line.c_str()));
     }
-    ::SendMessageW(l.hwnd, LB_SETCURSEL, static_cast<WPARAM>(entries.list.selection()), 0);
+    ::SendMessageW(l.hwnd, LB_SETCURSEL, static_cast<WPARAM>(entries.entries.selection()), 0);
     ::SendMessageW(l.hwnd, WM_SETREDRAW, TRUE, 0);
     ::InvalidateRect(l.hwnd, nullptr, TRUE);
     ::SetWindowTextW(h.hwnd, shown_text(spread_columns(heading_text, {scale, 0, 0})).c_str());
@@ -302,7 +302,7 @@ void NativeWindow::update(DialogModel& model, bool top) {
         caption_ = caption;
         ::SetWindowTextW(hwnd_, caption_.c_str());
     }
-    const auto& handles = window.frame.controls;
+    const auto& handles = window.window_part.controls;
     for (auto it = controls_.begin(); it != controls_.end();) {
         if (std::find(handles.begin(), handles.end(), it->first) == handles.end()) {
             ::DestroyWindow(it->second.hwnd);
