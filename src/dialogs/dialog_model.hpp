@@ -1,8 +1,8 @@
 #pragma once
-// The one model of the program's windows and controls that every dialog service
-// works on (src/dialogs/README.md). The service's operations change it as the
-// program asks; the service draws it and hands it what the user does, which it
-// turns into the program's dialog events by the same rules in every service.
+// The one model of the program's windows and controls (src/dialogs/README.md). The
+// dialog operations change it as the program asks; a screen draws it and hands it
+// what the user does, which it turns into the program's dialog events by the same
+// rules on every screen.
 //
 // Windows stack in creation order, the newest on top: the program waits in the top
 // one, and only it takes input. A message box is a window of its own on top while

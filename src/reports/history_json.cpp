@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "dialogs/latin1.hpp"
+#include "text/latin1.hpp"
 #include "handicap/index_history.hpp"
 #include "reports/exact_number.hpp"
 
@@ -17,7 +17,7 @@ using Json = nlohmann::ordered_json;  // the fields in the order given
 Json extreme(const database::ScoreDatabase& db, int slot, const handicap::IndexHistory& history, int game) {
     if (game == 0) return nullptr;
     return {{"game", game},
-            {"date", dialogs::latin1_to_utf8(db.game(slot, game).date)},
+            {"date", text::latin1_to_utf8(db.game(slot, game).date)},
             {"index", shortest_double(history.games[static_cast<std::size_t>(game - 1)].index)}};
 }
 
@@ -31,12 +31,12 @@ std::string history_json(const database::ScoreDatabase& db, std::span<const int>
         for (const auto& point : history.games) {
             const auto& game = db.game(slot, point.game_number);
             games.push_back({{"game", point.game_number},
-                             {"date", dialogs::latin1_to_utf8(game.date)},
+                             {"date", text::latin1_to_utf8(game.date)},
                              {"gross", game.gross},
                              {"index", shortest_double(point.index)}});
         }
         players.push_back({{"slot", slot},
-                           {"name", dialogs::latin1_to_utf8(db.name(slot))},
+                           {"name", text::latin1_to_utf8(db.name(slot))},
                            {"games", std::move(games)},
                            {"lowest", extreme(db, slot, history, history.lowest)},
                            {"highest", extreme(db, slot, history, history.highest)}});

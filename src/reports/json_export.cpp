@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "database/number_text.hpp"
-#include "dialogs/latin1.hpp"
+#include "text/latin1.hpp"
 #include "reports/json_writer.hpp"
 
 namespace teeward::reports {
@@ -31,7 +31,7 @@ void text(JsonWriter& json, std::string_view name, std::string_view latin1) {
     if (std::ranges::all_of(latin1, [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
         return json.member(name, latin1);  // as a rule: ASCII, the same in UTF-8
     }
-    json.member(name, dialogs::latin1_to_utf8(latin1));
+    json.member(name, text::latin1_to_utf8(latin1));
 }
 
 // The document's text of each float of the files (its decimal_double), worked out

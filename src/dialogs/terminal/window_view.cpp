@@ -5,8 +5,8 @@
 #include <final/final.h>
 
 #include "dialogs/column_heading.hpp"
-#include "dialogs/column_text.hpp"
-#include "dialogs/latin1.hpp"
+#include "text/column_text.hpp"
+#include "text/latin1.hpp"
 #include "dialogs/terminal/braille_chart.hpp"
 #include "dialogs/terminal/button_view.hpp"
 #include "dialogs/terminal/display_text.hpp"
@@ -36,15 +36,15 @@ std::vector<std::wstring> entry_lines(const ListEntries& list) {
 // heading have; 0 when they have no room beyond the half-width blanks of display_text.
 double report_scale(const ListEntries& entries, std::string_view heading, int list_cols, int heading_cols) {
     int widest = 0;
-    for (const auto& entry : entries.all()) widest = std::max(widest, half_digits(entry));
+    for (const auto& entry : entries.all()) widest = std::max(widest, text::half_digits(entry));
     // An entry is drawn after the list's border and a blank, which the heading's
     // leading blanks stand for: four half-digits on the ruler of both.
     double scale = (list_cols - 2.0) / (widest + 4);
-    if (const int h = half_digits(heading); h > 0) scale = std::min(scale, static_cast<double>(heading_cols) / h);
+    if (const int h = text::half_digits(heading); h > 0) scale = std::min(scale, static_cast<double>(heading_cols) / h);
     return scale > 0.5 ? scale : 0;
 }
 
-std::wstring shown_line(std::string_view text) { return printable(latin1_to_wide(text)); }
+std::wstring shown_line(std::string_view text) { return printable(text::latin1_to_wide(text)); }
 
 int list_content_cols(const std::vector<std::wstring>& lines) {
     return static_cast<int>(widest(lines)) + 4;  // the borders and a blank either side of the text
@@ -306,9 +306,9 @@ bool WindowView::show_report(const DialogModel& model, const Element& list) {
                                       static_cast<int>(head.getWidth()));
     if (scale == 0) return false;  // laid out with half-width blanks, as every text
     std::vector<std::wstring> lines;
-    for (const auto& entry : list.entries.all()) lines.push_back(shown_line(spread_columns(entry, {scale, 4, 2})));
+    for (const auto& entry : list.entries.all()) lines.push_back(shown_line(text::spread_columns(entry, {scale, 4, 2})));
     entries.show_entries(std::move(lines));
-    head.set_lines({shown_line(spread_columns(heading_text, {scale, 0, 0}))}, false);
+    head.set_lines({shown_line(text::spread_columns(heading_text, {scale, 0, 0}))}, false);
     return true;
 }
 
