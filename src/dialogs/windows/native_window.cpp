@@ -290,7 +290,7 @@ void NativeWindow::show_report(const DialogModel& model, Handle list, Handle hea
         const std::wstring line = shown_text(text::spread_columns(entry, {scale, 4, 0}));
         ::SendMessageW(l.hwnd, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line.c_str()));
     }
-    ::SendMessageW(l.hwnd, LB_SETCURSEL, static_cast<WPARAM>(entries.entries.selection()), 0);
+    ::SendMessageW(l.hwnd, LB_SETCURSEL, static_cast<WPARAM>(list_box_element.entries.selection()), 0);
     ::SendMessageW(l.hwnd, WM_SETREDRAW, TRUE, 0);
     ::InvalidateRect(l.hwnd, nullptr, TRUE);
     ::SetWindowTextW(h.hwnd, shown_text(text::spread_columns(heading_text, {scale, 0, 0})).c_str());
