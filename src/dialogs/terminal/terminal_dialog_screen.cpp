@@ -10,13 +10,6 @@
 #include "dialogs/terminal/window_view.hpp"
 
 namespace teeward::dialogs::terminal {
-namespace {
-
-// The longest one wait for input lasts.
-constexpr int wait_ms = 100;
-
-}  // namespace
-
 TerminalDialogScreen::TerminalDialogScreen(const char* program) : screen_(program), console_(screen_) {
     screen_.on_key = [this](std::uint32_t key) { take_key(key); };
 }
@@ -24,11 +17,6 @@ TerminalDialogScreen::TerminalDialogScreen(const char* program) : screen_(progra
 TerminalDialogScreen::~TerminalDialogScreen() {
     close_all();
     screen_.stop();
-}
-
-bool TerminalDialogScreen::open(DialogModel& model) {
-    start(model);
-    return true;
 }
 
 void TerminalDialogScreen::start(DialogModel& model) {
@@ -108,13 +96,6 @@ void TerminalDialogScreen::make_top_modal(const DialogModel& model) {
     if (modal_ != top) frame.activateDialog();
     modal_ = top;
 }
-
-void TerminalDialogScreen::wait_for_input(DialogModel& model) {
-    start(model);
-    screen_.handle_input(wait_ms);
-}
-
-void TerminalDialogScreen::beep() { screen_.beep(); }
 
 void TerminalDialogScreen::close_all() {
     views_.clear();

@@ -21,16 +21,24 @@ public:
     explicit TerminalDialogScreen(const char* program);
     ~TerminalDialogScreen() override;
 
-    bool open(DialogModel& model) override;
+    bool open(DialogModel& model) override {
+        start(model);
+        return true;
+    }
     void close() override;
     // Brings every window's widgets up to the model and draws what changed.
     void draw(DialogModel& model) override;
-    void wait_for_input(DialogModel& model) override;
-    void beep() override;
+    void wait_for_input(DialogModel& model) override {
+        start(model);
+        screen_.handle_input(wait_ms);
+    }
+    void beep() override { screen_.beep(); }
     platform::Console* console() override { return &console_; }
     void finish(int status, std::string_view reason) override;
 
 private:
+    static constexpr int wait_ms = 100;  // the longest one wait for input lasts
+
     void start(DialogModel& model);
     void take_key(std::uint32_t key);
     void make_top_modal(const DialogModel& model);

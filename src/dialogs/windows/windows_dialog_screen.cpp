@@ -8,12 +8,9 @@
 #include <algorithm>
 #include <cstdio>
 
-
 namespace teeward::dialogs::windows {
 namespace {
 
-// How long an empty poll waits for the user before it returns nothing.
-constexpr DWORD poll_wait_milliseconds = 250;
 // The speaker kept the program waiting while it sounded (about 0.44 s), so that two
 // beeps in a row are heard as two.
 constexpr DWORD beep_milliseconds = 440;
@@ -46,11 +43,6 @@ bool WindowsDialogScreen::open(DialogModel&) {
     NativeWindow::register_class();
     connected_ = true;
     return true;
-}
-
-void WindowsDialogScreen::close() {
-    close_all();
-    connected_ = false;
 }
 
 void WindowsDialogScreen::draw(DialogModel& model) {
@@ -89,8 +81,6 @@ void WindowsDialogScreen::pump(DWORD wait_milliseconds) {
     }
 }
 
-void WindowsDialogScreen::wait_for_input(DialogModel&) { pump(poll_wait_milliseconds); }
-
 void WindowsDialogScreen::beep() {
     ::MessageBeep(MB_OK);
     const ULONGLONG end = ::GetTickCount64() + beep_milliseconds;
@@ -98,8 +88,6 @@ void WindowsDialogScreen::beep() {
         pump(static_cast<DWORD>(end - now));
     }
 }
-
-void WindowsDialogScreen::finish(int, std::string_view) { close_all(); }
 
 void WindowsDialogScreen::close_all() { windows_.clear(); }
 
