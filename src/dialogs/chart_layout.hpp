@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "dialogs/dialog_service.hpp"
+#include "dialogs/dialog_types.hpp"
 #include "dialogs/model_element.hpp"
 
 namespace teeward::dialogs {

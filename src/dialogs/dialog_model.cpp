@@ -55,7 +55,7 @@ Handle DialogModel::create_window(FrameKind frame, std::string_view caption, Rec
     w.window = handle;
     w.rect = rect;
     w.text = caption;
-    w.frame.frame = frame;
+    w.window_part.frame = frame;
     stack_.push_back(handle);
     change(w);
     return handle;
@@ -64,7 +64,7 @@ Handle DialogModel::create_window(FrameKind frame, std::string_view caption, Rec
 Handle DialogModel::add_control(Handle window, const ControlSpec& spec) {
     Element* w = element(window);
     if (w == nullptr || !w->is_window()) return 0;
-    const Handle handle = window < 0 ? static_cast<Handle>(window - 1 - static_cast<int>(w->frame.controls.size()))
+    const Handle handle = window < 0 ? static_cast<Handle>(window - 1 - static_cast<int>(w->window_part.controls.size()))
                                      : handles_.take();
     Element& c = elements_[handle];
     c.handle = handle;
@@ -75,48 +75,48 @@ Handle DialogModel::add_control(Handle window, const ControlSpec& spec) {
     c.text = spec.text;
     c.align = spec.align;
     c.is_default = spec.is_default;
-    c.list = ListEntries(spec.sorted);
+    c.entries = ListEntries(spec.sorted);
     c.points = spec.points;
     change(c);
-    change(*element(window)).frame.controls.push_back(handle);
+    change(*element(window)).window_part.controls.push_back(handle);
     return handle;
 }
 
 void DialogModel::add_entry(Handle control, std::string_view text) {
     Element* e = element(control);
-    if (e != nullptr && e->has_entries()) change(*e).list.add(std::string(text));
+    if (e != nullptr && e->has_entries()) change(*e).entries.add(std::string(text));
 }
 
 void DialogModel::clear_entries(Handle control) {
     Element* e = element(control);
     if (e == nullptr || !e->has_entries()) return;
-    change(*e).list.clear();
+    change(*e).entries.clear();
     if (e->kind == ElementKind::combo) e->field.set("");
 }
 
 void DialogModel::select_entry(Handle control, int index) {
     Element* e = element(control);
     if (e == nullptr || !e->has_entries()) return;
-    change(*e).list.select(index);
+    change(*e).entries.select(index);
     if (e->kind == ElementKind::combo) {
-        e->field.set(e->list.entry(e->list.selection()));
+        e->field.set(e->entries.entry(e->entries.selection()));
         e->field.select_all();
     }
 }
 
 int DialogModel::selection(Handle control) const {
     const Element* e = find(control);
-    return e != nullptr && e->has_entries() ? e->list.selection() : -1;
+    return e != nullptr && e->has_entries() ? e->entries.selection() : -1;
 }
 
 int DialogModel::entry_count(Handle control) const {
     const Element* e = find(control);
-    return e != nullptr && e->has_entries() ? e->list.count() : 0;
+    return e != nullptr && e->has_entries() ? e->entries.count() : 0;
 }
 
 std::string DialogModel::entry(Handle control, int index) const {
     const Element* e = find(control);
-    return e != nullptr && e->has_entries() ? e->list.entry(index) : std::string();
+    return e != nullptr && e->has_entries() ? e->entries.entry(index) : std::string();
 }
 
 void DialogModel::set_text(Handle handle, std::string_view text) {
@@ -150,8 +150,8 @@ void DialogModel::set_focus(Handle control) {
     Element* c = element(control);
     if (c == nullptr || !c->takes_focus()) return;
     Element& w = change(*element(c->window));
-    w.frame.focus = control;
-    w.frame.find_prefix.clear();
+    w.window_part.focus = control;
+    w.window_part.find_prefix.clear();
 }
 
 void DialogModel::mark_way_out(Handle button, WayOut way) {
@@ -162,8 +162,8 @@ void DialogModel::mark_way_out(Handle button, WayOut way) {
 Handle DialogModel::focus(Handle window) const {
     const Element* w = find(window);
     if (w == nullptr || !w->is_window()) return 0;
-    const auto& controls = w->frame.controls;
-    if (std::find(controls.begin(), controls.end(), w->frame.focus) != controls.end()) return w->frame.focus;
+    const auto& controls = w->window_part.controls;
+    if (std::find(controls.begin(), controls.end(), w->window_part.focus) != controls.end()) return w->window_part.focus;
     for (const Handle h : controls) {
         if (find(h)->takes_focus()) return h;
     }
@@ -181,7 +181,7 @@ void DialogModel::destroy(Handle handle) {
     if (e == nullptr) return;
     ++revision_;
     if (e->is_window()) {
-        for (const Handle h : e->frame.controls) remove(h);
+        for (const Handle h : e->window_part.controls) remove(h);
         std::erase(stack_, handle);
         // A destroyed window's events are never delivered: its handle may come again.
         std::erase_if(events_, [&](const DialogEvent& event) { return event.window == handle; });
@@ -190,8 +190,8 @@ void DialogModel::destroy(Handle handle) {
         return;
     }
     Element& w = change(*element(e->window));
-    std::erase(w.frame.controls, handle);
-    if (w.frame.focus == handle) w.frame.focus = 0;
+    std::erase(w.window_part.controls, handle);
+    if (w.window_part.focus == handle) w.window_part.focus = 0;
     remove(handle);
 }
 
@@ -204,9 +204,9 @@ Handle DialogModel::open_message_box(std::string_view text, std::string_view cap
     w.handle = window;
     w.window = window;
     w.text = caption;
-    w.frame.frame = FrameKind::caption_only;
-    w.frame.message_box = true;
-    w.frame.message_style = style;
+    w.window_part.frame = FrameKind::caption_only;
+    w.window_part.message_box = true;
+    w.window_part.message_style = style;
     stack_.push_back(window);
     change(w);
     message_box_ = window;
@@ -225,7 +225,7 @@ Handle DialogModel::open_message_box(std::string_view text, std::string_view cap
 
 std::optional<MessageButton> DialogModel::message_answer() const {
     const Element* w = find(message_box_);
-    return w != nullptr ? w->frame.answer : std::nullopt;
+    return w != nullptr ? w->window_part.answer : std::nullopt;
 }
 
 void DialogModel::close_message_box() {
@@ -234,10 +234,10 @@ void DialogModel::close_message_box() {
 
 void DialogModel::set_message_lines(int lines, int shown) {
     Element* w = element(message_box_);
-    if (w == nullptr || (w->frame.message_lines == lines && w->frame.message_shown == shown)) return;
-    change(*w).frame.message_lines = lines;
-    w->frame.message_shown = shown;
-    for (const Handle h : w->frame.controls) {
+    if (w == nullptr || (w->window_part.message_lines == lines && w->window_part.message_shown == shown)) return;
+    change(*w).window_part.message_lines = lines;
+    w->window_part.message_shown = shown;
+    for (const Handle h : w->window_part.controls) {
         if (Element& text = *element(h); text.kind == ElementKind::static_text) scroll_message_to(*w, text, text.first_line);
     }
 }

@@ -1,8 +1,8 @@
 #pragma once
-// The one model of the program's windows and controls that every dialog service
-// works on (src/dialogs/README.md). The service's operations change it as the
-// program asks; the service draws it and hands it what the user does, which it
-// turns into the program's dialog events by the same rules in every service.
+// The one model of the program's windows and controls (src/dialogs/README.md). The
+// dialog operations change it as the program asks; a screen draws it and hands it
+// what the user does, which it turns into the program's dialog events by the same
+// rules on every screen.
 //
 // Windows stack in creation order, the newest on top: the program waits in the top
 // one, and only it takes input. A message box is a window of its own on top while
@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-#include "dialogs/dialog_service.hpp"
+#include "dialogs/dialog_types.hpp"
 #include "dialogs/handle_pool.hpp"
 #include "dialogs/model_element.hpp"
 #include "dialogs/user_input.hpp"
@@ -94,6 +94,9 @@ public:
 
     // ---------------------------------------------------------------- the user's side
     void feed(const UserInput& input) { input_.push_back(input); }
+    // An event as a script names it (a click on a control, the Enter key event),
+    // handed to the program as it is, past the key rules.
+    void post(const DialogEvent& event) { events_.push_back(event); }
     bool input_waiting() const { return !input_.empty(); }
     // The next event for the program: one already made, else what the input waiting
     // makes, applied in order to the top window until an event comes of it or a

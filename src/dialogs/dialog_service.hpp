@@ -1,169 +1,106 @@
 #pragma once
-// The operations of the dialog service. The program drives every window through
-// this interface and is given one implementation at start-up (scripted, terminal or
-// desktop); it never knows which.
-#include <cstdint>
+// The operations of the program's dialogs, written once over the one dialog model:
+// the program makes its windows and controls here, polls here for the user's events
+// and asks its message boxes here. A screen (screen.hpp: the terminal, the desktop,
+// Windows, the script) only draws the model and feeds it input; an observer
+// (dialog_observer.hpp) is told of every operation.
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace teeward::platform {
-class Console;
-}
+#include "dialogs/dialog_model.hpp"
+#include "dialogs/dialog_observer.hpp"
+#include "dialogs/dialog_types.hpp"
+#include "dialogs/input_box_console.hpp"
+#include "dialogs/screen.hpp"
+#include "platform/console.hpp"
+#include "platform/file_system.hpp"
 
 namespace teeward::dialogs {
 
-using Handle = std::int16_t;     // a window or a control, as the service returned it
-using ControlId = std::int16_t;  // the identifier the program gave a control
-
-enum class FrameKind : std::int16_t {
-    caption_system_menu = 0,  // caption with system menu and minimise box
-    caption_only = 1,
-    no_caption = 2,  // dialog frame without caption
-};
-
-enum class Align : std::int16_t { left = 0, centred = 1 };
-
-// What a dialog event tells.
-enum class EventKind : std::int16_t {
-    command,  // a control was used
-    key,      // a key was pressed in the window: its key code is the event's id
-};
-
-inline constexpr std::int16_t enter_key = 13;  // the key code of Enter
-
-// What a command event from a list or combo box adds.
-enum class Notification : std::int16_t {
-    none,
-    selection_changed,  // the user moved the selection
-    double_click,       // on an entry
-};
-
-struct DialogEvent {
-    Handle window = 0;
-    EventKind kind = EventKind::command;
-    std::int16_t id = 0;  // control identifier, or key code for a key event
-    Notification notification = Notification::none;
-};
-
-// A button that is a window's way out, whatever its caption says: Esc (and Ctrl-C in
-// the terminal) and the close box press the way back (a menu's way to the menu
-// before); the close box alone presses the way out of the program.
-enum class WayOut : std::int16_t { back, program };
-
-// One point of a chart: where it stands along the axis and up it, the label written
-// under it on the axis, and whether it is marked.
-struct ChartPoint {
-    int x = 0;
-    double y = 0.0;
-    std::string label;
-    bool marked = false;
-    friend bool operator==(const ChartPoint&, const ChartPoint&) = default;
-};
-
-// A message box's style is its icon and its buttons, written icon + buttons
-// (style::question + style::yes_no). Each value is the number that part adds to the
-// style's number, which a transcript records (style_number).
-enum class MessageIcon : std::int16_t { no_icon = 0, question = 32, exclamation = 48 };
-enum class MessageButtons : std::int16_t { ok = 0, ok_cancel = 1, yes_no = 4 };
-
-struct MessageStyle {
-    MessageIcon icon = MessageIcon::no_icon;
-    MessageButtons buttons = MessageButtons::ok;
-    friend bool operator==(const MessageStyle&, const MessageStyle&) = default;
-};
-
-constexpr MessageStyle operator+(MessageIcon icon, MessageButtons buttons) { return {icon, buttons}; }
-
-constexpr std::int16_t style_number(MessageStyle style) {
-    return static_cast<std::int16_t>(static_cast<std::int16_t>(style.icon) + static_cast<std::int16_t>(style.buttons));
-}
-
-// The parts' names where a style is written.
-namespace style {
-using enum MessageIcon;
-using enum MessageButtons;
-}  // namespace style
-
-// The button a message box returns; each value is the number a transcript records.
-enum class MessageButton : std::int16_t { ok = 1, cancel = 2, yes = 6, no = 7 };
-
 class DialogService {
 public:
-    virtual ~DialogService() = default;
+    DialogService(std::unique_ptr<Screen> screen, platform::FileSystem& fs,
+                  std::unique_ptr<DialogObserver> observer = nullptr);
+    ~DialogService();
+    DialogService(const DialogService&) = delete;
+    DialogService& operator=(const DialogService&) = delete;
 
-    // Status: ready if 0 or below.
-    virtual std::int16_t connect(std::string_view name, std::int16_t mode) = 0;
-    virtual void disconnect() = 0;
+    // Opens the screen. Status: ready if 0 or below.
+    std::int16_t connect(std::string_view name, std::int16_t mode);
+    void disconnect();
 
-    virtual Handle create_window(FrameKind frame, std::string_view caption, int x, int y, int w,
-                                 int h) = 0;
-    virtual Handle add_static(Handle window, ControlId id, int x, int y, int w, int h, Align align,
-                              std::string_view text) = 0;
-    virtual Handle add_button(Handle window, ControlId id, int x, int y, int w, int h,
-                              bool is_default, std::string_view caption) = 0;
-    virtual Handle add_edit(Handle window, ControlId id, int x, int y, int w, int h) = 0;
-    virtual Handle add_list(Handle window, ControlId id, int x, int y, int w, int h,
-                            bool sorted) = 0;
-    virtual Handle add_combo(Handle window, ControlId id, int x, int y, int w, int h) = 0;
+    Handle create_window(FrameKind frame, std::string_view caption, int x, int y, int w, int h);
+    Handle add_static(Handle window, ControlId id, int x, int y, int w, int h, Align align, std::string_view text);
+    Handle add_button(Handle window, ControlId id, int x, int y, int w, int h, bool is_default,
+                      std::string_view caption);
+    Handle add_edit(Handle window, ControlId id, int x, int y, int w, int h);
+    Handle add_list(Handle window, ControlId id, int x, int y, int w, int h, bool sorted);
+    Handle add_combo(Handle window, ControlId id, int x, int y, int w, int h);
     // A text of many lines, ended by "\n", shown from its first line; the user
     // scrolls it when it does not fit.
-    virtual Handle add_text_view(Handle window, ControlId id, int x, int y, int w, int h,
-                                 std::string_view text) = 0;
+    Handle add_text_view(Handle window, ControlId id, int x, int y, int w, int h, std::string_view text);
     // A line chart of the points in their order, x along the axis and y up it, each
     // point's label under it on the axis and the marked points marked.
-    virtual Handle add_chart(Handle window, ControlId id, int x, int y, int w, int h,
-                             const std::vector<ChartPoint>& points) = 0;
+    Handle add_chart(Handle window, ControlId id, int x, int y, int w, int h, const std::vector<ChartPoint>& points);
 
-    virtual void add_list_entry(Handle list, std::string_view text) = 0;
-    virtual void add_combo_entry(Handle combo, std::string_view text) = 0;
+    void add_list_entry(Handle list, std::string_view text) { add_entry(list, text); }
+    void add_combo_entry(Handle combo, std::string_view text) { add_entry(combo, text); }
     // Adds the names of the files matching the pattern (a program path such as
     // "\TEEWRD\*.SCR"), in the order the file system lists them.
-    virtual void fill_combo(Handle combo, std::string_view pattern) = 0;
-    virtual int count_combo(Handle combo) = 0;
-    virtual std::string read_combo_entry(Handle combo, int index) = 0;
-    virtual std::string read_list_entry(Handle list, int index) = 0;
-    virtual void clear_combo(Handle combo) = 0;
-    virtual void select_combo(Handle combo, int index) = 0;  // -1: none
-    virtual void select_list(Handle list, int index) = 0;    // -1: none
-    virtual int list_selection(Handle list) = 0;
+    void fill_combo(Handle combo, std::string_view pattern);
+    int count_combo(Handle combo) const { return model_.entry_count(combo); }
+    std::string read_combo_entry(Handle combo, int index) const { return model_.entry(combo, index); }
+    std::string read_list_entry(Handle list, int index) const { return model_.entry(list, index); }
+    void clear_combo(Handle combo);
+    void select_combo(Handle combo, int index) { select(combo, index); }  // -1: none
+    void select_list(Handle list, int index) { select(list, index); }     // -1: none
+    int list_selection(Handle list) const { return model_.selection(list); }
 
-    virtual void set_text(Handle control, std::string_view text) = 0;
-    virtual std::string get_text(Handle control) = 0;
-    // The first character typed into an edit field or combo box that has no byte
-    // in Latin-1 (dialogs/latin1.hpp; get_text gives "?" in its place). A service
-    // that takes its texts as bytes never has one.
-    virtual std::optional<char32_t> character_without_byte(Handle /*control*/) { return std::nullopt; }
-    virtual void select_edit_text(Handle edit, int first, int last) = 0;
-    virtual void set_focus(Handle control) = 0;
+    void set_text(Handle control, std::string_view text);
+    std::string get_text(Handle control) const { return model_.text(control); }
+    // The first character typed into an edit field or combo box that has no byte in
+    // Latin-1 (get_text gives "?" in its place).
+    std::optional<char32_t> character_without_byte(Handle control) const {
+        return model_.character_without_byte(control);
+    }
+    void select_edit_text(Handle edit, int first, int last);
+    void set_focus(Handle control);
     // Marks a button as its window's way out (WayOut); a button captioned Cancel or
-    // Quit is the way back without a mark. The transcript does not record it.
-    virtual void mark_way_out(Handle button, WayOut way) = 0;
+    // Quit is the way back without a mark. Observers are not told.
+    void mark_way_out(Handle button, WayOut way) { model_.mark_way_out(button, way); }
 
-    // The next event, or none. It may block briefly when nothing is waiting.
-    virtual std::optional<DialogEvent> poll_event() = 0;
-    virtual void yield_time_slice() = 0;
-    virtual void destroy(Handle handle) = 0;  // a window with its controls, or a control
+    // The next event, or none once the screen has waited a moment for the user.
+    std::optional<DialogEvent> poll_event();
+    // Draws at once what the program made: a notice it then works under, polling
+    // for nothing.
+    void show_now() { screen_->draw(model_); }
+    void destroy(Handle handle);  // a window with its controls, or a control
 
-    // Returns the button pressed.
-    virtual MessageButton message_box(std::string_view text, std::string_view caption, MessageStyle style) = 0;
+    // Shows the box until one of its buttons is pressed, and returns that one.
+    MessageButton message_box(std::string_view text, std::string_view caption, MessageStyle style);
 
-    // The speaker: about 800 Hz for about 0.44 s.
-    virtual void beep() = 0;
+    void beep();
 
-    // The text console of the error handler, as this service provides it.
-    virtual platform::Console& console() = 0;
+    // The text console of the error handler: the screen's, or standard output with
+    // its lines asked in an input box.
+    platform::Console& console();
 
-    // The program ends with this exit status; the service records or tidies up.
-    virtual void finish(int status, std::string_view reason) = 0;
-};
+    // The program ends with this exit status; the screen records or tidies up.
+    void finish(int status, std::string_view reason) { screen_->finish(status, reason); }
 
-// Thrown by a service when the program must end at once (a script that ran out, or
-// an action of it that does not fit the windows shown); main ends with this status.
-struct ServiceEnded {
-    int status;
-    std::string reason;
+private:
+    Handle add_control(Handle window, const ControlSpec& spec);
+    void add_entry(Handle control, std::string_view text);
+    void select(Handle control, int index);
+
+    DialogModel model_;
+    std::unique_ptr<Screen> screen_;
+    platform::FileSystem& fs_;
+    std::unique_ptr<DialogObserver> observer_;
+    InputBoxConsole input_box_console_;
 };
 
 }  // namespace teeward::dialogs

@@ -5,7 +5,7 @@
 // after that the lowest free one is reused.
 #include <set>
 
-#include "dialogs/dialog_service.hpp"
+#include "dialogs/dialog_types.hpp"
 
 namespace teeward::dialogs {
 

@@ -28,14 +28,14 @@ bool complete_from_list(Element& combo) {
     EditText& field = combo.field;
     const int typed = field.cursor();
     if (typed == 0 || field.has_selection() || typed != static_cast<int>(field.characters().size())) return false;
-    const auto found = combo.list.starting_with(field.bytes());
+    const auto found = combo.entries.starting_with(field.bytes());
     if (!found) return false;
     const std::string text = field.bytes();
-    const std::string entry = combo.list.entry(*found);
+    const std::string entry = combo.entries.entry(*found);
     field.set(text + entry.substr(text.size()));
     field.select(typed, static_cast<int>(entry.size()));
-    if (*found == combo.list.selection()) return false;
-    combo.list.select(*found);
+    if (*found == combo.entries.selection()) return false;
+    combo.entries.select(*found);
     return true;
 }
 
@@ -83,7 +83,7 @@ void DialogModel::apply(const UserInput& input, Element& window) {
                        Element* view = control_in(w, scroll.view);
                        if (view == nullptr) return;
                        if (view->kind == ElementKind::text_view) scroll_text(*view, scroll.first_line - view->first_line);
-                       if (view->kind == ElementKind::static_text && window.frame.message_box) {
+                       if (view->kind == ElementKind::static_text && window.window_part.message_box) {
                            scroll_message_to(window, *view, scroll.first_line);
                        }
                    },
@@ -94,7 +94,7 @@ void DialogModel::apply(const UserInput& input, Element& window) {
 void DialogModel::apply_key(const Key& typed, Element& window) {
     Key key = typed;
     if (key.name == KeyName::interrupt) key = Key::named(KeyName::escape);
-    if (key.name != KeyName::character) window.frame.find_prefix.clear();
+    if (key.name != KeyName::character) window.window_part.find_prefix.clear();
     Element* focused = element(focus(window.handle));
 
     switch (key.name) {
@@ -131,7 +131,7 @@ void DialogModel::apply_key(const Key& typed, Element& window) {
         }
         default: break;
     }
-    if (window.frame.message_box && scroll_message(window, key)) return;
+    if (window.window_part.message_box && scroll_message(window, key)) return;
     if (focused == nullptr) return;
     if (focused->has_field() && edit_key(key, *focused)) return;
     if (focused->has_entries()) {
@@ -141,8 +141,8 @@ void DialogModel::apply_key(const Key& typed, Element& window) {
             case KeyName::down: move_in_list(window, *focused, 1); return;
             case KeyName::page_up: move_in_list(window, *focused, -page); return;
             case KeyName::page_down: move_in_list(window, *focused, page); return;
-            case KeyName::home: move_in_list(window, *focused, -focused->list.count()); return;
-            case KeyName::end: move_in_list(window, *focused, focused->list.count()); return;
+            case KeyName::home: move_in_list(window, *focused, -focused->entries.count()); return;
+            case KeyName::end: move_in_list(window, *focused, focused->entries.count()); return;
             default: return;
         }
     }
@@ -175,12 +175,12 @@ void DialogModel::scroll_text(Element& view, int rows) {
 // A message too long for its box: the keys that move nothing else in it scroll its text.
 bool DialogModel::scroll_message(Element& window, const Key& key) {
     Element* text = nullptr;
-    for (const Handle h : window.frame.controls) {
+    for (const Handle h : window.window_part.controls) {
         if (Element* c = element(h); c->kind == ElementKind::static_text) text = c;
     }
-    const int page = window.frame.message_shown;
-    if (text == nullptr || page >= window.frame.message_lines) return false;
-    const int all = window.frame.message_lines;
+    const int page = window.window_part.message_shown;
+    if (text == nullptr || page >= window.window_part.message_lines) return false;
+    const int all = window.window_part.message_lines;
     switch (key.name) {
         case KeyName::page_up: scroll_message_to(window, *text, text->first_line - page); return true;
         case KeyName::page_down: scroll_message_to(window, *text, text->first_line + page); return true;
@@ -191,7 +191,7 @@ bool DialogModel::scroll_message(Element& window, const Key& key) {
 }
 
 void DialogModel::scroll_message_to(Element& window, Element& text, int first) {
-    const int last = std::max(window.frame.message_lines - window.frame.message_shown, 0);
+    const int last = std::max(window.window_part.message_lines - window.window_part.message_shown, 0);
     first = std::clamp(first, 0, last);
     if (first != text.first_line) change(text).first_line = first;
 }
@@ -214,15 +214,15 @@ bool DialogModel::edit_key(const Key& key, Element& field) {
 }
 
 Element* DialogModel::first_field(Element& window) {
-    for (const Handle h : window.frame.controls) {
+    for (const Handle h : window.window_part.controls) {
         if (Element* field = element(h); field->has_field()) return field;
     }
     return nullptr;
 }
 
 void DialogModel::press(Element& window, Element& button) {
-    if (window.frame.message_box) {
-        change(window).frame.answer = static_cast<MessageButton>(button.id);
+    if (window.window_part.message_box) {
+        change(window).window_part.answer = static_cast<MessageButton>(button.id);
         return;
     }
     events_.push_back({window.handle, EventKind::command, button.id, Notification::none});
@@ -235,7 +235,7 @@ void DialogModel::press_enter(Element& window, Element* focused) {
     }
     // Enter in an edit field is the key event the input box waits for.
     if (focused == nullptr || focused->kind != ElementKind::edit) {
-        for (const Handle h : window.frame.controls) {
+        for (const Handle h : window.window_part.controls) {
             Element& b = *element(h);
             if (b.kind == ElementKind::button && b.is_default) {
                 press(window, b);
@@ -247,9 +247,9 @@ void DialogModel::press_enter(Element& window, Element* focused) {
 }
 
 void DialogModel::focus_on(Element& window, Element& control, bool by_keyboard) {
-    if (window.frame.focus != control.handle) {
-        change(window).frame.focus = control.handle;
-        window.frame.find_prefix.clear();
+    if (window.window_part.focus != control.handle) {
+        change(window).window_part.focus = control.handle;
+        window.window_part.find_prefix.clear();
     }
     // Moving into a field by keys selects its text, so that typing replaces it.
     if (by_keyboard && control.has_field()) change(control).field.select_all();
@@ -257,7 +257,7 @@ void DialogModel::focus_on(Element& window, Element& control, bool by_keyboard) 
 
 void DialogModel::move_focus(Element& window, int step) {
     std::vector<Element*> order;
-    for (const Handle h : window.frame.controls) {
+    for (const Handle h : window.window_part.controls) {
         if (Element* c = element(h); c->takes_focus()) order.push_back(c);
     }
     if (order.empty()) return;
@@ -278,7 +278,7 @@ void DialogModel::type_into(Element& window, Element& field, char32_t c) {
 void DialogModel::press_mnemonic(Element& window, char32_t c) {
     const char32_t wanted = mnemonic_key(c);
     std::vector<Element*> sharing;
-    for (const Handle h : window.frame.controls) {
+    for (const Handle h : window.window_part.controls) {
         Element& b = *element(h);
         if (b.kind == ElementKind::button && mnemonic_of(b.text) == wanted) sharing.push_back(&b);
     }
@@ -289,7 +289,7 @@ void DialogModel::press_mnemonic(Element& window, char32_t c) {
         return;
     }
     // Shared by several: the focus goes to the next of them, and Enter or Space presses it.
-    const auto& controls = window.frame.controls;
+    const auto& controls = window.window_part.controls;
     const auto position = [&](Handle h) { return std::find(controls.begin(), controls.end(), h) - controls.begin(); };
     const auto now = position(focus(window.handle));
     Element* next = sharing.front();
@@ -303,12 +303,12 @@ void DialogModel::press_mnemonic(Element& window, char32_t c) {
 }
 
 void DialogModel::select_by_user(Element& window, Element& list, int index, Notification notification) {
-    if (index < 0 || index >= list.list.count()) return;
-    const bool moved = index != list.list.selection();
+    if (index < 0 || index >= list.entries.count()) return;
+    const bool moved = index != list.entries.selection();
     if (moved) {
-        change(list).list.select(index);
+        change(list).entries.select(index);
         if (list.kind == ElementKind::combo) {
-            list.field.set(list.list.entry(index));
+            list.field.set(list.entries.entry(index));
             list.field.select_all();
         }
     }
@@ -318,18 +318,18 @@ void DialogModel::select_by_user(Element& window, Element& list, int index, Noti
 }
 
 void DialogModel::move_in_list(Element& window, Element& list, int rows) {
-    select_by_user(window, list, list.list.moved_by(rows), Notification::selection_changed);
+    select_by_user(window, list, list.entries.moved_by(rows), Notification::selection_changed);
 }
 
 void DialogModel::find_in_list(Element& window, Element& list, char32_t c) {
-    std::string& prefix = window.frame.find_prefix;
+    std::string& prefix = window.window_part.find_prefix;
     if (c > 0xFF || (c == U' ' && prefix.empty())) return;
     prefix.push_back(static_cast<char>(c));
-    auto found = list.list.starting_with(prefix);
+    auto found = list.entries.starting_with(prefix);
     if (!found) {
         // Nothing begins so: the letter starts a new search.
         prefix.assign(1, static_cast<char>(c));
-        found = list.list.starting_with(prefix);
+        found = list.entries.starting_with(prefix);
     }
     if (!found) {
         prefix.clear();
@@ -343,10 +343,10 @@ void DialogModel::find_in_list(Element& window, Element& list, char32_t c) {
 // way out of the program.
 Element* DialogModel::escape_button(Element& window) {
     std::vector<Element*> buttons;
-    for (const Handle h : window.frame.controls) {
+    for (const Handle h : window.window_part.controls) {
         if (Element* b = element(h); b->kind == ElementKind::button) buttons.push_back(b);
     }
-    if (window.frame.message_box) {
+    if (window.window_part.message_box) {
         for (Element* b : buttons) {
             if (b->id == control_id(MessageButton::cancel)) return b;
         }
@@ -360,7 +360,7 @@ Element* DialogModel::escape_button(Element& window) {
     }
     // A window that only shows something (no field to answer, no Cancel or Quit) is
     // left by its Ok, as a message box with Ok alone is: the explanation, the chart.
-    for (const Handle h : window.frame.controls) {
+    for (const Handle h : window.window_part.controls) {
         if (element(h)->has_field()) return nullptr;
     }
     for (Element* b : buttons) {
@@ -372,8 +372,8 @@ Element* DialogModel::escape_button(Element& window) {
 // The close box goes back as Esc does; in the window that leaves the program, it leaves.
 Element* DialogModel::close_button(Element& window) {
     if (Element* b = escape_button(window)) return b;
-    if (window.frame.message_box) return nullptr;
-    for (const Handle h : window.frame.controls) {
+    if (window.window_part.message_box) return nullptr;
+    for (const Handle h : window.window_part.controls) {
         Element& b = *element(h);
         if (b.kind == ElementKind::button && b.way_out == WayOut::program) return &b;
     }

@@ -4,7 +4,7 @@
 #include <span>
 #include <string_view>
 
-#include "dialogs/dialog_service.hpp"
+#include "dialogs/dialog_types.hpp"
 
 namespace teeward::dialogs {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "dialogs/dialog_service.hpp"
+#include "dialogs/dialog_types.hpp"
 #include "dialogs/edit_text.hpp"
 #include "dialogs/list_entries.hpp"
 
@@ -47,10 +47,10 @@ struct Element {
     std::optional<WayOut> way_out;  // a button marked as its window's way out
     std::string text;  // a window's caption, a static text, a button's caption
     EditText field;    // an edit field, or a combo box's field
-    ListEntries list;  // a list box, or a combo box's list
+    ListEntries entries;  // a list box's, or a combo box's list
     int first_line = 0;              // a text view, a message's text: the line shown at its top
     std::vector<ChartPoint> points;  // a chart's points, in order
-    WindowPart frame;  // a window's own part
+    WindowPart window_part;  // a window's own part
     // Grows with every change the user could see, so that a service draws again
     // only what changed.
     std::uint64_t revision = 0;

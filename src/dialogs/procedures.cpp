@@ -51,12 +51,10 @@ DialogEvent Dialogs::wait_event() {
     }
 }
 
-DialogEvent Dialogs::wait_event_yielding() {
+DialogEvent Dialogs::wait_command() {
     for (;;) {
-        platform::throw_if_termination_requested();
-        const auto event = service_.poll_event();
-        if (event && event->kind == EventKind::command) return *event;
-        service_.yield_time_slice();
+        const DialogEvent event = wait_event();
+        if (event.kind == EventKind::command) return event;
     }
 }
 
@@ -204,7 +202,7 @@ void Dialogs::please_wait(std::string_view message) {
     please_wait_ = service_.create_window(FrameKind::caption_only, "", 150, 50, 200, 100);
     service_.add_static(please_wait_, wait_text_id, 0, 8, 200, 50, Align::centred, message);
     service_.add_static(please_wait_, wait_please_id, 0, 66, 200, 50, Align::centred, "Please Wait.");
-    service_.yield_time_slice();  // the notice is whole: a service that draws later shows it now
+    service_.show_now();  // the program works under it without polling
 }
 
 void Dialogs::close_please_wait() {

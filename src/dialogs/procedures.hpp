@@ -85,9 +85,8 @@ public:
 
     // Polls until an event arrives.
     DialogEvent wait_event();
-    // Polls until a command event arrives, yielding the time slice after every
-    // poll that brings no event or an event of another kind.
-    DialogEvent wait_event_yielding();
+    // Polls until a command event arrives; key events are passed over.
+    DialogEvent wait_command();
 
 private:
     struct Typed {

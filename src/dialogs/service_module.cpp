@@ -26,7 +26,7 @@ std::unique_ptr<DialogService> open_interactive_service(std::string_view ui, pla
     if (TEEWARD_HAVE_DESKTOP && (ui == "desktop" || (ui.empty() && display_named()))) {
         std::string why;
         if (const ServiceModule* desktop = load(desktop_module_file, why)) {
-            if (desktop->available()) return desktop->make(fs, program);
+            if (desktop->available()) return std::make_unique<DialogService>(desktop->make(program), fs);
             why.clear();
         }
         if (ui == "desktop") {
@@ -48,7 +48,7 @@ std::unique_ptr<DialogService> open_interactive_service(std::string_view ui, pla
         problem = "standard input and output are not a terminal; use --ui=script for scripted runs";
         return nullptr;
     }
-    return terminal->make(fs, program);
+    return std::make_unique<DialogService>(terminal->make(program), fs);
 }
 
 }  // namespace teeward::dialogs

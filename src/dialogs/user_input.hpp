@@ -7,7 +7,7 @@
 #include <string>
 #include <variant>
 
-#include "dialogs/dialog_service.hpp"
+#include "dialogs/dialog_types.hpp"
 
 namespace teeward::dialogs {
 

@@ -5,7 +5,6 @@
 
 #include "maintenance/low_score_recompute.hpp"
 #include "platform/io_error.hpp"
-#include "platform/termination_request.hpp"
 #include "reports/player_block.hpp"
 #include "reports/screen_block.hpp"
 #include "session/read_only.hpp"
@@ -43,15 +42,10 @@ std::optional<std::string> choose_backup(dialogs::Dialogs& ui, const std::vector
     service.set_focus(list);
     std::optional<std::string> chosen;
     for (;;) {
-        platform::throw_if_termination_requested();
-        const auto event = service.poll_event();
-        if (!event || event->kind != dialogs::EventKind::command) {
-            service.yield_time_slice();
-            continue;
-        }
-        if (event->id == cancel_id) break;
-        if (event->id != ok_id &&
-            !(event->id == list_id && event->notification == dialogs::Notification::double_click)) {
+        const auto event = ui.wait_command();
+        if (event.id == cancel_id) break;
+        if (event.id != ok_id &&
+            !(event.id == list_id && event.notification == dialogs::Notification::double_click)) {
             continue;
         }
         const int index = service.list_selection(list);

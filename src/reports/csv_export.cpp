@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "dialogs/latin1.hpp"
+#include "text/latin1.hpp"
 
 namespace teeward::reports {
 namespace {
@@ -30,7 +30,7 @@ void put_field(std::string& out, std::string_view latin1) {
         out += latin1;
         return;
     }
-    const std::string text = dialogs::latin1_to_utf8(latin1);
+    const std::string text = text::latin1_to_utf8(latin1);
     if (text.find_first_of(",\"\r\n") == std::string::npos) {
         out += text;
         return;

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <utility>
 
-#include "dialogs/latin1.hpp"
+#include "text/latin1.hpp"
 #include "handicap/index_history.hpp"
 #include "reports/exact_number.hpp"
 #include "reports/json_array_writer.hpp"
@@ -14,7 +14,7 @@ namespace {
 Json extreme(const database::ScoreDatabase& db, int slot, const handicap::IndexHistory& history, int game) {
     if (game == 0) return nullptr;
     return {{"game", game},
-            {"date", dialogs::latin1_to_utf8(db.game(slot, game).date)},
+            {"date", text::latin1_to_utf8(db.game(slot, game).date)},
             {"index", shortest_double(history.games[static_cast<std::size_t>(game - 1)].index)}};
 }
 
@@ -31,12 +31,12 @@ std::string history_json(const database::ScoreDatabase& db, std::span<const int>
             // Member by member, as a list of pairs is made through two-element arrays.
             Json& entry = games.emplace_back(Json::object());
             entry["game"] = point.game_number;
-            entry["date"] = dialogs::latin1_to_utf8(game.date);
+            entry["date"] = text::latin1_to_utf8(game.date);
             entry["gross"] = game.gross;
             entry["index"] = shortest_double(point.index);
         }
         players.element({{"slot", slot},
-                         {"name", dialogs::latin1_to_utf8(db.name(slot))},
+                         {"name", text::latin1_to_utf8(db.name(slot))},
                          {"games", std::move(games)},
                          {"lowest", extreme(db, slot, history, history.lowest)},
                          {"highest", extreme(db, slot, history, history.highest)}});

@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "database/number_text.hpp"
-#include "dialogs/latin1.hpp"
+#include "text/latin1.hpp"
 #include "reports/exact_number.hpp"
 #include "reports/json_array_writer.hpp"
 
@@ -15,7 +15,7 @@ namespace teeward::reports {
 namespace {
 
 // A text of the files, from Latin-1 to UTF-8.
-std::string text(std::string_view latin1) { return dialogs::latin1_to_utf8(latin1); }
+std::string text(std::string_view latin1) { return text::latin1_to_utf8(latin1); }
 
 Json record(const database::ScoreDatabase& db, const database::LowRecord& low) {
     if (low.value == database::no_score) return nullptr;

@@ -1,7 +1,5 @@
 #include "session/player_selection.hpp"
 
-#include "platform/termination_request.hpp"
-
 namespace teeward::session {
 namespace {
 
@@ -53,15 +51,10 @@ Selection select_player(dialogs::Dialogs& ui, const database::ScoreDatabase& db,
 
     Selection selection;
     for (;;) {
-        platform::throw_if_termination_requested();  // as every wait of the dialogs
-        const auto event = service.poll_event();
-        if (!event || event->kind != dialogs::EventKind::command) {
-            service.yield_time_slice();
-            continue;
-        }
-        if (event->id == cancel_id) break;
-        if (event->id != ok_id &&
-            !(event->id == list_id && event->notification == dialogs::Notification::double_click)) {
+        const auto event = ui.wait_command();
+        if (event.id == cancel_id) break;
+        if (event.id != ok_id &&
+            !(event.id == list_id && event.notification == dialogs::Notification::double_click)) {
             continue;
         }
         // No line selected (an empty list), or one naming no player, chooses nothing:

@@ -80,7 +80,7 @@ DataFileChoice choose_data_file(dialogs::Dialogs& ui, platform::FileSystem& fs, 
 
         bool accepted = false;
         while (!accepted) {
-            const auto event = ui.wait_event_yielding();
+            const auto event = ui.wait_command();
             if (event.id == ok_id ||
                 (event.id == combo_id && event.notification == dialogs::Notification::double_click)) {
                 accepted = true;

@@ -1,5 +1,5 @@
 // Report lines laid out in columns, one character a cell, and the lists that take them.
-#include "dialogs/column_text.hpp"
+#include "text/column_text.hpp"
 
 #include <gtest/gtest.h>
 
@@ -20,16 +20,16 @@ const std::string starred = "12/21/96      85             12               75*  
                             "120.0            +11.6";
 
 TEST(ColumnText, HalfDigitsCountACharacterTwiceAndABlankOrAStarOnce) {
-    EXPECT_EQ(half_digits(""), 0);
-    EXPECT_EQ(half_digits("92"), 4);
-    EXPECT_EQ(half_digits(" 92  "), 7);
-    EXPECT_EQ(half_digits("75*"), 5);
+    EXPECT_EQ(text::half_digits(""), 0);
+    EXPECT_EQ(text::half_digits("92"), 4);
+    EXPECT_EQ(text::half_digits(" 92  "), 7);
+    EXPECT_EQ(text::half_digits("75*"), 5);
 }
 
 TEST(ColumnText, FieldsStartAtTheirPlaceTimesTheScale) {
     const struct {
         std::string line;
-        ColumnScale scale;
+        text::ColumnScale scale;
         std::string laid_out;
     } cases[] = {
         {"92       0", {0.5, 0, 0}, "92    0"},
@@ -40,7 +40,7 @@ TEST(ColumnText, FieldsStartAtTheirPlaceTimesTheScale) {
         {"ab  cd", {1.0, 4, 2}, "  ab    cd"},
         {"", {1.0, 0, 0}, ""},
     };
-    for (const auto& c : cases) EXPECT_EQ(spread_columns(c.line, c.scale), c.laid_out) << c.line;
+    for (const auto& c : cases) EXPECT_EQ(text::spread_columns(c.line, c.scale), c.laid_out) << c.line;
 }
 
 // Where each word of a line starts.
@@ -56,9 +56,9 @@ TEST(ColumnText, TheColumnsOfEveryLineLineUpUnderTheHeadingAtEveryScale) {
     for (const double scale : {0.5, 0.6, 0.72, 1.0}) {
         SCOPED_TRACE(scale);
         // The heading stands two cells left of the entries (the list's border and blank).
-        const std::string h = spread_columns(heading, {scale, 0, 0});
-        const std::string a = spread_columns(plain, {scale, 4, 2});
-        const std::string b = spread_columns(starred, {scale, 4, 2});
+        const std::string h = text::spread_columns(heading, {scale, 0, 0});
+        const std::string a = text::spread_columns(plain, {scale, 4, 2});
+        const std::string b = text::spread_columns(starred, {scale, 4, 2});
         EXPECT_EQ(starts(a), starts(b));  // the star moves nothing after it
         const auto columns = starts(h);
         ASSERT_EQ(columns.size(), 10u);  // no two words run together

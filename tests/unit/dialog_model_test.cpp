@@ -282,7 +282,7 @@ TEST(DialogModelKeys, EachKeyDoesWhatTheWindowOffers) {
         ASSERT_NE(focused, nullptr);
         const std::string focus_text =
             focused->has_field() ? m.text(focused->handle)
-            : focused->kind == ElementKind::list ? focused->list.entry(focused->list.selection())
+            : focused->kind == ElementKind::list ? focused->entries.entry(focused->entries.selection())
                                                  : focused->text;
         EXPECT_EQ(focus_text, c.focused);
     }
@@ -513,10 +513,10 @@ TEST(DialogModelProgram, SortedListsInsertInOrderAndKeepTheSelection) {
         m.add_entry(plain, name);
         m.add_entry(combo, name);
     }
-    EXPECT_EQ(m.find(sorted)->list.all(),
+    EXPECT_EQ(m.find(sorted)->entries.all(),
               (std::vector<std::string>{"*** ALL ***", "7 iron", "adam", "Bob", "Bob", "bob", "Zed"}));
-    EXPECT_EQ(m.find(plain)->list.all(), added);
-    EXPECT_EQ(m.find(combo)->list.all(), added);
+    EXPECT_EQ(m.find(plain)->entries.all(), added);
+    EXPECT_EQ(m.find(combo)->entries.all(), added);
     m.select_entry(sorted, 6);
     m.add_entry(sorted, "Al");
     EXPECT_EQ(m.entry(sorted, m.selection(sorted)), "Zed");
@@ -591,7 +591,7 @@ TEST(DialogModelKeys, AMessageTooLongForItsBoxScrolls) {
         m.set_message_lines(c.lines, c.shown);
         for (const auto& input : c.input) m.feed(input);
         drain(m);
-        const Element* text = m.find(m.find(box)->frame.controls.front());
+        const Element* text = m.find(m.find(box)->window_part.controls.front());
         ASSERT_EQ(text->kind, ElementKind::static_text);
         EXPECT_EQ(text->first_line, c.first_line);
         EXPECT_EQ(m.find(m.focus(box))->id, control_id(c.focused));

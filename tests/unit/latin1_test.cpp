@@ -1,5 +1,5 @@
 // The program's bytes as Latin-1 characters, to and from the toolkits' texts.
-#include "dialogs/latin1.hpp"
+#include "text/latin1.hpp"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 namespace {
 
 using namespace teeward::dialogs;
+namespace text = teeward::text;
 
 std::string every_byte() {
     std::string bytes;
@@ -19,11 +20,11 @@ std::string every_byte() {
 }
 
 TEST(Latin1, EveryByteIsTheCharacterOfItsCode) {
-    const std::wstring wide = latin1_to_wide(every_byte());
+    const std::wstring wide = text::latin1_to_wide(every_byte());
     ASSERT_EQ(wide.size(), 256u);
     for (int b = 0; b < 256; ++b) EXPECT_EQ(static_cast<int>(wide[static_cast<std::size_t>(b)]), b);
-    EXPECT_EQ(latin1_to_utf8("Jos\xE9"), "Jos\xC3\xA9");
-    EXPECT_EQ(latin1_to_utf8("\xC3\xA9"), "\xC3\x83\xC2\xA9");  // two bytes, two characters
+    EXPECT_EQ(text::latin1_to_utf8("Jos\xE9"), "Jos\xC3\xA9");
+    EXPECT_EQ(text::latin1_to_utf8("\xC3\xA9"), "\xC3\x83\xC2\xA9");  // two bytes, two characters
 }
 
 // What a toolkit gives back, as characters into an edit field of the dialog model.
@@ -40,10 +41,10 @@ EditText typed_utf8(std::string_view text) {
 
 TEST(Latin1, EveryByteComesBackUnchangedFromWideCharactersAndFromUtf8) {
     const std::string bytes = every_byte();
-    const EditText from_wide = typed_wide(latin1_to_wide(bytes));
+    const EditText from_wide = typed_wide(text::latin1_to_wide(bytes));
     EXPECT_EQ(from_wide.bytes(), bytes);
     EXPECT_FALSE(from_wide.character_without_byte());
-    const EditText from_utf8 = typed_utf8(latin1_to_utf8(bytes));
+    const EditText from_utf8 = typed_utf8(text::latin1_to_utf8(bytes));
     EXPECT_EQ(from_utf8.bytes(), bytes);
     EXPECT_FALSE(from_utf8.character_without_byte());
 }

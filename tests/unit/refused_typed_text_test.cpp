@@ -11,35 +11,18 @@
 #include "dialogs/script/script_service.hpp"
 #include "shell/data_file_chooser.hpp"
 #include "shell/error_handler.hpp"
-#include "support/forwarding_service.hpp"
 #include "support/memory_file_system.hpp"
 
 namespace {
 
 using namespace teeward;
 
-// The scripted service, with a typed character beyond Latin-1 in the first answer
-// read (as the terminal or the desktop report one).
-class TypingBeyondLatin1 final : public teeward::testing::ForwardingService {
-public:
-    using ForwardingService::ForwardingService;
-    std::optional<char32_t> character_without_byte(Handle) override {
-        if (reported_) return std::nullopt;
-        reported_ = true;
-        return U'\u20AC';
-    }
-
-private:
-    bool reported_ = false;
-};
-
 class TextInputBox : public ::testing::Test {
 protected:
-    void start(const std::string& script, bool beyond_latin1 = false) {
+    void start(const std::string& script) {
         script_.str(script);
         scripted_ = dialogs::make_script_service(files_, script_, transcript_);
-        typing_ = std::make_unique<TypingBeyondLatin1>(*scripted_);
-        ui_ = std::make_unique<dialogs::Dialogs>(beyond_latin1 ? *typing_ : *scripted_);
+        ui_ = std::make_unique<dialogs::Dialogs>(*scripted_);
     }
     int count(const std::string& line) const {
         const std::string all = transcript_.str();
@@ -52,7 +35,6 @@ protected:
     std::istringstream script_;
     std::ostringstream transcript_;
     std::unique_ptr<dialogs::DialogService> scripted_;
-    std::unique_ptr<TypingBeyondLatin1> typing_;
     std::unique_ptr<dialogs::Dialogs> ui_;
 };
 
@@ -66,7 +48,8 @@ TEST_F(TextInputBox, AControlCharacterIsRefusedAndTheSameQuestionAskedAgain) {
 }
 
 TEST_F(TextInputBox, ACharacterWithoutAByteIsRefusedByItsCode) {
-    start("answer Club ?\nclick Ok\nanswer Club\n", true);
+    // Typed as keys: the euro sign replaces the offered answer.
+    start("key \u20AC\nenter\nclick Ok\nanswer Club\n");
     EXPECT_EQ(ui_->text_input_box_without_cancel("Page Heading?", "Old"), "Club");
     EXPECT_EQ(count("\"text\":\"The character with code 8364 cannot be stored. Type the answer again.\""), 1);
     EXPECT_EQ(count("\"op\":\"set_text\",\"control\":3,\"text\":\"Old\""), 1);
@@ -91,7 +74,7 @@ TEST_F(TextInputBox, CancelIsReturnedAtOnceWhateverWasTyped) {
 }
 
 TEST_F(TextInputBox, TheDataFileChooserRefusesACharacterWithoutAByte) {
-    start("type GOLF?\nclick &Ok\nclick Ok\ntype CLUB\nclick &Ok\n", true);
+    start("key G \u20AC\nclick &Ok\nclick Ok\ntype CLUB\nclick &Ok\n");
     database::ScoreDatabase db;
     shell::ErrorHandler handler(db, *ui_, files_, scripted_->console());
     const auto name = shell::choose_data_file(*ui_, files_, "\\TEEWRD\\", handler).name;

@@ -75,7 +75,7 @@ TEST(ReportWindowKeys, TheGameListIsMarkedByKeysAndOpenedByEnterOrExplain) {
         m.set_page_rows(r.list, 10);
         for (const Key& k : c.typed) m.feed(k);
         EXPECT_EQ(events(m), c.events);
-        EXPECT_EQ(m.find(r.list)->list.selection(), c.marked);
+        EXPECT_EQ(m.find(r.list)->entries.selection(), c.marked);
     }
 }
 

@@ -15,13 +15,12 @@
 #include <vector>
 
 #include "database/data_files.hpp"
+#include "dialogs/dialog_service.hpp"
 #include "dialogs/procedures.hpp"
-#include "dialogs/script/script_service.hpp"
 #include "platform/host_file_system.hpp"
 #include "shell/error_handler.hpp"
 #include "shell/recovering_storage.hpp"
 #include "support/faulty_file_system.hpp"
-#include "support/forwarding_service.hpp"
 #include "support/memory_file_system.hpp"
 
 namespace {
@@ -46,16 +45,30 @@ std::vector<std::int16_t> platform_codes() {
 
 // The user: Ok or Cancel at a retry prompt, Yes to the emergency save, Ok to any
 // other box, and the set's own base path at a console prompt. Counts what was told.
-class User final : public teeward::testing::ForwardingService, public platform::Console {
+class User final : public dialogs::Screen, public platform::Console {
 public:
-    User(dialogs::DialogService& inner, bool give_up) : ForwardingService(inner), give_up_(give_up) {}
-    dialogs::MessageButton message_box(std::string_view text, std::string_view, dialogs::MessageStyle style) override {
-        told.emplace_back(text);
-        if (style.buttons == dialogs::MessageButtons::yes_no) return dialogs::MessageButton::yes;
-        if (style.buttons == dialogs::MessageButtons::ok_cancel && give_up_) return dialogs::MessageButton::cancel;
-        return dialogs::MessageButton::ok;
+    explicit User(bool give_up) : give_up_(give_up) {}
+
+    bool open(dialogs::DialogModel&) override { return true; }
+    void close() override {}
+    void draw(dialogs::DialogModel&) override {}
+    // Only message boxes are answered; any other wait is a question nobody expected.
+    void wait_for_input(dialogs::DialogModel& model) override {
+        const dialogs::Element* box = model.find(model.top_window());
+        if (box == nullptr || !box->window_part.message_box) throw dialogs::ServiceEnded{3, "a window waits"};
+        told.push_back(model.text(box->window_part.controls.front()));
+        const dialogs::MessageStyle style = box->window_part.message_style;
+        dialogs::MessageButton answer = dialogs::MessageButton::ok;
+        if (style.buttons == dialogs::MessageButtons::yes_no) answer = dialogs::MessageButton::yes;
+        if (style.buttons == dialogs::MessageButtons::ok_cancel && give_up_) answer = dialogs::MessageButton::cancel;
+        for (const dialogs::Handle h : box->window_part.controls) {
+            if (model.find(h)->id == static_cast<dialogs::ControlId>(answer)) model.feed(dialogs::ClickButton{h});
+        }
     }
-    platform::Console& console() override { return *this; }
+    void beep() override {}
+    platform::Console* console() override { return this; }
+    void finish(int, std::string_view) override {}
+
     void write(std::string_view text) override { told.emplace_back(text); }
     std::string read_line() override { return "DATA\\GOLF"; }
 
@@ -152,11 +165,10 @@ SaveRun run_save(const Kind& kind, int fail_at, std::int16_t fault, bool give_up
     if (!kind.saved_set_before) change(db, kind.renames);
 
     teeward::testing::FaultyFileSystem fs(disk);
-    std::istringstream script;
-    std::ostringstream transcript;
-    auto scripted = dialogs::make_script_service(fs, script, transcript);
-    User user(*scripted, give_up);
-    dialogs::Dialogs ui(user);
+    auto answering = std::make_unique<User>(give_up);
+    User& user = *answering;
+    dialogs::DialogService service(std::move(answering), fs);
+    dialogs::Dialogs ui(service);
     shell::ErrorHandler handler(db, ui, fs, user);
     shell::RecoveringStorage storage(db, ui, fs, handler);
     if (fail_at > 0) fs.fail_nth(fail_at, fault);

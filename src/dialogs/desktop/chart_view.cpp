@@ -7,7 +7,7 @@
 #include <FL/fl_draw.H>
 
 #include "dialogs/chart_layout.hpp"
-#include "dialogs/latin1.hpp"
+#include "text/latin1.hpp"
 
 namespace teeward::dialogs::desktop {
 namespace {
@@ -22,12 +22,12 @@ const Fl_Color grid_colour = fl_rgb_color(0xe4, 0xe4, 0xe4);
 const Fl_Color zero_colour = fl_rgb_color(0xa0, 0xa0, 0xa0);
 
 int text_width(std::string_view text) {
-    return static_cast<int>(std::ceil(fl_width(latin1_to_utf8(text).c_str())));
+    return static_cast<int>(std::ceil(fl_width(text::latin1_to_utf8(text).c_str())));
 }
 
 // Text whose line is centred on y, from x on.
 void draw_text(std::string_view text, int x, int y) {
-    fl_draw(latin1_to_utf8(text).c_str(), x, y + fl_height() / 2 - fl_descent());
+    fl_draw(text::latin1_to_utf8(text).c_str(), x, y + fl_height() / 2 - fl_descent());
 }
 
 void draw_mark(int x, int y, bool marked) {

@@ -18,7 +18,7 @@ ComboBox::ComboBox(Feed feed, Handle handle, int x, int y, int w, int h)
 
 void ComboBox::show_state(const Element& element) {
     field_->show_field(element.field);
-    list_->show_list(element.list);
+    list_->show_list(element.entries);
 }
 
 }  // namespace teeward::dialogs::desktop

@@ -1,5 +1,7 @@
 #include "dialogs/desktop/desktop_keys.hpp"
 
+#include <optional>
+
 #include <FL/Fl.H>
 
 #include "dialogs/program_text.hpp"

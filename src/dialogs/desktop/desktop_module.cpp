@@ -1,7 +1,7 @@
-// The desktop service as a module the program loads when it is chosen.
+// The desktop's screen as a module the program loads when it is chosen.
 #include "dialogs/desktop/desktop_service.hpp"
 #include "dialogs/service_module.hpp"
 
 extern "C" const teeward::dialogs::ServiceModule teeward_service_module{
     teeward::dialogs::service_module_interface, TEEWARD_VERSION, &teeward::dialogs::desktop_available,
-    &teeward::dialogs::make_desktop_service};
+    &teeward::dialogs::make_desktop_screen};

@@ -1,6 +1,6 @@
 #include "dialogs/desktop/desktop_service.hpp"
 
-#include "dialogs/desktop/desktop_dialog_service.hpp"
+#include "dialogs/desktop/desktop_dialog_screen.hpp"
 #include "dialogs/desktop/display_connection.hpp"
 
 namespace teeward::dialogs {
@@ -12,8 +12,8 @@ bool desktop_available() {
     return true;
 }
 
-std::unique_ptr<DialogService> make_desktop_service(platform::FileSystem& fs, const char* program) {
-    return std::make_unique<desktop::DesktopDialogService>(fs, program);
+std::unique_ptr<Screen> make_desktop_screen(const char* program) {
+    return std::make_unique<desktop::DesktopDialogScreen>(program);
 }
 
 }  // namespace teeward::dialogs

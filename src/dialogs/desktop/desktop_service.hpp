@@ -1,14 +1,13 @@
 #pragma once
-// The desktop service. This header includes no toolkit header.
+// The desktop's screen for the dialogs. This header includes no toolkit header.
 #include <memory>
 
-#include "dialogs/dialog_service.hpp"
-#include "platform/file_system.hpp"
+#include "dialogs/screen.hpp"
 
 namespace teeward::dialogs {
 
 // A display can be opened.
 bool desktop_available();
-std::unique_ptr<DialogService> make_desktop_service(platform::FileSystem& fs, const char* program);
+std::unique_ptr<Screen> make_desktop_screen(const char* program);
 
 }  // namespace teeward::dialogs

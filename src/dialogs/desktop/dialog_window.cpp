@@ -25,11 +25,11 @@
 namespace teeward::dialogs::desktop {
 DialogWindow::DialogWindow(Feed feed, const DialogModel& model, Handle window, const Fl_Window* below)
     : Fl_Double_Window(0, 0, 1, 1), feed_(std::move(feed)), handle_(window),
-      frame_(model.find(window)->frame.frame) {
+      frame_(model.find(window)->window_part.frame) {
     const Element& w = *model.find(window);
     Rect at = w.rect;
     std::optional<Rect> icon;
-    if (w.frame.message_box) {
+    if (w.window_part.message_box) {
         MessagePlaces places = lay_out_message(model, w);
         icon = places.icon;
         at = place_message(places, below);
@@ -46,7 +46,7 @@ DialogWindow::DialogWindow(Feed feed, const DialogModel& model, Handle window, c
     if (frame_ == FrameKind::no_caption) border(0);
     if (icon) {
         Fl_Group::current(nullptr);
-        icon_ = new Fl_Box(FL_THIN_UP_BOX, icon->x, icon->y, icon->w, icon->h, message_icon(w.frame.message_style));
+        icon_ = new Fl_Box(FL_THIN_UP_BOX, icon->x, icon->y, icon->w, icon->h, message_icon(w.window_part.message_style));
         icon_->labelsize(28);
         icon_->labelfont(FL_HELVETICA_BOLD);
         add(icon_);
@@ -73,7 +73,7 @@ Control* DialogWindow::make_control(const Element& c, const Rect& r) {
 }
 
 void DialogWindow::follow_controls(const Element& window, const DialogModel& model) {
-    const auto& handles = window.frame.controls;
+    const auto& handles = window.window_part.controls;
     for (auto it = controls_.begin(); it != controls_.end();) {
         if (std::find(handles.begin(), handles.end(), it->first) == handles.end()) {
             remove(it->second->widget());
@@ -126,7 +126,7 @@ void DialogWindow::update(DialogModel& model, bool top) {
         if (heading == 0 || !controls_.contains(heading)) continue;
         auto* list = dynamic_cast<ListBox*>(control);
         auto* head = dynamic_cast<StaticText*>(controls_.at(heading));
-        if (list != nullptr && head != nullptr) show_report(*list, model.find(h)->list, *head, model.find(heading)->text);
+        if (list != nullptr && head != nullptr) show_report(*list, model.find(h)->entries, *head, model.find(heading)->text);
     }
 }
 

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "dialogs/latin1.hpp"
+#include "text/latin1.hpp"
 
 namespace teeward::dialogs::desktop {
 namespace {
 
-// latin1_to_utf8 with line breaks replaced by `line_break` and "@" doubled when asked.
+// text::latin1_to_utf8 with line breaks replaced by `line_break` and "@" doubled when asked.
 std::string convert(std::string_view text, std::string_view line_break, bool double_at) {
     std::string out;
     out.reserve(text.size() + 8);
@@ -21,7 +21,7 @@ std::string convert(std::string_view text, std::string_view line_break, bool dou
             out += "@@";
             ++i;
         } else {
-            out += latin1_to_utf8(text.substr(i++, 1));
+            out += text::latin1_to_utf8(text.substr(i++, 1));
         }
     }
     return out;

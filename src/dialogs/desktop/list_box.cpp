@@ -4,7 +4,7 @@
 
 #include <FL/Fl.H>
 
-#include "dialogs/latin1.hpp"
+#include "text/latin1.hpp"
 
 namespace teeward::dialogs::desktop {
 
@@ -17,7 +17,7 @@ EntryBrowser::EntryBrowser(Feed feed, Handle handle, int x, int y, int w, int h)
 void EntryBrowser::show_list(const ListEntries& list) {
     std::vector<std::string> lines;
     lines.reserve(list.all().size());
-    for (const auto& entry : list.all()) lines.push_back(latin1_to_utf8(entry));
+    for (const auto& entry : list.all()) lines.push_back(text::latin1_to_utf8(entry));
     show_list(list, std::move(lines));
 }
 

@@ -32,7 +32,7 @@ class ListBox final : public EntryBrowser, public Control {
 public:
     ListBox(Feed feed, Handle handle, int x, int y, int w, int h) : EntryBrowser(std::move(feed), handle, x, y, w, h) {}
     Fl_Widget& widget() override { return *this; }
-    void show_state(const Element& element) override { show_list(element.list); }
+    void show_state(const Element& element) override { show_list(element.entries); }
     int page_rows() const override { return rows(); }
 };
 

@@ -5,7 +5,7 @@
 #include <FL/Fl.H>
 #include <FL/fl_draw.H>
 
-#include "dialogs/latin1.hpp"
+#include "text/latin1.hpp"
 #include "dialogs/message_layout.hpp"
 
 namespace teeward::dialogs::desktop {
@@ -33,18 +33,18 @@ MessagePlaces lay_out_message(const DialogModel& model, const Element& window) {
     fl_font(text_font, FL_NORMAL_SIZE);
     measures.line_h = fl_height();
     measures.width_of = [](std::string_view line) {
-        const std::string utf8 = latin1_to_utf8(line);
+        const std::string utf8 = text::latin1_to_utf8(line);
         return static_cast<int>(fl_width(utf8.data(), static_cast<int>(utf8.size())) + 0.999);
     };
     const Element* text = nullptr;
     std::vector<const Element*> buttons;
-    for (const Handle h : window.frame.controls) {
+    for (const Handle h : window.window_part.controls) {
         const Element* c = model.find(h);
         if (c->kind == ElementKind::button) buttons.push_back(c);
         if (c->kind == ElementKind::static_text) text = c;
     }
     const MessageLayout layout =
-        lay_out_message_box(text != nullptr ? text->text : "", window.text, window.frame.message_style, measures);
+        lay_out_message_box(text != nullptr ? text->text : "", window.text, window.window_part.message_style, measures);
     MessagePlaces places;
     places.w = layout.w;
     places.h = layout.h;
@@ -84,7 +84,7 @@ Rect place_message(const MessagePlaces& places, const Fl_Window* below) {
 MessageText::MessageText(Feed feed, Handle handle, const Rect& at, std::vector<std::string> lines, int shown)
     : Fl_Box(at.x, at.y, at.w, at.h), feed_(std::move(feed)), handle_(handle), shown_(shown) {
     box(FL_NO_BOX);
-    for (const auto& line : lines) lines_.push_back(latin1_to_utf8(line));
+    for (const auto& line : lines) lines_.push_back(text::latin1_to_utf8(line));
     if (shown_ < static_cast<int>(lines_.size())) {
         Fl_Group::current(nullptr);
         bar_ = new Fl_Scrollbar(at.x + at.w - scroll_bar_width, at.y, scroll_bar_width, at.h);

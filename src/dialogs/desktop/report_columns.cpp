@@ -5,9 +5,9 @@
 #include <FL/Fl.H>
 #include <FL/fl_draw.H>
 
-#include "dialogs/column_text.hpp"
+#include "text/column_text.hpp"
 #include "dialogs/desktop/display_text.hpp"
-#include "dialogs/latin1.hpp"
+#include "text/latin1.hpp"
 
 namespace teeward::dialogs::desktop {
 namespace {
@@ -26,15 +26,15 @@ void show_report(ListBox& list, const ListEntries& entries, StaticText& heading,
     const double list_cells = (list.w() - Fl::box_dw(list.box()) - Fl::scrollbar_size() - text_margin) / cell;
     const double heading_cells = heading.w() / cell;
     int widest = 0;
-    for (const auto& entry : entries.all()) widest = std::max(widest, half_digits(entry));
+    for (const auto& entry : entries.all()) widest = std::max(widest, text::half_digits(entry));
     // The heading's leading blanks stand for the list's border and margin: four
     // half-digits of the ruler both share, two cells of the heading's.
     double scale = list_cells / (widest + 4);
-    if (const int h = half_digits(heading_text); h > 0) scale = std::min(scale, heading_cells / h);
+    if (const int h = text::half_digits(heading_text); h > 0) scale = std::min(scale, heading_cells / h);
     std::vector<std::string> lines;
-    for (const auto& entry : entries.all()) lines.push_back(latin1_to_utf8(spread_columns(entry, {scale, 4, 0})));
+    for (const auto& entry : entries.all()) lines.push_back(text::latin1_to_utf8(text::spread_columns(entry, {scale, 4, 0})));
     list.show_list(entries, std::move(lines));
-    const std::string head = label_text(spread_columns(heading_text, {scale, 0, 0}));
+    const std::string head = label_text(text::spread_columns(heading_text, {scale, 0, 0}));
     if (heading.label() == nullptr || head != heading.label()) {
         heading.copy_label(head.c_str());
         heading.redraw();

@@ -6,7 +6,7 @@
 #include <FL/Fl_Scrollbar.H>
 #include <FL/fl_draw.H>
 
-#include "dialogs/latin1.hpp"
+#include "text/latin1.hpp"
 
 namespace teeward::dialogs::desktop {
 namespace {
@@ -46,7 +46,7 @@ void TextView::show_state(const Element& element) {
     if (element.text != shown_text_) {
         shown_text_ = element.text;
         lines_ = static_cast<int>(element.lines().size());
-        std::string utf8 = latin1_to_utf8(element.text);
+        std::string utf8 = text::latin1_to_utf8(element.text);
         if (!utf8.empty() && utf8.back() == '\n') utf8.pop_back();  // no empty line after the last
         const int room = w() - Fl::box_dw(box()) - scrollbar_width() - horizontal_margins;
         Fl_Fontsize size = largest_size;

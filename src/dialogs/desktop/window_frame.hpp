@@ -2,7 +2,7 @@
 // The frame kinds as window manager hints.
 #include <FL/Fl_Window.H>
 
-#include "dialogs/dialog_service.hpp"
+#include "dialogs/dialog_types.hpp"
 
 namespace teeward::dialogs::desktop {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "dialogs/dialog_service.hpp"
+#include "dialogs/dialog_types.hpp"
 #include "dialogs/script/script_action.hpp"
 
 namespace teeward::dialogs {

@@ -1,8 +1,8 @@
 #pragma once
-// The scripted service: shows nothing, takes the user's actions from a script and
-// writes every window, control, message box and beep to a JSON Lines transcript.
-// Its windows and controls are those of the dialog model every service shares
-// (dialogs/dialog_model.hpp), and an action goes to the model as a user's would.
+// The scripted service: the program's dialog operations over a screen that shows
+// nothing and takes the user's actions from a script (script_screen.hpp), with every
+// window, control, message box and beep written to a JSON Lines transcript
+// (transcript_observer.hpp).
 #include <iosfwd>
 #include <memory>
 

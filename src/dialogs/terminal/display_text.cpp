@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "dialogs/latin1.hpp"
+#include "text/latin1.hpp"
 
 namespace teeward::dialogs::terminal {
 namespace {
@@ -43,7 +43,7 @@ std::vector<std::wstring> lines_of(std::string_view text, bool half_width) {
     std::size_t start = 0;
     for (std::size_t i = 0; i <= text.size(); ++i) {
         if (i < text.size() && !is_line_end(text[i])) continue;
-        std::wstring line = printable(latin1_to_wide(text.substr(start, i - start)));
+        std::wstring line = printable(text::latin1_to_wide(text.substr(start, i - start)));
         lines.push_back(half_width ? half_width_blanks(line) : std::move(line));
         if (i + 1 < text.size() && text[i] == '\r' && text[i + 1] == '\n') ++i;
         start = i + 1;

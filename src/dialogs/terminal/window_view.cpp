@@ -5,8 +5,8 @@
 #include <final/final.h>
 
 #include "dialogs/column_heading.hpp"
-#include "dialogs/column_text.hpp"
-#include "dialogs/latin1.hpp"
+#include "text/column_text.hpp"
+#include "text/latin1.hpp"
 #include "dialogs/terminal/braille_chart.hpp"
 #include "dialogs/terminal/button_view.hpp"
 #include "dialogs/terminal/display_text.hpp"
@@ -36,15 +36,15 @@ std::vector<std::wstring> entry_lines(const ListEntries& list) {
 // heading have; 0 when they have no room beyond the half-width blanks of display_text.
 double report_scale(const ListEntries& entries, std::string_view heading, int list_cols, int heading_cols) {
     int widest = 0;
-    for (const auto& entry : entries.all()) widest = std::max(widest, half_digits(entry));
+    for (const auto& entry : entries.all()) widest = std::max(widest, text::half_digits(entry));
     // An entry is drawn after the list's border and a blank, which the heading's
     // leading blanks stand for: four half-digits on the ruler of both.
     double scale = (list_cols - 2.0) / (widest + 4);
-    if (const int h = half_digits(heading); h > 0) scale = std::min(scale, static_cast<double>(heading_cols) / h);
+    if (const int h = text::half_digits(heading); h > 0) scale = std::min(scale, static_cast<double>(heading_cols) / h);
     return scale > 0.5 ? scale : 0;
 }
 
-std::wstring shown_line(std::string_view text) { return printable(latin1_to_wide(text)); }
+std::wstring shown_line(std::string_view text) { return printable(text::latin1_to_wide(text)); }
 
 int list_content_cols(const std::vector<std::wstring>& lines) {
     return static_cast<int>(widest(lines)) + 4;  // the borders and a blank either side of the text
@@ -104,7 +104,7 @@ void WindowView::remove_view(ControlView& view) {
 }
 
 void WindowView::follow_controls(const Element& window, const DialogModel& model) {
-    const auto& controls = window.frame.controls;
+    const auto& controls = window.window_part.controls;
     for (auto it = views_.begin(); it != views_.end();) {
         if (std::find(controls.begin(), controls.end(), it->first) == controls.end()) {
             remove_view(it->second);
@@ -121,8 +121,8 @@ void WindowView::follow_controls(const Element& window, const DialogModel& model
 WindowShape WindowView::shape(const Element& window, const DialogModel& model) const {
     WindowShape shape;
     shape.pixels = {window.rect.x, window.rect.y, window.rect.w, window.rect.h};
-    shape.title_bar = window.frame.frame != FrameKind::no_caption;
-    for (const Handle h : window.frame.controls) {
+    shape.title_bar = window.window_part.frame != FrameKind::no_caption;
+    for (const Handle h : window.window_part.controls) {
         const Element& c = *model.find(h);
         ControlShape s;
         s.pixels = {c.rect.x, c.rect.y, c.rect.w, c.rect.h};
@@ -142,7 +142,7 @@ WindowShape WindowView::shape(const Element& window, const DialogModel& model) c
             case ElementKind::list:
             case ElementKind::combo:
                 s.shape = c.kind == ElementKind::list ? Shape::list : Shape::combo;
-                s.content_cols = list_content_cols(entry_lines(c.list));
+                s.content_cols = list_content_cols(entry_lines(c.entries));
                 break;
             case ElementKind::window: break;
         }
@@ -154,8 +154,8 @@ WindowShape WindowView::shape(const Element& window, const DialogModel& model) c
 MessageShape WindowView::message_shape(const Element& window, const DialogModel& model) const {
     MessageShape shape;
     shape.caption = window.text;
-    shape.style = window.frame.message_style;
-    for (const Handle h : window.frame.controls) {
+    shape.style = window.window_part.message_style;
+    for (const Handle h : window.window_part.controls) {
         const Element& c = *model.find(h);
         if (c.kind == ElementKind::static_text) {
             shape.text = c.text;
@@ -189,8 +189,8 @@ bool WindowView::lay_out(const Element& window, const DialogModel& model, Screen
     }
     // The toolkit draws a dialog whole whenever it is given a size, even its own.
     if (!laid_out_cells_ || laid_out_cells_->outer != cells.outer) place_frame(cells.outer);
-    for (std::size_t i = 0; i < window.frame.controls.size(); ++i) {
-        const Handle h = window.frame.controls[i];
+    for (std::size_t i = 0; i < window.window_part.controls.size(); ++i) {
+        const Handle h = window.window_part.controls[i];
         ControlView& v = views_.at(h);
         const CellRect& r = cells.controls[i];
         switch (v.kind) {
@@ -228,10 +228,10 @@ bool WindowView::lay_out_message_box(const Element& window, DialogModel& model, 
     if (cells.icon.cols > 0) {
         if (icon_ == nullptr) icon_ = new TextBlock(frame_);
         icon_->setGeometry(at(cells.icon), size(cells.icon));
-        icon_->set_lines({icon_mark(window.frame.message_style.icon)}, false);
+        icon_->set_lines({icon_mark(window.window_part.message_style.icon)}, false);
     }
     std::size_t button = 0;
-    for (const Handle h : window.frame.controls) {
+    for (const Handle h : window.window_part.controls) {
         ControlView& v = views_.at(h);
         if (v.text != nullptr) {
             v.text->setGeometry(at(cells.text), size(cells.text));
@@ -249,7 +249,7 @@ bool WindowView::lay_out_message_box(const Element& window, DialogModel& model, 
 
 void WindowView::show_contents(const Element& window, DialogModel& model, bool focus) {
     const Handle focused = focus ? model.focus(window.handle) : 0;
-    for (const Handle h : window.frame.controls) {
+    for (const Handle h : window.window_part.controls) {
         const Element& c = *model.find(h);
         ControlView& v = views_.at(h);
         if (c.kind == ElementKind::text_view) show_text_view(model, c, *v.text);
@@ -259,8 +259,8 @@ void WindowView::show_contents(const Element& window, DialogModel& model, bool f
             v.field->show_state(c.field.characters(), c.field.cursor(), c.field.anchor(), h == focused);
         }
         if (v.list != nullptr) {
-            if (!show_report(model, c)) v.list->show_entries(entry_lines(c.list));
-            v.list->show_selection(c.list.selection(), h == focused);
+            if (!show_report(model, c)) v.list->show_entries(entry_lines(c.entries));
+            v.list->show_selection(c.entries.selection(), h == focused);
             model.set_page_rows(h, v.list->rows());
         }
     }
@@ -302,13 +302,13 @@ bool WindowView::show_report(const DialogModel& model, const Element& list) {
     ListView& entries = *views_.at(list.handle).list;
     TextBlock& head = *views_.at(heading).text;
     const std::string& heading_text = model.find(heading)->text;
-    const double scale = report_scale(list.list, heading_text, static_cast<int>(entries.getWidth()),
+    const double scale = report_scale(list.entries, heading_text, static_cast<int>(entries.getWidth()),
                                       static_cast<int>(head.getWidth()));
     if (scale == 0) return false;  // laid out with half-width blanks, as every text
     std::vector<std::wstring> lines;
-    for (const auto& entry : list.list.all()) lines.push_back(shown_line(spread_columns(entry, {scale, 4, 2})));
+    for (const auto& entry : list.entries.all()) lines.push_back(shown_line(text::spread_columns(entry, {scale, 4, 2})));
     entries.show_entries(std::move(lines));
-    head.set_lines({shown_line(spread_columns(heading_text, {scale, 0, 0}))}, false);
+    head.set_lines({shown_line(text::spread_columns(heading_text, {scale, 0, 0}))}, false);
     return true;
 }
 
@@ -330,11 +330,11 @@ std::optional<CellPoint> WindowView::focus_cell(const DialogModel& model) const 
 
 void WindowView::update(DialogModel& model, ScreenSize screen, bool focus, bool whole) {
     const Element& window = *model.find(handle_);
-    DrawnState state{window.revision, window.frame.controls.size(), focus, screen};
-    for (const Handle h : window.frame.controls) state.revision = std::max(state.revision, model.find(h)->revision);
+    DrawnState state{window.revision, window.window_part.controls.size(), focus, screen};
+    for (const Handle h : window.window_part.controls) state.revision = std::max(state.revision, model.find(h)->revision);
     if (!whole && drawn_ == state) return;
     follow_controls(window, model);
-    const bool moved = window.frame.message_box ? lay_out_message_box(window, model, screen)
+    const bool moved = window.window_part.message_box ? lay_out_message_box(window, model, screen)
                                                 : lay_out(window, model, screen);
     // The title bar keeps a cell either side of its title.
     const std::size_t title_cols = frame_->getWidth() > 2 ? frame_->getWidth() - 2 : 0;

@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "dialogs/column_heading.hpp"
-#include "dialogs/column_text.hpp"
-#include "dialogs/latin1.hpp"
+#include "text/column_text.hpp"
+#include "text/latin1.hpp"
 #include "dialogs/message_layout.hpp"
 #include "dialogs/windows/windows_keys.hpp"
 
@@ -28,7 +28,7 @@ DWORD frame_style(FrameKind frame) {
     return WS_CAPTION;
 }
 
-std::wstring shown_text(std::string_view bytes) { return latin1_to_wide(bytes); }
+std::wstring shown_text(std::string_view bytes) { return text::latin1_to_wide(bytes); }
 
 // The model's layout of a message box (dialogs/message_layout.hpp) in device
 // pixels of the work area, each line as wide as the message font draws it.
@@ -55,16 +55,16 @@ MessageLayout lay_out_message(const DialogModel& model, const Element& window, c
     m.button_gap = u.x(message_margin);
     m.least_w = u.x(m.least_w);
     m.width_of = [dc](std::string_view line) {
-        const std::wstring text = latin1_to_wide(line);
+        const std::wstring text = text::latin1_to_wide(line);
         SIZE size{};
         ::GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
         return static_cast<int>(size.cx) + 1;  // a pixel to spare, as the static control draws
     };
     std::string text;
-    for (const Handle h : window.frame.controls) {
+    for (const Handle h : window.window_part.controls) {
         if (const Element* c = model.find(h); c->kind == ElementKind::static_text) text = c->text;
     }
-    MessageLayout layout = lay_out_message_box(text, window.text, window.frame.message_style, m);
+    MessageLayout layout = lay_out_message_box(text, window.text, window.window_part.message_style, m);
     ::SelectObject(dc, old);
     ::ReleaseDC(nullptr, dc);
     return layout;
@@ -79,7 +79,7 @@ std::wstring shown_message(const MessageLayout& layout, int first_line) {
     const int last = std::min(first_line + layout.shown_lines, static_cast<int>(layout.lines.size()));
     for (int i = std::max(first_line, 0); i < last; ++i) {
         if (!out.empty()) out += L"\r\n";
-        out += latin1_to_wide(layout.lines[static_cast<std::size_t>(i)]);
+        out += text::latin1_to_wide(layout.lines[static_cast<std::size_t>(i)]);
     }
     return out;
 }
@@ -102,13 +102,13 @@ NativeWindow::NativeWindow(Feed feed, const DialogModel& model, Handle window, H
     const Element& w = *model.find(window);
     const ScreenUnits& u = fonts_.units;
     RECT inside = u.rect(w.rect);
-    if (w.frame.message_box) {
+    if (w.window_part.message_box) {
         // Centred on the window below, or on the work area.
         RECT screen{};
         ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &screen, 0);
         message_ = lay_out_message(model, w, fonts_, screen);
         std::size_t button = 0;
-        for (const Handle h : w.frame.controls) {
+        for (const Handle h : w.window_part.controls) {
             const Element& c = *model.find(h);
             if (c.kind == ElementKind::static_text) message_places_[h] = device_rect(message_->text);
             if (c.kind == ElementKind::button && button < message_->buttons.size()) {
@@ -124,7 +124,7 @@ NativeWindow::NativeWindow(Feed feed, const DialogModel& model, Handle window, H
                                         std::max<int>(screen.top, screen.bottom - height));
         inside = {left, top, left + width, top + height};
     }
-    const DWORD style = frame_style(w.frame.frame);
+    const DWORD style = frame_style(w.window_part.frame);
     RECT outer = inside;
     ::AdjustWindowRectEx(&outer, style, FALSE, WS_EX_DLGMODALFRAME);
     // The frame stays on the screen: a window the program places at its top edge
@@ -143,7 +143,7 @@ NativeWindow::NativeWindow(Feed feed, const DialogModel& model, Handle window, H
         HWND icon = ::CreateWindowExW(0, WC_STATICW, L"", WS_CHILD | WS_VISIBLE | SS_ICON, r.left, r.top,
                                       r.right - r.left, r.bottom - r.top, hwnd_, nullptr,
                                       ::GetModuleHandleW(nullptr), nullptr);
-        const wchar_t* mark = w.frame.message_style.icon == MessageIcon::question ? IDI_QUESTION : IDI_EXCLAMATION;
+        const wchar_t* mark = w.window_part.message_style.icon == MessageIcon::question ? IDI_QUESTION : IDI_EXCLAMATION;
         ::SendMessageW(icon, STM_SETICON, reinterpret_cast<WPARAM>(::LoadIconW(nullptr, mark)), 0);
     }
 }
@@ -223,10 +223,10 @@ void NativeWindow::show(DialogModel& model, const Element& e, Control& control) 
         const UINT select = e.kind == ElementKind::list ? LB_SETCURSEL : CB_SETCURSEL;
         ::SendMessageW(control.hwnd, WM_SETREDRAW, FALSE, 0);
         ::SendMessageW(control.hwnd, reset, 0, 0);
-        for (const std::string& entry : e.list.all()) {
+        for (const std::string& entry : e.entries.all()) {
             ::SendMessageW(control.hwnd, add, 0, reinterpret_cast<LPARAM>(shown_text(entry).c_str()));
         }
-        ::SendMessageW(control.hwnd, select, static_cast<WPARAM>(e.list.selection()), 0);
+        ::SendMessageW(control.hwnd, select, static_cast<WPARAM>(e.entries.selection()), 0);
         ::SendMessageW(control.hwnd, WM_SETREDRAW, TRUE, 0);
         ::InvalidateRect(control.hwnd, nullptr, TRUE);
         RECT list{};
@@ -276,24 +276,24 @@ void NativeWindow::show_report(const DialogModel& model, Handle list, Handle hea
     const double cell = std::max<LONG>(digit.cx, 1);
     const double list_cells = (list_box.right - 4) / cell;  // inside the border's margin
     const double heading_cells = heading_box.right / cell;
-    const Element& entries = *model.find(list);
+    const Element& list_box_element = *model.find(list);
     const std::string& heading_text = model.find(heading)->text;
     int widest = 0;
-    for (const auto& entry : entries.list.all()) widest = std::max(widest, half_digits(entry));
+    for (const auto& entry : list_box_element.entries.all()) widest = std::max(widest, text::half_digits(entry));
     // The heading's leading blanks stand for the list's border and margin, as on the
     // desktop: four half-digits of the ruler both share.
     double scale = list_cells / (widest + 4);
-    if (const int half = half_digits(heading_text); half > 0) scale = std::min(scale, heading_cells / half);
+    if (const int half = text::half_digits(heading_text); half > 0) scale = std::min(scale, heading_cells / half);
     ::SendMessageW(l.hwnd, WM_SETREDRAW, FALSE, 0);
     ::SendMessageW(l.hwnd, LB_RESETCONTENT, 0, 0);
-    for (const auto& entry : entries.list.all()) {
-        const std::wstring line = shown_text(spread_columns(entry, {scale, 4, 0}));
+    for (const auto& entry : list_box_element.entries.all()) {
+        const std::wstring line = shown_text(text::spread_columns(entry, {scale, 4, 0}));
         ::SendMessageW(l.hwnd, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line.c_str()));
     }
-    ::SendMessageW(l.hwnd, LB_SETCURSEL, static_cast<WPARAM>(entries.list.selection()), 0);
+    ::SendMessageW(l.hwnd, LB_SETCURSEL, static_cast<WPARAM>(list_box_element.entries.selection()), 0);
     ::SendMessageW(l.hwnd, WM_SETREDRAW, TRUE, 0);
     ::InvalidateRect(l.hwnd, nullptr, TRUE);
-    ::SetWindowTextW(h.hwnd, shown_text(spread_columns(heading_text, {scale, 0, 0})).c_str());
+    ::SetWindowTextW(h.hwnd, shown_text(text::spread_columns(heading_text, {scale, 0, 0})).c_str());
 }
 
 void NativeWindow::update(DialogModel& model, bool top) {
@@ -302,7 +302,7 @@ void NativeWindow::update(DialogModel& model, bool top) {
         caption_ = caption;
         ::SetWindowTextW(hwnd_, caption_.c_str());
     }
-    const auto& handles = window.frame.controls;
+    const auto& handles = window.window_part.controls;
     for (auto it = controls_.begin(); it != controls_.end();) {
         if (std::find(handles.begin(), handles.end(), it->first) == handles.end()) {
             ::DestroyWindow(it->second.hwnd);

@@ -1,9 +1,9 @@
-#include "dialogs/column_text.hpp"
+#include "text/column_text.hpp"
 
 #include <algorithm>
 #include <cmath>
 
-namespace teeward::dialogs {
+namespace teeward::text {
 
 int half_digits(std::string_view line) {
     int width = 0;
@@ -39,4 +39,4 @@ std::string spread_columns(std::string_view line, const ColumnScale& scale) {
     return out;
 }
 
-}  // namespace teeward::dialogs
+}  // namespace teeward::text

@@ -1,6 +1,6 @@
-#include "dialogs/latin1.hpp"
+#include "text/latin1.hpp"
 
-namespace teeward::dialogs {
+namespace teeward::text {
 
 std::wstring latin1_to_wide(std::string_view bytes) {
     std::wstring out;
@@ -24,4 +24,4 @@ std::string latin1_to_utf8(std::string_view bytes) {
     return out;
 }
 
-}  // namespace teeward::dialogs
+}  // namespace teeward::text

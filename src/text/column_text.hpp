@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-namespace teeward::dialogs {
+namespace teeward::text {
 
 // The line's width in half-digits.
 int half_digits(std::string_view line);
@@ -27,4 +27,4 @@ struct ColumnScale {
 // round((lead_half_digits + place) * scale) - lead_cells.
 std::string spread_columns(std::string_view line, const ColumnScale& scale);
 
-}  // namespace teeward::dialogs
+}  // namespace teeward::text

@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-namespace teeward::dialogs {
+namespace teeward::text {
 
 std::wstring latin1_to_wide(std::string_view bytes);
 std::string latin1_to_utf8(std::string_view bytes);
 
-}  // namespace teeward::dialogs
+}  // namespace teeward::text
