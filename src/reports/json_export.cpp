@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string_view>
 
 #include "database/number_text.hpp"
@@ -68,7 +69,19 @@ void record(JsonWriter& json, const database::ScoreDatabase& db, const database:
     json.end_object();
 }
 
-void game(JsonWriter& json, FloatTexts& floats, std::size_t number, const GameLine& line, double differential) {
+// The world-rules index (estimate) as the decimal of its tenths, and its course
+// handicap; null where there is none.
+void world_members(JsonWriter& json, std::optional<int> index, std::optional<int> course_handicap) {
+    json.key("world_index");
+    if (index) json.value(*index / 10.0);
+    else json.null();
+    json.key("world_course_handicap");
+    if (course_handicap) json.value(static_cast<std::int64_t>(*course_handicap));
+    else json.null();
+}
+
+void game(JsonWriter& json, FloatTexts& floats, std::size_t number, const GameLine& line, double differential,
+          const PlayerRecord& player) {
     json.begin_object();
     json.member("game", static_cast<std::int64_t>(number));
     text(json, "date", line.game->date);
@@ -83,6 +96,9 @@ void game(JsonWriter& json, FloatTexts& floats, std::size_t number, const GameLi
     json.member("course_handicap", line.course_handicap);
     json.member("net", line.net);
     json.member("lowest_net", line.lowest);
+    if (player.world) {
+        world_members(json, player.world->game_index[number - 1], player.world->game_course_handicap[number - 1]);
+    }
     json.end_object();
 }
 
@@ -101,10 +117,11 @@ void player(JsonWriter& json, FloatTexts& floats, const database::ScoreDatabase&
     low_score(json, player, player.low_gross);
     json.key("low_net");
     low_score(json, player, player.low_net);
+    if (player.world) world_members(json, player.world->index, player.world->course_handicap);
     json.key("games");
     json.begin_array();
     for (std::size_t i = 0; i < player.block.games.size(); ++i) {
-        game(json, floats, i + 1, player.block.games[i], player.differentials[i]);
+        game(json, floats, i + 1, player.block.games[i], player.differentials[i], player);
     }
     json.end_array();
     json.end_object();

@@ -228,22 +228,22 @@ void caps(std::string& text, const world::WorldRulesWorking& working, std::size_
     if (!sentences.empty()) paragraph(text, sentences);
 }
 
-void course_steps(std::string& text, const database::ScoreDatabase& db, int slot, const world::PlayedGame& game,
-                  int index) {
-    const auto& record = db.game(slot, game.game_number);
-    const auto c = world::game_course_handicap(index, record.rating, record.slope, db.default_slope,
+// The course handicap of the index at the set's default rating and slope, as the
+// exports give it beside the group's handicap at the default slope.
+void course_steps(std::string& text, const database::ScoreDatabase& db, int index) {
+    const auto c = world::game_course_handicap(index, db.default_rating, db.default_slope, db.default_slope,
                                                db.courses.held ? &db.courses : nullptr);
     if (!c) return;
-    std::string sentences = "At the course of game " + std::to_string(game.game_number) + " (rating " +
-                            exact_decimal_text(c->rating) + ", slope " + exact_decimal_text(c->slope);
+    std::string sentences = "At the default rating " + exact_decimal_text(c->rating) + " and slope " +
+                            exact_decimal_text(c->slope) + " (";
     std::string sum = tenths(index) + " x " + exact_decimal_text(c->slope) + " / 113";
     if (c->par) {
-        sentences += ", par " + std::to_string(*c->par) + " of " + c->course_name +
-                     (c->tee.empty() ? "" : ", " + c->tee) + ")";
+        sentences += "par " + std::to_string(*c->par) + ": " + c->course_name + (c->tee.empty() ? "" : ", " + c->tee) +
+                     ")";
         sum += " + (" + exact_decimal_text(c->rating) + " - " + std::to_string(*c->par) + ")";
     } else {
-        sentences += std::string(db.courses.held ? "; no course in the course list has them"
-                                                 : "; the set has no course list") +
+        sentences += std::string(db.courses.held ? "no course in the course list has them"
+                                                 : "the set has no course list") +
                      ", so there is no par term)";
     }
     sentences += " the index gives a course handicap of " + together(sum) + " = " +
@@ -276,7 +276,7 @@ std::string world_explanation_text(const database::ScoreDatabase& db, int slot,
     if (!step.index) return text;
     paragraph(text, world_index_words + tenths(*step.index) + ".");
     text += '\n';
-    course_steps(text, db, slot, game, *step.index);
+    course_steps(text, db, *step.index);
     return text;
 }
 

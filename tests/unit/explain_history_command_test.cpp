@@ -263,6 +263,7 @@ TEST(ExplainAndHistoryCommands, TheRulesOptionChoosesTheIndexExplained) {
     teeward::database::CourseList courses;
     courses.held = true;
     courses.courses.push_back({"Pine Hills", "White", {720000}, {1300000}, 72});
+    courses.courses.push_back({"Pine Hills", "Red", {705000}, {1130000}, 71});  // the set's default course
     courses.conditions.push_back({{1996, 12, 20}, 2});
     teeward::platform::write_host_files(folder.path(), {{"CLUB.CRS", teeward::database::course_list_file_text(courses)}});
     const auto with_list = run({"explain", "--rules=world", "--player=1", (folder.path() / "CLUB").string()});
@@ -270,7 +271,8 @@ TEST(ExplainAndHistoryCommands, TheRulesOptionChoosesTheIndexExplained) {
     flat = with_list.out;
     std::replace(flat.begin(), flat.end(), '\n', ' ');
     EXPECT_NE(flat.find("   7  12/20/96     71      72    130   +2          -2.6"), std::string::npos) << with_list.out;
-    EXPECT_NE(flat.find("par 72 of Pine Hills, White"), std::string::npos) << with_list.out;
+    EXPECT_NE(flat.find("At the default rating 70.5 and slope 113 (par 71: Pine Hills, Red)"), std::string::npos)
+        << with_list.out;
     const auto history = nlohmann::json::parse(run({"history", "--json", (folder.path() / "CLUB").string()}).out);
     // The lowest two, -2.6 and -1.1, average -1.85, which rounds half upward.
     EXPECT_EQ(history[0]["games"][6]["world_index"], -1.8);

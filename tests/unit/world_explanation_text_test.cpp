@@ -23,6 +23,7 @@ ScoreDatabase set_of(const std::vector<Game>& games) {
     ScoreDatabase db;
     db.create_tables(2, 40);
     db.default_slope = 113;
+    db.default_rating = 72;
     db.name(1) = "Jos\xe9";
     db.highest_player = 1;
     for (std::size_t i = 0; i < games.size(); ++i) {
@@ -68,8 +69,8 @@ TEST(WorldExplanationText, ThreeDifferentialsTheLowestLessTwo) {
               "off it: 13.2.\n"
               "The world-rules index (estimate) is 13.2.\n"
               "\n"
-              "At the course of game 3 (rating 68.4, slope 113; the set has no course\n"
-              "list, so there is no par term) the index gives a course handicap of\n"
+              "At the default rating 72 and slope 113 (the set has no course list, so\n"
+              "there is no par term) the index gives a course handicap of\n"
               "13.2 x 113 / 113 = 13.2, which rounds to 13. At the allowance of 95 %\n"
               "the playing handicap is 12.54, which rounds to 13.\n");
 }
@@ -94,6 +95,7 @@ ScoreDatabase rising(int high_games) {
 TEST(WorldExplanationText, SaysWhatEachPartOfTheRulesDid) {
     ScoreDatabase with_courses = set_of({{85, 69.7f, 113, "11/02/96"}, {85, 69.8f, 113, "11/10/96"},
                                          {85, 68.4f, 113, "11/16/96"}, {90, 69.7f, 0, "11/23/96"}});
+    with_courses.default_rating = 69.7f;
     with_courses.courses.held = true;
     with_courses.courses.allowance = 90;
     with_courses.courses.courses.push_back({"Pine Hills", "White", {697000}, {1130000}, 72});
@@ -122,7 +124,7 @@ TEST(WorldExplanationText, SaysWhatEachPartOfTheRulesDid) {
           "The PCC is the playing conditions of the day, from the course list.",
           "Game 4 has no slope: its differential is worked out at the default slope 113.",
           "With 4 differentials the lowest counts: game 2, 14.2, and 1.0 comes off it: 13.2.",
-          "At the course of game 4 (rating 69.7, slope 113, par 72 of Pine Hills, White) the index gives a course "
+          "At the default rating 69.7 and slope 113 (par 72: Pine Hills, White) the index gives a course "
           "handicap of 13.2 x 113 / 113 + (69.7 - 72) = 10.9, which rounds to 11. At the allowance of 90 % the "
           "playing handicap is 9.81, which rounds to 10."}},
         {"a date that is no day", unreadable, 0,
