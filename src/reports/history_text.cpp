@@ -20,8 +20,6 @@ int first_game_with_index() {
     return games;
 }
 
-constexpr int no_world_index = -1000000;  // below any index
-
 }  // namespace
 
 std::string history_text(const database::ScoreDatabase& db, int slot, int near_year) {
@@ -37,11 +35,12 @@ std::string history_text(const database::ScoreDatabase& db, int slot, int near_y
                      {"World", TextTable::Align::right}});
     for (const auto& point : history.games) {
         const auto* played = world.game(point.game_number);
-        const int world_index = played && played->after.index ? *played->after.index : no_world_index;
+        std::string world_index;  // empty before there is one
+        if (played && played->after.index) world_index = database::tenths_text(*played->after.index);
         table.add({std::to_string(point.game_number), db.game(slot, point.game_number).date,
                    database::trimmed_number_text(db.game(slot, point.game_number).gross),
                    unaligned_signed_form(point.index), unaligned_signed_form(point.change),
-                   world_index != no_world_index ? database::tenths_text(world_index) : ""});
+                   world_index});
     }
     text += table.text();
     for (const auto& warning : world.warnings) text += handicap::world::warning_text(warning) + "\n";
