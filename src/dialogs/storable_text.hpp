@@ -3,7 +3,7 @@
 // character, so a control character (below 32, and 127) cannot be stored: read
 // back, a carriage return splits the line, tabs and line feeds are dropped and a
 // Ctrl-Z (26) ends the file. A character without a byte in Latin-1 cannot be
-// stored at all (dialogs/latin1.hpp).
+// stored at all (text/latin1.hpp).
 #include <optional>
 #include <string>
 #include <string_view>

@@ -2,9 +2,11 @@
 
 #include <charconv>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "database/exact_decimal.hpp"
 #include "text/latin1.hpp"
 
 namespace teeward::reports {
@@ -57,9 +59,19 @@ void put_numbers(std::string& out, Numbers... values) {
     ((out += ',', put_number(out, values)), ...);
 }
 
-void put_header(std::string& out, std::string_view names) {
+void put_header(std::string& out, std::string_view names, bool world) {
     out += names;
+    if (world) out += ",world_index,world_course_handicap";
     out += "\r\n";
+}
+
+// The world-rules index (estimate), tenths as a decimal, and its course handicap,
+// each after a comma and empty where there is none.
+void put_world(std::string& out, std::optional<int> index, std::optional<int> course_handicap) {
+    out += ',';
+    if (index) out += database::tenths_text(*index);
+    out += ',';
+    if (course_handicap) put_number(out, *course_handicap);
 }
 
 }  // namespace
@@ -69,7 +81,8 @@ std::string games_csv(const database::ScoreDatabase& db, std::span<const PlayerR
     std::size_t games = 0;
     for (const PlayerRecord& player : players) games += player.block.games.size();
     out.reserve(64 + games * 72);
-    put_header(out, "player,name,game,date,gross,rating,slope,differential,index,course_handicap,net");
+    const bool world = db.courses.held;  // then every record has its world figures
+    put_header(out, "player,name,game,date,gross,rating,slope,differential,index,course_handicap,net", world);
     std::string lead;  // the slot and name, the same in each of the player's records
     for (const PlayerRecord& player : players) {
         lead.clear();
@@ -85,6 +98,7 @@ std::string games_csv(const database::ScoreDatabase& db, std::span<const PlayerR
             put_field(out, line.game->date);
             put_numbers(out, line.game->gross, line.game->rating, line.game->slope, player.differentials[i],
                         line.index, line.course_handicap, line.net);
+            if (player.world) put_world(out, player.world->game_index[i], player.world->game_course_handicap[i]);
             out += "\r\n";
         }
     }
@@ -94,7 +108,8 @@ std::string games_csv(const database::ScoreDatabase& db, std::span<const PlayerR
 std::string players_csv(const database::ScoreDatabase& db, std::span<const PlayerRecord> players) {
     std::string out;
     out.reserve(64 + players.size() * 48);
-    put_header(out, "player,name,games,index,course_handicap,low_gross,low_net");
+    const bool world = db.courses.held;  // then every record has its world figures
+    put_header(out, "player,name,games,index,course_handicap,low_gross,low_net", world);
     for (const PlayerRecord& player : players) {
         put_number(out, player.slot);
         out += ',';
@@ -106,6 +121,7 @@ std::string players_csv(const database::ScoreDatabase& db, std::span<const Playe
         if (player.block.has_games) put_number(out, player.low_gross);
         out += ',';
         if (player.block.has_games) put_number(out, player.low_net);
+        if (player.world) put_world(out, player.world->index, player.world->course_handicap);
         out += "\r\n";
     }
     return out;

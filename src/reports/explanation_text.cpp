@@ -11,6 +11,7 @@
 #include "reports/explanation_words.hpp"
 #include "reports/number_forms.hpp"
 #include "reports/text_table.hpp"
+#include "reports/wrapped_text.hpp"
 
 namespace teeward::reports {
 namespace {
@@ -19,10 +20,6 @@ using database::number_text;
 using database::trimmed_number_text;
 using handicap::IndexWorking;
 using namespace explanation_words;
-
-// The width the sentences are wrapped to: the table's, and what the window's view
-// shows in an 80-column terminal without wrapping again.
-constexpr std::size_t line_width = 70;
 
 // The value to so many decimals, as the report rounds it; never "-0.0".
 std::string fixed(double value, int decimals) {
@@ -50,39 +47,6 @@ std::string short_hundredths(double value) {
     while (text.ends_with('0')) text.pop_back();
     if (text.ends_with('.')) text.pop_back();
     return text;
-}
-
-// A blank that the wrapping keeps, inside a sum such as "113 x 15.2 / 113"; no text
-// of the set holds it (they refuse control characters).
-constexpr char kept_blank = '\x1f';
-
-// The text with its blanks kept: "113 x 15.2" stays on one line.
-std::string together(std::string text) {
-    std::replace(text.begin(), text.end(), ' ', kept_blank);
-    return text;
-}
-
-// The sentences wrapped at blanks to line_width, ended by "\n".
-void paragraph(std::string& text, const std::string& sentences) {
-    const std::size_t start = text.size();
-    std::size_t line_start = start;
-    std::size_t at = 0;
-    while (at < sentences.size()) {
-        std::size_t end = sentences.find(' ', at);
-        if (end == std::string::npos) end = sentences.size();
-        const std::string word = sentences.substr(at, end - at);
-        const std::size_t used = text.size() - line_start;
-        if (used > 0 && used + 1 + word.size() > line_width) {
-            text += '\n';
-            line_start = text.size();
-        } else if (used > 0) {
-            text += ' ';
-        }
-        text += word;
-        at = end + 1;
-    }
-    std::replace(text.begin() + static_cast<std::ptrdiff_t>(start), text.end(), kept_blank, ' ');
-    text += '\n';
 }
 
 // The value the index is rounded from, with as many decimals (2 at least) as a

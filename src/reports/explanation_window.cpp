@@ -3,9 +3,14 @@
 #include <cmath>
 #include <string>
 
+#include "database/calendar_date.hpp"
 #include "database/number_text.hpp"
 #include "handicap/index_history.hpp"
+#include "handicap/world_rules.hpp"
+#include "platform/system_date.hpp"
 #include "reports/explanation_text.hpp"
+#include "reports/history_text.hpp"
+#include "reports/world_explanation_text.hpp"
 
 namespace teeward::reports {
 namespace {
@@ -68,7 +73,14 @@ void show_trend(dialogs::Dialogs& ui, const database::ScoreDatabase& db, const h
     service.destroy(window);
 }
 
+// A two-digit year of a stored date is the year ending so nearest today's.
+int near_year() { return database::year_of_system_date(platform::system_date()); }
+
 }  // namespace
+
+void show_both_indexes(dialogs::Dialogs& ui, const database::ScoreDatabase& db, int slot) {
+    show_text(ui, player_caption(db, slot) + ", both indexes after each game", history_text(db, slot, near_year()));
+}
 
 std::vector<dialogs::ChartPoint> trend_points(const database::ScoreDatabase& db, const handicap::Explanation& e) {
     const auto history = handicap::index_history(db, e.slot);
@@ -97,15 +109,21 @@ void show_explanation(dialogs::Dialogs& ui, const database::ScoreDatabase& db, i
     const std::string caption = player_caption(db, slot) + ", the index after game " + std::to_string(after_game);
     const Handle window = text_window(service, caption);
     const Handle view = service.add_text_view(window, text_id, 15, 8, 570, view_height, explanation_text(db, e));
-    service.add_button(window, ok_id, 80, button_y, button_width, button_height, true, "&Ok");
-    service.add_button(window, trend_id, 240, button_y, button_width, button_height, false, "&Trend");
-    service.add_button(window, details_id, 400, button_y, button_width, button_height, false, "&Details");
+    // Four buttons, 25 apart, within the window.
+    service.add_button(window, ok_id, 20, button_y, button_width, button_height, true, "&Ok");
+    service.add_button(window, trend_id, 165, button_y, button_width, button_height, false, "&Trend");
+    service.add_button(window, details_id, 310, button_y, button_width, button_height, false, "&Details");
+    service.add_button(window, world_rules_id, 455, button_y, button_width, button_height, false, "&World rules");
     service.set_focus(view);
     for (;;) {
         const auto button = button_pressed(ui, window);
         if (button == ok_id) break;
         if (button == trend_id) show_trend(ui, db, e);
         if (button == details_id) show_text(ui, caption + ", exactly", exact_explanation_text(db, e));
+        if (button == world_rules_id) {
+            const auto working = handicap::world::world_rules_index(db, slot, near_year());
+            show_text(ui, caption + ", world rules", world_explanation_text(db, slot, working, after_game));
+        }
     }
     service.destroy(window);
 }

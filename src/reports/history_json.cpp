@@ -3,10 +3,11 @@
 #include <cstddef>
 #include <utility>
 
-#include "text/latin1.hpp"
 #include "handicap/index_history.hpp"
+#include "handicap/world_rules.hpp"
 #include "reports/exact_number.hpp"
 #include "reports/json_array_writer.hpp"
+#include "text/latin1.hpp"
 
 namespace teeward::reports {
 namespace {
@@ -18,13 +19,22 @@ Json extreme(const database::ScoreDatabase& db, int slot, const handicap::IndexH
             {"index", shortest_double(history.games[static_cast<std::size_t>(game - 1)].index)}};
 }
 
+// The world-rules index after a game: its tenths as the double nearest them, which
+// is written as the tenths (13.2); null without one.
+Json world_index_json(const handicap::world::WorldRulesWorking& world, int game_number) {
+    const auto* played = world.game(game_number);
+    if (!played || !played->after.index) return nullptr;
+    return *played->after.index / 10.0;
+}
+
 }  // namespace
 
-std::string history_json(const database::ScoreDatabase& db, std::span<const int> slots) {
+std::string history_json(const database::ScoreDatabase& db, std::span<const int> slots, int near_year) {
     std::string out = "[";
     JsonArrayWriter players(out, 0);
     for (const int slot : slots) {
         const auto history = handicap::index_history(db, slot);
+        const auto world = handicap::world::world_rules_index(db, slot, near_year);
         Json games = Json::array();
         for (const auto& point : history.games) {
             const auto& game = db.game(slot, point.game_number);
@@ -34,12 +44,20 @@ std::string history_json(const database::ScoreDatabase& db, std::span<const int>
             entry["date"] = text::latin1_to_utf8(game.date);
             entry["gross"] = game.gross;
             entry["index"] = shortest_double(point.index);
+            entry["world_index"] = world_index_json(world, point.game_number);
         }
-        players.element({{"slot", slot},
-                         {"name", text::latin1_to_utf8(db.name(slot))},
-                         {"games", std::move(games)},
-                         {"lowest", extreme(db, slot, history, history.lowest)},
-                         {"highest", extreme(db, slot, history, history.highest)}});
+        Json warnings = Json::array();
+        for (const auto& warning : world.warnings) {
+            warnings.push_back(text::latin1_to_utf8(handicap::world::warning_text(warning)));
+        }
+        Json player = Json::object();
+        player["slot"] = slot;
+        player["name"] = text::latin1_to_utf8(db.name(slot));
+        player["games"] = std::move(games);
+        player["lowest"] = extreme(db, slot, history, history.lowest);
+        player["highest"] = extreme(db, slot, history, history.highest);
+        player["world_warnings"] = std::move(warnings);
+        players.element(player);
     }
     players.finish();
     out += '\n';

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -23,9 +24,16 @@ Json record(const database::ScoreDatabase& db, const database::LowRecord& low) {
     return {{"score", low.value}, {"player", low.holder}, {"name", text(in_table ? db.name(low.holder) : "")}};
 }
 
+// The world-rules index (estimate) as the decimal of its tenths, and its course
+// handicap; null where there is none.
+void add_world_members(Json& object, std::optional<int> index, std::optional<int> course_handicap) {
+    object["world_index"] = index ? Json(*index / 10.0) : Json(nullptr);
+    object["world_course_handicap"] = course_handicap ? Json(*course_handicap) : Json(nullptr);
+}
+
 // Member by member: an object from a list of pairs is made through a list of
 // two-element arrays, each made and taken apart again.
-Json game(std::size_t number, const GameLine& line, double differential) {
+Json game(std::size_t number, const GameLine& line, double differential, const PlayerRecord& player) {
     Json game = Json::object();
     game["game"] = number;
     game["date"] = text(line.game->date);
@@ -37,6 +45,9 @@ Json game(std::size_t number, const GameLine& line, double differential) {
     game["course_handicap"] = line.course_handicap;
     game["net"] = line.net;
     game["lowest_net"] = line.lowest;
+    if (player.world) {
+        add_world_members(game, player.world->game_index[number - 1], player.world->game_course_handicap[number - 1]);
+    }
     return game;
 }
 
@@ -48,15 +59,17 @@ Json low_score(const PlayerRecord& player, std::int16_t score) {
 Json player(const database::ScoreDatabase& db, const PlayerRecord& player) {
     Json games = Json::array();
     for (std::size_t i = 0; i < player.block.games.size(); ++i) {
-        games.push_back(game(i + 1, player.block.games[i], player.differentials[i]));
+        games.push_back(game(i + 1, player.block.games[i], player.differentials[i], player));
     }
-    return {{"player", player.slot},
-            {"name", text(db.name(player.slot))},
-            {"index", shortest_double(player.block.current_index)},
-            {"course_handicap", player.block.current_handicap},
-            {"low_gross", low_score(player, player.low_gross)},
-            {"low_net", low_score(player, player.low_net)},
-            {"games", std::move(games)}};
+    Json object = {{"player", player.slot},
+                   {"name", text(db.name(player.slot))},
+                   {"index", shortest_double(player.block.current_index)},
+                   {"course_handicap", player.block.current_handicap},
+                   {"low_gross", low_score(player, player.low_gross)},
+                   {"low_net", low_score(player, player.low_net)}};
+    if (player.world) add_world_members(object, player.world->index, player.world->course_handicap);
+    object["games"] = std::move(games);
+    return object;
 }
 
 }  // namespace

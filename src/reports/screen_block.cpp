@@ -40,6 +40,9 @@ bool long_form_stops(dialogs::Dialogs& ui, const database::ScoreDatabase& db, in
     // explanation of the marked game without a mouse.
     service.add_button(window, explain_id, 460, button_y, dialogs::list_window::button_width,
                        dialogs::list_window::button_height, false, "&Explain");
+    // Left of Ok, where the list window leaves room.
+    service.add_button(window, long_form::both_indexes_id, 20, button_y, dialogs::list_window::button_width,
+                       dialogs::list_window::button_height, false, "&Both indexes");
     service.set_focus(ok);
 
     const int games = static_cast<int>(block.games.size());
@@ -59,6 +62,10 @@ bool long_form_stops(dialogs::Dialogs& ui, const database::ScoreDatabase& db, in
         }
         if (event.kind != dialogs::EventKind::command) continue;
         if (event.id == ok_id) break;
+        if (event.id == long_form::both_indexes_id) {
+            show_both_indexes(ui, db, slot);
+            continue;
+        }
         if (event.id == cancel_id) {
             stop = true;
             break;

@@ -10,12 +10,14 @@ namespace teeward::reports {
 
 namespace long_form {
 inline constexpr dialogs::ControlId explain_id = 14607;
+inline constexpr dialogs::ControlId both_indexes_id = 14609;
 }  // namespace long_form
 
 // True when the user chose Cancel, which stops the run. The block is player slot's
 // of db. In the long form the list keeps the line marked by keys or a click; Enter
 // in the list, "&Explain" or a double click on a line opens the explanation of the
-// index after that game.
+// index after that game; "&Both indexes" shows the group's index and the world-rules
+// index (estimate) after each game.
 bool show_block(dialogs::Dialogs& ui, const database::ScoreDatabase& db, int slot, const PlayerBlock& block,
                 bool short_form);
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "database/exact_decimal.hpp"
 #include "database/number_text.hpp"
 #include "handicap/index_history.hpp"
 #include "platform/printed_pages.hpp"
@@ -125,8 +126,11 @@ std::string standings_page(const database::ScoreDatabase& db, std::span<const Pl
             "<th scope=\"col\" class=\"number\"><button type=\"button\">Course handicap</button></th>"
             "<th scope=\"col\" class=\"number\"><button type=\"button\">Games</button></th>"
             "<th scope=\"col\" class=\"number\"><button type=\"button\">Low gross</button></th>"
-            "<th scope=\"col\" class=\"number\"><button type=\"button\">Low net</button></th>"
-            "<th scope=\"col\">Trend</th></tr></thead>\n<tbody>\n";
+            "<th scope=\"col\" class=\"number\"><button type=\"button\">Low net</button></th>";
+    // A set with a course list: its world-rules index (estimate) beside the group's.
+    if (db.courses.held)
+        page += "<th scope=\"col\" class=\"number\"><button type=\"button\">World-rules index (estimate)</button></th>";
+    page += "<th scope=\"col\">Trend</th></tr></thead>\n<tbody>\n";
     std::string name;
     for (const PlayerRecord& player : players) {
         name.clear();
@@ -144,6 +148,10 @@ std::string standings_page(const database::ScoreDatabase& db, std::span<const Pl
         put_cell(page, count, count, true);
         put_cell(page, low_gross, low_gross, true);
         put_cell(page, low_net, low_net, true);
+        if (player.world) {
+            const std::string world = player.world->index ? database::tenths_text(*player.world->index) : "";
+            put_cell(page, world, world, true);
+        }
         page += "<td>";
         page += index_chart(handicap::index_history(db, player.slot), small_chart);
         page += "</td></tr>\n";

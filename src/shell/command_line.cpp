@@ -21,7 +21,7 @@ constexpr const char* usage =
     "usage: teeward [--ui=desktop|terminal|script] [--script=FILE] [--transcript=FILE] [--data-home]\n"
     "       teeward report [--short] [--sorted] [--player=N] [--encoding=latin1|utf8] BASEPATH\n"
     "       teeward report [--short] [--sorted] [--player=N] --pdf=FILE [--paper=a4|letter] BASEPATH\n"
-    "       teeward explain [--player=N] [--game=K] [--exact] [--encoding=latin1|utf8] BASEPATH\n"
+    "       teeward explain [--player=N] [--game=K] [--exact] [--rules=group|world] [--encoding=latin1|utf8] BASEPATH\n"
     "       teeward history [--player=N] [--json] [--encoding=latin1|utf8] BASEPATH\n"
     "       teeward export --csv [--players] | --json [-o FILE] | --html=DIR BASEPATH\n"
     "       teeward backup [--to=DIR] BASEPATH\n"

@@ -1,7 +1,8 @@
 #pragma once
-// teeward explain [--player N] [--game K] [--exact] BASEPATH: why a player's handicap index
+// teeward explain [--player N] [--game K] [--exact] [--rules R] BASEPATH: why a player's handicap index
 // is what it is, step by step, on standard output.
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@ struct ExplainOptions : SetCommandOptions {
     int player = 0;  // --player; 0: every player
     int game = 0;    // --game; 0: after the last game
     bool exact = false;  // --exact: the exact working instead of the report's figures
+    std::optional<std::string> rules;  // --rules: "group" (without it) or "world"
 };
 
 // Returns the exit status; errors go to err as one line.

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "database/calendar_date.hpp"
 #include "database/score_database.hpp"
+#include "platform/system_date.hpp"
 #include "reports/csv_export.hpp"
 #include "reports/export_records.hpp"
 #include "reports/json_export.hpp"
@@ -77,7 +79,7 @@ int run_export(const ExportOptions& options, std::ostream& out, std::ostream& er
     const SetCommand command("export", options.base_path);
     database::ScoreDatabase db;
     if (!command.load(db, err)) return 1;
-    const auto records = reports::player_records(db);
+    const auto records = reports::player_records(db, database::year_of_system_date(platform::system_date()));
     if (options.html) return write_pages(command, *options.html, db, records, err);
     const std::string text = options.json      ? reports::export_json(db, records)
                              : options.players ? reports::players_csv(db, records)

@@ -1,6 +1,8 @@
 #include "shell/history_command.hpp"
 
+#include "database/calendar_date.hpp"
 #include "database/score_database.hpp"
+#include "platform/system_date.hpp"
 #include "reports/history_json.hpp"
 #include "reports/history_text.hpp"
 #include "shell/set_command.hpp"
@@ -16,7 +18,8 @@ constexpr const char* options_help =
     "Writes the handicap index of the players of the data file set BASEPATH (the\n"
     "data folder and base name, for example \\TEEWRD\\GOLF, or one of its files)\n"
     "after each of their games, oldest first, with its change and the lowest and\n"
-    "highest index, to standard output.\n"
+    "highest index, to standard output; beside it the world-rules index\n"
+    "(estimate) worked out from the same games.\n"
     "\n"
     "  --player=N  only player number N\n"
     "  --json      as JSON, one object per player, texts in UTF-8 always\n"
@@ -43,11 +46,12 @@ int run_history(const HistoryOptions& options, std::ostream& out, std::ostream& 
     if (!command.load(db, err)) return 1;
     const auto slots = command.players(db, options.player, err);
     if (!slots) return 1;
-    if (options.json) return command.write(reports::history_json(db, *slots), "the history", out, err);
+    const int near_year = database::year_of_system_date(platform::system_date());
+    if (options.json) return command.write(reports::history_json(db, *slots, near_year), "the history", out, err);
     std::string text;
     for (const int slot : *slots) {
         if (!text.empty()) text += '\n';
-        text += reports::history_text(db, slot);
+        text += reports::history_text(db, slot, near_year);
     }
     return command.write(text, "the history", out, err);
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <ostream>
 
+#include "database/course_list_file.hpp"
 #include "database/data_files.hpp"
 #include "database/date_text.hpp"
 #include "platform/host_file_system.hpp"
@@ -29,6 +30,7 @@ void load_files(platform::FileSystem& fs, database::ScoreDatabase& db) {
         // Without a day file the today records stay empty; the report shows none of them.
         if (error.code() != platform::code::file_not_found) throw;
     }
+    database::load_course_list(fs, db, Reading::as_recovered);
 }
 
 }  // namespace

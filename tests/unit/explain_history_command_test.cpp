@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "database/course_list_file.hpp"
 #include "database/data_files.hpp"
 #include "platform/host_file_system.hpp"
 #include "shell/command_line.hpp"
@@ -35,7 +36,7 @@ TEST(ExplainAndHistoryCommands, AreCommandsOfTheirOwn) {
     // Only as the first argument.
     EXPECT_EQ(run({"--ui=script", "explain"}).status, 2);
     const auto top = run({"--help"});
-    EXPECT_NE(top.out.find("\n       teeward explain [--player=N] [--game=K] [--exact] [--encoding=latin1|utf8] BASEPATH\n"), std::string::npos);
+    EXPECT_NE(top.out.find("\n       teeward explain [--player=N] [--game=K] [--exact] [--rules=group|world] [--encoding=latin1|utf8] BASEPATH\n"), std::string::npos);
     EXPECT_NE(top.out.find("\n       teeward history [--player=N] [--json] [--encoding=latin1|utf8] BASEPATH\n"), std::string::npos);
 }
 
@@ -45,7 +46,7 @@ TEST(ExplainAndHistoryCommands, HelpGoesToStandardOutput) {
         const char* begins;
     };
     const std::vector<Case> cases = {
-        {{"explain", "--help"}, "usage: teeward explain [--player=N] [--game=K] [--exact] [--encoding=latin1|utf8] BASEPATH\n\n"},
+        {{"explain", "--help"}, "usage: teeward explain [--player=N] [--game=K] [--exact] [--rules=group|world] [--encoding=latin1|utf8] BASEPATH\n\n"},
         {{"explain", "--player=1", "--help", club, club}, "usage: teeward explain"},  // ends where it stands
         {{"history", "--help"}, "usage: teeward history [--player=N] [--json] [--encoding=latin1|utf8] BASEPATH\n\n"},
         {{"history", "--json", "--help", "--bogus"}, "usage: teeward history"},
@@ -86,7 +87,7 @@ TEST(ExplainAndHistoryCommands, MistakesGiveOneLineAndTheUsageOnStandardErrorAnd
         std::string says;   // the first line
         const char* usage;  // the line after it
     };
-    const char* explain = "usage: teeward explain [--player=N] [--game=K] [--exact] [--encoding=latin1|utf8] BASEPATH\n";
+    const char* explain = "usage: teeward explain [--player=N] [--game=K] [--exact] [--rules=group|world] [--encoding=latin1|utf8] BASEPATH\n";
     const char* history = "usage: teeward history [--player=N] [--json] [--encoding=latin1|utf8] BASEPATH\n";
     const std::vector<Case> cases = {
         {{"explain"}, "teeward explain: the base path of the data file set is missing", explain},
@@ -103,6 +104,9 @@ TEST(ExplainAndHistoryCommands, MistakesGiveOneLineAndTheUsageOnStandardErrorAnd
         {{"explain", "--short", club}, "teeward explain: unexpected argument \"--short\"", explain},
         {{"explain", club, club}, "teeward explain: unexpected argument \"" + club + "\"", explain},
         {{"explain", "-p", "1", club}, "teeward explain: unexpected argument \"-p\"", explain},
+        {{"explain", "--rules=club", club}, "teeward explain: --rules takes group or world, not \"club\"", explain},
+        {{"explain", "--rules", "world", "--exact", club}, "teeward explain: --exact goes with the group's rules only",
+         explain},
         {{"history"}, "teeward history: the base path of the data file set is missing", history},
         {{"history", "--player="}, "teeward history: --player needs a player number of 1 or more, not \"\"",
          history},
@@ -220,12 +224,58 @@ TEST(ExplainAndHistoryCommands, HistoryAsJsonHasOneObjectPerPlayer) {
     EXPECT_EQ(players[0]["slot"], 1);
     EXPECT_EQ(players[0]["name"], "zeta");
     ASSERT_EQ(players[0]["games"].size(), 7u);
-    EXPECT_EQ(players[0]["games"][6], (nlohmann::json{{"game", 7}, {"date", "12/20/96"}, {"gross", 71}, {"index", -1.0}}));
+    EXPECT_EQ(players[0]["games"][6], (nlohmann::json{{"game", 7},
+                                                      {"date", "12/20/96"},
+                                                      {"gross", 71},
+                                                      {"index", -1.0},
+                                                      {"world_index", -1.1}}));
+    EXPECT_TRUE(players[0]["games"][1]["world_index"].is_null());  // fewer than 3 differentials
+    EXPECT_EQ(players[0]["world_warnings"], nlohmann::json::array());
     EXPECT_EQ(players[0]["lowest"]["game"], 5);
     EXPECT_EQ(players[1]["slot"], 3);
     EXPECT_EQ(players[1]["games"], nlohmann::json::array());
     EXPECT_EQ(players[2]["slot"], 4);
     EXPECT_TRUE(players[2]["lowest"].is_null());
+}
+
+// --rules=group is the explanation without it, byte for byte; --rules=world the
+// working of the second index, which reads the set's course list.
+TEST(ExplainAndHistoryCommands, TheRulesOptionChoosesTheIndexExplained) {
+    for (const Args& which : {Args{}, Args{"--player=1", "--game=5"}}) {
+        Args plain = {"explain"}, group = {"explain", "--rules=group"};
+        plain.insert(plain.end(), which.begin(), which.end());
+        group.insert(group.end(), which.begin(), which.end());
+        plain.push_back(club);
+        group.push_back(club);
+        EXPECT_EQ(run(group).out, run(plain).out);
+    }
+    const auto world = run({"explain", "--rules", "world", "--player=1", club});
+    ASSERT_EQ(world.status, 0) << world.err;
+    std::string flat = world.out;
+    std::replace(flat.begin(), flat.end(), '\n', ' ');
+    EXPECT_TRUE(flat.starts_with("Player # 1: zeta World-rules index (estimate) after game 7 (12/20/96)")) << world.out;
+    EXPECT_NE(flat.find("The world-rules index (estimate) is -1.1."), std::string::npos) << world.out;
+    EXPECT_NE(flat.find("The set has no course list, so the PCC is 0."), std::string::npos) << world.out;
+
+    // The same set with a course list: the PCC of a day and the par of a course.
+    const teeward::testing::TempFolder folder;
+    for (const char* ext : {".NAM", ".SCR", ".HLD"}) fs::copy_file(club + ext, folder.path() / (std::string("CLUB") + ext));
+    teeward::database::CourseList courses;
+    courses.held = true;
+    courses.courses.push_back({"Pine Hills", "White", {720000}, {1300000}, 72});
+    courses.courses.push_back({"Pine Hills", "Red", {705000}, {1130000}, 71});  // the set's default course
+    courses.conditions.push_back({{1996, 12, 20}, 2});
+    teeward::platform::write_host_files(folder.path(), {{"CLUB.CRS", teeward::database::course_list_file_text(courses)}});
+    const auto with_list = run({"explain", "--rules=world", "--player=1", (folder.path() / "CLUB").string()});
+    ASSERT_EQ(with_list.status, 0) << with_list.err;
+    flat = with_list.out;
+    std::replace(flat.begin(), flat.end(), '\n', ' ');
+    EXPECT_NE(flat.find("   7  12/20/96     71      72    130   +2          -2.6"), std::string::npos) << with_list.out;
+    EXPECT_NE(flat.find("At the default rating 70.5 and slope 113 (par 71: Pine Hills, Red)"), std::string::npos)
+        << with_list.out;
+    const auto history = nlohmann::json::parse(run({"history", "--json", (folder.path() / "CLUB").string()}).out);
+    // The lowest two, -2.6 and -1.1, average -1.85, which rounds half upward.
+    EXPECT_EQ(history[0]["games"][6]["world_index"], -1.8);
 }
 
 // A save killed after its commit point: both commands read the new set through the

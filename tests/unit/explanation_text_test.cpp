@@ -233,31 +233,34 @@ TEST(PlainExplanationText, LinesFitTheWindowAndAHandicapBelowZeroAddsStrokes) {
 
 TEST(HistoryText, TheIndexAfterEachGameWithItsChangeAndTheExtremes) {
     const auto db = worked_example();
-    EXPECT_EQ(teeward::reports::history_text(db, 2),
+    EXPECT_EQ(teeward::reports::history_text(db, 2, 1996),
               "Player # 2: Jos\xe9\n"
-              "Game  Date      Gross  Index  Change\n"
+              "Game  Date      Gross  Index  Change  World\n"
               "   1  11/02/96     95   +0.0    +0.0\n"
               "   2  11/10/96     88   +0.0    +0.0\n"
-              "   3  11/16/96     91   +0.0    +0.0\n"
-              "   4  11/23/96     86   +0.0    +0.0\n"
-              "   5  11/30/96     93  +14.9   +14.9\n"
-              "   6  12/07/96     89  +14.9    +0.0\n"
-              "   7  12/21/96     90  +15.2    +0.3\n"
-              "From game 5 on, the first with an index: lowest +14.9 after game 5 (11/30/96), highest +15.2 after game 7 (12/21/96).\n");
-    EXPECT_EQ(teeward::reports::history_text(db, 1), "Player # 1: Ann\nNo games.\n");
+              "   3  11/16/96     91   +0.0    +0.0   12.7\n"
+              "   4  11/23/96     86   +0.0    +0.0   13.7\n"
+              "   5  11/30/96     93  +14.9   +14.9   14.7\n"
+              "   6  12/07/96     89  +14.9    +0.0   14.1\n"
+              "   7  12/21/96     90  +15.2    +0.3   15.1\n"
+              "From game 5 on, the first with an index: lowest +14.9 after game 5 (11/30/96), highest +15.2 after game 7 (12/21/96).\n"
+              "World: the world-rules index (estimate) after the game, in the order of play.\n");
+    EXPECT_EQ(teeward::reports::history_text(db, 1, 1996), "Player # 1: Ann\nNo games.\n");
 }
 
 TEST(HistoryText, NoIndexYetBeforeFiveGames) {
     auto db = worked_example();
     for (int k = 5; k <= 7; ++k) db.game(2, k) = {};
-    const std::string text = teeward::reports::history_text(db, 2);
-    EXPECT_TRUE(text.ends_with("   4  11/23/96     86   +0.0    +0.0\nNo index yet: it takes 5 games.\n")) << text;
+    const std::string text = teeward::reports::history_text(db, 2, 1996);
+    EXPECT_TRUE(text.ends_with("   4  11/23/96     86   +0.0    +0.0   13.7\nNo index yet: it takes 5 games.\n" +
+                               std::string(teeward::reports::world_column_words)))
+        << text;
 }
 
 TEST(HistoryJson, OneObjectPerPlayerInUtf8WithTheIndexAsItsFloat) {
     const auto db = worked_example();
     const int slots[] = {1, 2};
-    const std::string text = teeward::reports::history_json(db, slots);
+    const std::string text = teeward::reports::history_json(db, slots, 1996);
     ASSERT_TRUE(text.ends_with("}\n]\n"));
     const auto players = nlohmann::json::parse(text);
     ASSERT_EQ(players.size(), 2u);

@@ -7,9 +7,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "database/exact_decimal.hpp"
 #include "database/score_database.hpp"
 #include "handicap/game_differentials.hpp"
 #include "handicap/handicap.hpp"
+#include "handicap/world_course_handicap.hpp"
+#include "handicap/world_rules.hpp"
 #include "reports/csv_export.hpp"
 #include "reports/exact_number.hpp"
 #include "reports/export_records.hpp"
@@ -72,7 +75,7 @@ TEST(GameDifferentials, AreTheWindowsOwn) {
 
 TEST(ExportRecords, CarryTheReportsFiguresAndLowScores) {
     const auto db = club();
-    const auto records = reports::player_records(db);
+    const auto records = reports::player_records(db, 1996);
     ASSERT_EQ(records.size(), 2u);  // the free slot is skipped
     EXPECT_EQ(records[0].slot, 1);
     EXPECT_EQ(records[1].slot, 3);
@@ -92,7 +95,7 @@ TEST(ExportRecords, CarryTheReportsFiguresAndLowScores) {
 
 TEST(GamesCsv, OneRecordPerStoredGameWithTheReportsLineFigures) {
     const auto db = club();
-    const auto records = reports::player_records(db);
+    const auto records = reports::player_records(db, 1996);
     const auto rows = lines(reports::games_csv(db, records));
     ASSERT_EQ(rows.size(), 8u);
     EXPECT_EQ(rows[0], "player,name,game,date,gross,rating,slope,differential,index,course_handicap,net");
@@ -105,7 +108,7 @@ TEST(GamesCsv, OneRecordPerStoredGameWithTheReportsLineFigures) {
 
 TEST(PlayersCsv, OneRecordPerPlayerAndNoLowScoresWithoutGames) {
     const auto db = club();
-    const auto records = reports::player_records(db);
+    const auto records = reports::player_records(db, 1996);
     const auto rows = lines(reports::players_csv(db, records));
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0], "player,name,games,index,course_handicap,low_gross,low_net");
@@ -131,7 +134,7 @@ TEST(Csv, QuotesWhatWouldSplitAFieldAndWritesUtf8) {
     };
     for (const auto& c : cases) {
         const auto db = club(c.name);
-        const auto records = reports::player_records(db);
+        const auto records = reports::player_records(db, 1996);
         EXPECT_EQ(lines(reports::players_csv(db, records))[1].substr(0, 2 + c.field.size()), "1," + c.field) << c.field;
         EXPECT_EQ(lines(reports::games_csv(db, records))[1].substr(0, 2 + c.field.size() + 1), "1," + c.field + ",")
             << c.field;
@@ -160,7 +163,7 @@ TEST(Csv, TextThatASpreadsheetWouldRunGetsALeadingApostrophe) {
         db.game(1, 1).date = c.date;
         db.game(1, 1).rating = -71.5f;  // a negative number stays a number
         db.name(3) = "=Bob";
-        const auto records = reports::player_records(db);
+        const auto records = reports::player_records(db, 1996);
         const auto games = lines(reports::games_csv(db, records));
         EXPECT_EQ(games[1].substr(0, 8 + c.field.size() + 4), "1,Ann,1," + c.field + ",95,") << c.date;
         EXPECT_NE(games[1].find(",-71.5,"), std::string::npos) << games[1];
@@ -170,7 +173,7 @@ TEST(Csv, TextThatASpreadsheetWouldRunGetsALeadingApostrophe) {
 
 TEST(ExportJson, HoldsTheSettingsRecordsAndEveryGame) {
     const auto db = club("Ren\xe9");
-    const auto records = reports::player_records(db);
+    const auto records = reports::player_records(db, 1996);
     const auto json = nlohmann::json::parse(reports::export_json(db, records));
     EXPECT_EQ(json["heading"], "Pine \"Valley\" & <Co>");
     EXPECT_EQ(json["today"], "12/21/96");
@@ -208,6 +211,79 @@ TEST(ExportJson, HoldsTheSettingsRecordsAndEveryGame) {
     EXPECT_TRUE(bob["low_gross"].is_null());
     EXPECT_TRUE(bob["low_net"].is_null());
     EXPECT_TRUE(bob["games"].empty());
+}
+
+// A set with a course list: the world-rules index (estimate) and its course
+// handicap close each CSV row and are added to the JSON, as history and explain
+// --rules=world give them; without a course list the exports are as they were.
+TEST(Exports, OfASetWithACourseListAddTheWorldRulesFigures) {
+    ScoreDatabase db = club();
+    const auto plain_records = reports::player_records(db, 1996);
+    const std::string plain_csv = reports::games_csv(db, plain_records);
+    const std::string plain_players = reports::players_csv(db, plain_records);
+    const std::string plain_json = reports::export_json(db, plain_records);
+    EXPECT_EQ(plain_csv.find("world"), std::string::npos);
+    EXPECT_EQ(plain_json.find("world"), std::string::npos);
+
+    db.courses.held = true;
+    db.courses.allowance = 90;
+    db.courses.courses.push_back({"Pine Hills", "White", {712000}, {1250000}, 72});
+    db.courses.courses.push_back({"Pine Hills", "Red", {705000}, {1130000}, 71});  // the default course
+    const auto records = reports::player_records(db, 1996);
+    const auto world = teeward::handicap::world::world_rules_index(db, 1, 1996);
+    const auto games = lines(reports::games_csv(db, records));
+    const auto old_games = lines(plain_csv);
+    ASSERT_EQ(games.size(), 8u);
+    EXPECT_EQ(games[0], old_games[0] + ",world_index,world_course_handicap");
+    // Games 1 to 3 have no index before them; game 4 the 3 differentials' index.
+    for (int k = 1; k <= 7; ++k) {
+        const auto& row = games[static_cast<std::size_t>(k)];
+        ASSERT_TRUE(row.starts_with(old_games[static_cast<std::size_t>(k)] + ",")) << row;
+        const auto before = world.game(k)->index_before;
+        if (!before) {
+            EXPECT_EQ(row, old_games[static_cast<std::size_t>(k)] + ",,") << k;
+            continue;
+        }
+        const auto& game = db.game(1, k);
+        const auto handicap = teeward::handicap::world::game_course_handicap(*before, game.rating, game.slope,
+                                                                             db.default_slope, &db.courses);
+        EXPECT_EQ(row, old_games[static_cast<std::size_t>(k)] + "," + teeward::database::tenths_text(*before) + "," +
+                           std::to_string(handicap->course_handicap))
+            << k;
+    }
+    EXPECT_FALSE(world.game(3)->index_before);
+    EXPECT_TRUE(world.game(4)->index_before);
+    const auto players = lines(reports::players_csv(db, records));
+    const auto old_players = lines(plain_players);
+    const int current = *world.current_index();
+    const auto at_default = teeward::handicap::world::game_course_handicap(current, db.default_rating, db.default_slope,
+                                                                           db.default_slope, &db.courses);
+    ASSERT_TRUE(at_default->par);  // the default course is in the list
+    EXPECT_EQ(players[0], old_players[0] + ",world_index,world_course_handicap");
+    EXPECT_EQ(players[1], old_players[1] + "," + teeward::database::tenths_text(current) + "," +
+                              std::to_string(at_default->course_handicap));
+    EXPECT_EQ(players[2], old_players[2] + ",,");  // Bob: no games, no index
+
+    const auto json = nlohmann::json::parse(reports::export_json(db, records));
+    const auto old_json = nlohmann::json::parse(plain_json);
+    const auto& ann = json["players"][0];
+    EXPECT_EQ(ann["world_index"], current / 10.0);
+    EXPECT_EQ(ann["world_course_handicap"], at_default->course_handicap);
+    EXPECT_EQ(ann["games"][3]["world_index"], *world.game(4)->index_before / 10.0);
+    EXPECT_TRUE(ann["games"][0]["world_index"].is_null());
+    EXPECT_TRUE(ann["games"][0]["world_course_handicap"].is_null());
+    EXPECT_TRUE(json["players"][1]["world_index"].is_null());
+    // Everything else as it was: the fields are only added.
+    auto without = json;
+    for (auto& player : without["players"]) {
+        player.erase("world_index");
+        player.erase("world_course_handicap");
+        for (auto& game : player["games"]) {
+            game.erase("world_index");
+            game.erase("world_course_handicap");
+        }
+    }
+    EXPECT_EQ(without, old_json);
 }
 
 }  // namespace

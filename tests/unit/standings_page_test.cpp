@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "database/exact_decimal.hpp"
 #include "database/score_database.hpp"
 #include "handicap/index_history.hpp"
 #include "reports/export_records.hpp"
@@ -93,7 +94,7 @@ TEST(IndexChart, DrawsTheIndexAfterEachGameThatHasOne) {
 
 TEST(StandingsPage, ARowPerPlayerEveryTextEscapedNothingFetched) {
     const auto db = club(12);
-    const auto records = reports::player_records(db);
+    const auto records = reports::player_records(db, 1996);
     const std::string page = reports::standings_page(db, records);
     EXPECT_TRUE(page.starts_with("<!DOCTYPE html>\n<html lang=\"en\">")) << page;
     EXPECT_EQ(count(page, "<tr>"), 3u);  // the heading and two players
@@ -113,9 +114,27 @@ TEST(StandingsPage, ARowPerPlayerEveryTextEscapedNothingFetched) {
     EXPECT_NE(page.find(">" + std::to_string(records[0].low_net) + "</td>"), std::string::npos);
 }
 
+// A set with a course list has a column of the world-rules index (estimate), before
+// the trend; one without has none.
+TEST(StandingsPage, OfASetWithACourseListHasTheWorldRulesIndex) {
+    auto db = club(12);
+    const std::string heading = "<button type=\"button\">World-rules index (estimate)</button>";
+    EXPECT_EQ(reports::standings_page(db, reports::player_records(db, 1996)).find(heading), std::string::npos);
+    db.courses.held = true;
+    const auto records = reports::player_records(db, 1996);
+    const std::string page = reports::standings_page(db, records);
+    EXPECT_LT(page.find(heading), page.find(">Trend</th>"));
+    const std::string index = teeward::database::tenths_text(*records[0].world->index);
+    EXPECT_NE(page.find("<td class=\"number\" data-sort=\"" + index + "\">" + index + "</td><td><svg"), std::string::npos)
+        << page;
+    EXPECT_NE(page.find("<td class=\"number\" data-sort=\"\"></td><td class=\"number\" data-sort=\"\"></td>"
+                        "<td class=\"number\" data-sort=\"\"></td><td>"),
+              std::string::npos);  // the player without games: no low scores, no index
+}
+
 TEST(PlayerPage, HoldsThePlayersLinesOfTheLongFormAsPrinted) {
     const auto db = club(12);
-    const auto records = reports::player_records(db);
+    const auto records = reports::player_records(db, 1996);
     EXPECT_EQ(reports::player_page_name(records[0]), "player-1.html");
     const std::string page = reports::player_page(db, records[0]);
     const std::string pre = page.substr(page.find("<pre>") + 5, page.find("</pre>") - page.find("<pre>") - 5);
