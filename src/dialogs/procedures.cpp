@@ -15,6 +15,7 @@ constexpr ControlId input_prompt_id = 100;
 constexpr ControlId input_edit_id = 101;
 constexpr ControlId input_ok_id = 1001;
 constexpr ControlId input_cancel_id = 2001;
+constexpr ControlId input_other_id = 3001;
 constexpr ControlId title_line_base = 600;
 constexpr ControlId title_ok_id = 14600;
 constexpr ControlId wait_text_id = 700;
@@ -112,6 +113,13 @@ std::string Dialogs::input_box_without_cancel(std::string_view prompt, std::stri
     return std::move(ask(prompt, default_answer, false)->text);
 }
 
+std::optional<std::string> Dialogs::input_box_or(std::string_view prompt, std::string_view default_answer,
+                                                 std::string_view other) {
+    auto answer = ask(prompt, default_answer, false, other);
+    if (!answer) return std::nullopt;
+    return std::move(answer->text);
+}
+
 std::optional<std::string> Dialogs::text_input_box(std::string_view prompt, std::string_view default_answer,
                                                    const AnswerCheck& check) {
     return ask_storable(prompt, default_answer, true, check);
@@ -138,7 +146,7 @@ std::optional<std::string> Dialogs::ask_storable(std::string_view prompt, std::s
 }
 
 std::optional<Dialogs::Typed> Dialogs::ask(std::string_view prompt, std::string_view default_answer,
-                                           bool cancel_offered) {
+                                           bool cancel_offered, std::string_view other) {
     const Handle window = service_.create_window(FrameKind::caption_only, "Input Box", 150, 50, 400, 150);
     service_.add_static(window, input_prompt_id, 0, 8, 400, 70, Align::centred, prompt);
     const Handle edit = service_.add_edit(window, input_edit_id, 10, 86, 380, 24);
@@ -146,6 +154,8 @@ std::optional<Dialogs::Typed> Dialogs::ask(std::string_view prompt, std::string_
     service_.select_edit_text(edit, 0, static_cast<int>(default_answer.size()));
     service_.add_button(window, input_ok_id, cancel_offered ? 100 : 175, 120, 50, 24, true, "Ok");
     if (cancel_offered) service_.add_button(window, input_cancel_id, 250, 120, 50, 24, false, "Cancel");
+    // Beside the Ok of a box without Cancel, which keeps its place.
+    if (!other.empty()) service_.add_button(window, input_other_id, 250, 120, 100, 24, false, other);
     service_.set_focus(edit);
     std::optional<bool> ok;
     while (!ok) {
@@ -153,6 +163,8 @@ std::optional<Dialogs::Typed> Dialogs::ask(std::string_view prompt, std::string_
         if (event.kind == EventKind::command && event.id == input_ok_id) {
             ok = true;
         } else if (event.kind == EventKind::command && cancel_offered && event.id == input_cancel_id) {
+            ok = false;
+        } else if (event.kind == EventKind::command && !other.empty() && event.id == input_other_id) {
             ok = false;
         } else if (event.kind == EventKind::key && event.id == enter_key) {
             ok = true;

@@ -65,6 +65,10 @@ public:
     std::optional<std::string> input_box(std::string_view prompt, std::string_view default_answer);
     // The same with Ok alone, so that there is always an answer.
     std::string input_box_without_cancel(std::string_view prompt, std::string_view default_answer);
+    // The same with one more button beside Ok (other, a way to something more, such
+    // as "Course &list"): the answer, or nothing when that button was pressed.
+    std::optional<std::string> input_box_or(std::string_view prompt, std::string_view default_answer,
+                                            std::string_view other);
     // The input box for a text that is stored (a name, the heading, a date, the
     // data directory): an answer holding a character that cannot be stored
     // (dialogs/storable_text.hpp), or one that check refuses, gets the error box
@@ -93,8 +97,10 @@ private:
         std::string text;
         std::optional<char32_t> without_byte;
     };
-    // Nothing on Cancel, which is offered only when cancel_offered.
-    std::optional<Typed> ask(std::string_view prompt, std::string_view default_answer, bool cancel_offered);
+    // Nothing on Cancel, which is offered only when cancel_offered, or on the other
+    // button, which is offered only when named (and then without Cancel).
+    std::optional<Typed> ask(std::string_view prompt, std::string_view default_answer, bool cancel_offered,
+                             std::string_view other = {});
     std::optional<std::string> ask_storable(std::string_view prompt, std::string_view default_answer,
                                             bool cancel_offered, const AnswerCheck& check);
 

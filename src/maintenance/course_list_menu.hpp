@@ -1,6 +1,6 @@
 #pragma once
-// The set's course list, kept in the File Modification Menu's course settings after
-// the rating and slope questions: its courses added, changed and deleted (name,
+// The set's course list, kept in the File Modification Menu's course settings (the
+// "Course list" button of the rating's question): its courses added, changed and deleted (name,
 // tee, course rating, slope, par), the playing conditions (PCC) of a day, and the
 // allowance of the playing handicap. Nothing here is saved at once: the set is
 // saved as one when the File Modification Menu is left, its course list with it.

@@ -5,7 +5,6 @@
 
 #include "maintenance/add_player.hpp"
 #include "maintenance/correct_player.hpp"
-#include "maintenance/course_list_menu.hpp"
 #include "maintenance/delete_player.hpp"
 #include "maintenance/low_score_recompute.hpp"
 #include "maintenance/restore_backup.hpp"
@@ -66,7 +65,7 @@ void run_menu(session::Context& ctx) {
             continue;
         }
         switch (choice) {
-            case change_course: course_questions(ctx); course_list_menu(ctx); break;
+            case change_course: course_questions(ctx, true); break;
             case add: add_player(ctx); break;
             case remove: delete_player(ctx); break;
             case correct: correct_player(ctx); break;

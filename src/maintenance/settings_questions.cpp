@@ -5,6 +5,7 @@
 #include "database/float_value.hpp"
 #include "database/number_text.hpp"
 #include "database/text_value.hpp"
+#include "maintenance/course_list_menu.hpp"
 #include "maintenance/file_modification_menu.hpp"
 
 namespace teeward::maintenance {
@@ -17,13 +18,24 @@ std::string ask(session::Context& ctx, std::string_view prompt, std::string_view
 
 }  // namespace
 
-void course_questions(session::Context& ctx) {
+void course_questions(session::Context& ctx, bool offer_course_list) {
     auto& db = ctx.db;
     for (;;) {
+        const std::string offered = database::trimmed_number_text(db.default_rating);
+        std::string answer;
+        if (offer_course_list) {
+            const auto typed = ctx.ui.input_box_or("Course rating?", offered, "Course &list");
+            if (!typed) {
+                course_list_menu(ctx);
+                continue;
+            }
+            answer = *typed;
+        } else {
+            answer = ask(ctx, "Course rating?", offered);
+        }
         // An answer of 0 (or none) keeps the rating; only a new set has none yet.
         // A value beyond a float's range is refused like a missing rating.
-        const auto rating = database::float_value(database::text_value(
-            ask(ctx, "Course rating?", database::trimmed_number_text(db.default_rating))));
+        const auto rating = database::float_value(database::text_value(answer));
         if (rating && *rating != 0) db.default_rating = *rating;
         if (rating && db.default_rating != 0) break;
         ctx.ui.beep();
