@@ -6,6 +6,7 @@
 
 #include "database/exact_decimal.hpp"
 #include "database/number_text.hpp"
+#include "dialogs/chart_layout.hpp"
 #include "handicap/index_history.hpp"
 #include "platform/printed_pages.hpp"
 #include "reports/exact_number.hpp"
@@ -16,30 +17,67 @@
 namespace teeward::reports {
 namespace {
 
-// Narrow screens scroll the table sideways instead of squeezing it; paper gets
-// black text, no buttons and no links' colours.
+// A name wraps and a figure does not. On a narrow screen each player takes two lines,
+// the name and trend above, the figures below in the columns of their headings: the
+// table becomes a grid whose columns are the figures' (their number counted from the
+// headings, so that a column added to the table finds its place) and each row a
+// subgrid of it. A browser without those keeps the table, which then scrolls in its
+// box instead of widening the page. Paper gets the table as it is, black text, no
+// buttons and no links' colours.
 constexpr std::string_view style = R"(<style>
 body { font-family: system-ui, sans-serif; margin: 1rem; color: #1b1b1b; background: #fff; }
 h1 { font-size: 1.5rem; margin: 0 0 .25rem; }
 .date { color: #555; margin: 0 0 1rem; }
 .scroll { overflow-x: auto; }
 table { border-collapse: collapse; min-width: 100%; }
-th, td { padding: .35rem .6rem; border-bottom: 1px solid #ddd; white-space: nowrap; }
-th { text-align: left; background: #f3f3f3; }
+th, td { padding: .35rem .6rem; border-bottom: 1px solid #ddd; }
+td { overflow-wrap: break-word; }
+td.number { white-space: nowrap; }
+th { text-align: left; vertical-align: bottom; background: #f3f3f3; }
 td.number, th.number { text-align: right; }
-th button { font: inherit; font-weight: bold; background: none; border: 0; padding: 0; cursor: pointer; color: inherit; }
+th button { font: inherit; font-weight: bold; text-align: inherit; background: none; border: 0; padding: 0; cursor: pointer; color: inherit; }
 th[aria-sort=ascending] button::after { content: " \25B2"; }
 th[aria-sort=descending] button::after { content: " \25BC"; }
 .trend { color: #1f5fa8; vertical-align: middle; }
-.chart svg { max-width: 100%; height: auto; }
+.chart svg { max-width: 100%; height: auto; font-size: 18px; }
+.no-index { color: #555; border: 1px dashed #bbb; padding: 1rem; text-align: center; max-width: 38rem; }
 .records { margin-top: 1.5rem; }
 .records li { margin: .2rem 0; }
-pre { font-size: .85rem; overflow-x: auto; }
-@media (max-width: 40rem) { body { margin: .5rem; } th, td { padding: .3rem .4rem; } }
+pre { font-size: .85rem; overflow-x: auto; border: 1px solid #ddd; background: #fafafa; padding: .5rem; }
+pre .heading { display: block; white-space: pre-wrap; overflow-wrap: anywhere; }
+@media screen and (max-width: 52rem) {
+  body { margin: .5rem; }
+  th, td { padding: .3rem .4rem; }
+  .chart svg { font-size: 24px; }
+}
+@supports (grid-template-columns: subgrid) and selector(:has(th)) { @media screen and (max-width: 52rem) {
+  #standings { display: grid; grid-template-columns: repeat(var(--figures), auto); min-width: 0; }
+  #standings:has(thead th:nth-child(4):last-child) { --figures: 2; }
+  #standings:has(thead th:nth-child(5):last-child) { --figures: 3; }
+  #standings:has(thead th:nth-child(6):last-child) { --figures: 4; }
+  #standings:has(thead th:nth-child(7):last-child) { --figures: 5; }
+  #standings:has(thead th:nth-child(8):last-child) { --figures: 6; }
+  #standings:has(thead th:nth-child(9):last-child) { --figures: 7; }
+  #standings:has(thead th:nth-child(10):last-child) { --figures: 8; }
+  #standings:has(thead th:nth-child(11):last-child) { --figures: 9; }
+  #standings:has(thead th:nth-child(12):last-child) { --figures: 10; }
+  #standings thead, #standings tbody { display: contents; }
+  #standings tr { display: grid; grid-column: 1 / -1; grid-template-columns: subgrid; border-bottom: 1px solid #ddd; }
+  #standings thead tr { background: #f3f3f3; }
+  #standings th, #standings td { border: 0; }
+  #standings th { align-self: end; background: none; }
+  #standings tr > * { grid-row: 2; }
+  #standings tr > :first-child { grid-row: 1; grid-column: 1 / -3; min-width: 0; overflow-wrap: anywhere; }
+  #standings tr > :not(.number, :first-child) { grid-row: 1; grid-column: -3 / -1; min-width: 0; text-align: right; }
+  #standings td:not(.number, :first-child) svg { max-width: 100%; height: auto; }
+  #standings th, #standings td { padding: .3rem; }
+  #standings th.number { font-size: .75rem; }
+} }
 @media print {
   body { margin: 0; color: #000; }
   a { color: #000; text-decoration: none; }
-  .scroll { overflow: visible; }
+  .scroll, pre { overflow: visible; }
+  pre { border: 0; background: none; padding: 0; }
   th button::after { content: none !important; }
   tr { break-inside: avoid; }
   .trend { color: #000; }
@@ -178,12 +216,20 @@ std::string player_page(const database::ScoreDatabase& db, const PlayerRecord& p
     page += std::to_string(player.slot);
     page += ": ";
     page += name;
-    page += "</h2>\n<p class=\"chart\">";
-    page += index_chart(handicap::index_history(db, player.slot), large_chart);
+    page += "</h2>\n";
+    const auto history = handicap::index_history(db, player.slot);
+    if (has_charted_index(history)) {
+        page += "<p class=\"chart\">";
+        page += index_chart(history, large_chart);
+    } else {  // said in words: an empty chart would say nothing
+        page += "<p class=\"no-index\">";
+        page += dialogs::chart_without_points;
+    }
     page += "</p>\n<pre>";
     // The player's block as the long form prints it, without the page heading that
     // the page shows above, nor the empty lines before its first line or after its
-    // last.
+    // last. Its first line, the player's heading, wraps on a narrow screen; the
+    // columns of the games keep their places and scroll.
     const std::int16_t slot[] = {static_cast<std::int16_t>(player.slot)};
     const std::string printed = printed_run(db, slot, false);
     const std::size_t start = page.size();
@@ -191,8 +237,11 @@ std::string player_page(const database::ScoreDatabase& db, const PlayerRecord& p
     for (const auto& printed_page : platform::printed_pages(printed)) {
         for (std::size_t i = 1; i < printed_page.size(); ++i) {
             if (page.size() == start && printed_page[i].empty()) continue;
+            const bool heading = page.size() == start;
+            if (heading) page += "<span class=\"heading\">";
             append_html_text(page, printed_page[i]);
             page += '\n';
+            if (heading) page += "</span>";
             if (!printed_page[i].empty()) end = page.size();
         }
     }

@@ -11,6 +11,7 @@
 #include "reports/export_records.hpp"
 #include "reports/html_text.hpp"
 #include "reports/index_chart.hpp"
+#include "reports/number_forms.hpp"
 #include "reports/printed_run.hpp"
 #include "reports/standings_page.hpp"
 
@@ -26,8 +27,9 @@ std::size_t count(const std::string& text, const std::string& part) {
     return n;
 }
 
-// Slot 1 with `games` games, slot 2 free, slot 3 named as markup without games.
-ScoreDatabase club(int games) {
+// Slot 1 with `games` games (all of one score when `same`), slot 2 free, slot 3 named
+// as markup without games.
+ScoreDatabase club(int games, bool same = false) {
     ScoreDatabase db;
     db.create_tables(4, 30);
     db.default_slope = 113;
@@ -35,7 +37,9 @@ ScoreDatabase club(int games) {
     db.page_heading = "Caf\xe9 <Links> & \"Co\"";
     db.today_date = "12/21/96";
     db.name(1) = "Ren\xe9";
-    for (int k = 1; k <= games; ++k) db.game(1, k) = {static_cast<std::int16_t>(80 + k % 7), "12/01/96", 70.5f, 120};
+    for (int k = 1; k <= games; ++k) {
+        db.game(1, k) = {static_cast<std::int16_t>(same ? 84 : 80 + k % 7), "12/01/96", 70.5f, 120};
+    }
     db.name(3) = "<b>&\"x";
     db.highest_player = 3;
     db.season_gross = {81, 3};
@@ -61,24 +65,53 @@ TEST(HtmlText, EscapesMarkupAndControlsAndWritesUtf8) {
 TEST(IndexChart, DrawsTheIndexAfterEachGameThatHasOne) {
     struct Case {
         int games;
-        std::size_t points;  // 0: no line
+        bool same;           // every game of one score: an index that never moves
+        std::size_t points;  // of the line; 0: none
+        bool dot;            // a single index, drawn as a dot
+        std::size_t labels;  // of the labelled chart: one index or two, one game or two
         const char* title;
     };
     const std::vector<Case> cases = {
-        {0, 0, "<title>0 games, no index yet</title>"},
-        {4, 0, "<title>4 games, no index yet</title>"},
-        {5, 2, "<title>5 games, index "},  // one point, drawn as a dot
-        {12, 8, "<title>12 games, index "},
+        {0, false, 0, false, 0, "<title>0 games, no index yet</title>"},
+        {4, false, 0, false, 0, "<title>4 games, no index yet</title>"},
+        {5, false, 0, true, 2, "<title>5 games, index "},
+        {8, true, 4, false, 3, "<title>8 games, index "},
+        {12, false, 8, false, 4, "<title>12 games, index "},
+    };
+    const auto texts = [](const std::string& svg) {
+        std::vector<std::string> found;
+        for (auto at = svg.find("<text"); at != std::string::npos; at = svg.find("<text", at + 1)) {
+            const auto start = svg.find('>', at) + 1;
+            found.push_back(svg.substr(start, svg.find("</text>", start) - start));
+        }
+        return found;
     };
     for (const auto& c : cases) {
-        const auto db = club(c.games);
+        const auto db = club(c.games, c.same);
         const auto history = teeward::handicap::index_history(db, 1);
+        EXPECT_EQ(reports::has_charted_index(history), c.points > 0 || c.dot) << c.games;
+        // The highest and lowest index, the first and last game with one, each written once.
+        std::vector<std::string> labels;
+        std::vector<const teeward::handicap::HistoryPoint*> indexed;
+        for (const auto& point : history.games) {
+            if (point.has_index) indexed.push_back(&point);
+        }
+        if (!indexed.empty()) {
+            const auto [low, high] = std::ranges::minmax(indexed, {}, [](const auto* p) { return p->index; });
+            labels.push_back(reports::unaligned_signed_form(high->index));
+            if (low->index < high->index) labels.push_back(reports::unaligned_signed_form(low->index));
+            labels.push_back("game " + std::to_string(indexed.front()->game_number));
+            if (indexed.size() > 1) labels.push_back("game " + std::to_string(indexed.back()->game_number));
+        }
+        EXPECT_EQ(labels.size(), c.labels) << c.games;
         for (const auto size : {reports::small_chart, reports::large_chart}) {
             const std::string svg = reports::index_chart(history, size);
             EXPECT_TRUE(svg.starts_with("<svg class=\"trend\" role=\"img\" width=\"" + std::to_string(size.width)))
                 << svg;
             EXPECT_TRUE(svg.ends_with("</svg>")) << svg;
             EXPECT_NE(svg.find(c.title), std::string::npos) << svg;
+            EXPECT_EQ(count(svg, "<circle"), c.dot ? 1u : 0u) << svg;
+            EXPECT_EQ(texts(svg), size.labelled ? labels : std::vector<std::string>{}) << svg;
             const auto points = svg.find("points=\"");
             if (c.points == 0) {
                 EXPECT_EQ(points, std::string::npos) << svg;
@@ -86,8 +119,7 @@ TEST(IndexChart, DrawsTheIndexAfterEachGameThatHasOne) {
             }
             ASSERT_NE(points, std::string::npos) << svg;
             const std::string list = svg.substr(points + 8, svg.find('"', points + 8) - points - 8);
-            EXPECT_EQ(count(list, ",") , c.points) << list;
-            EXPECT_EQ(count(svg, "<text"), size.labelled ? 4u : 0u) << svg;
+            EXPECT_EQ(count(list, ","), c.points) << list;
         }
     }
 }
@@ -145,12 +177,27 @@ TEST(PlayerPage, HoldsThePlayersLinesOfTheLongFormAsPrinted) {
     std::string lines;
     for (std::size_t start = 0; start <= printed.size();) {
         const auto end = std::min(printed.find("\r\n", start), printed.size());
+        // The player's heading, the first line, in a box of its own that wraps.
+        const bool heading = start == 0;
+        if (heading) lines += "<span class=\"heading\">";
         lines += reports::html_text(printed.substr(start, end - start)) + "\n";
+        if (heading) lines += "</span>";
         start = end + 2;
     }
     EXPECT_EQ(pre, lines);
     EXPECT_EQ(count(page, "<text"), 4u);  // the large chart, labelled
+    EXPECT_EQ(page.find("<p class=\"no-index\">"), std::string::npos);
     EXPECT_NE(page.find("<a href=\"index.html\">"), std::string::npos);
+}
+
+TEST(PlayerPage, SaysInWordsThatThereIsNoIndexYet) {
+    for (const int games : {0, 4}) {
+        const auto db = club(games);
+        const auto records = reports::player_records(db);
+        const std::string page = reports::player_page(db, records[0]);
+        EXPECT_NE(page.find("<p class=\"no-index\">No index yet: it takes 5 games.</p>"), std::string::npos) << page;
+        EXPECT_EQ(page.find("<svg"), std::string::npos) << page;
+    }
 }
 
 }  // namespace
