@@ -193,7 +193,7 @@ TEST(PlayerPage, HoldsThePlayersLinesOfTheLongFormAsPrinted) {
 TEST(PlayerPage, SaysInWordsThatThereIsNoIndexYet) {
     for (const int games : {0, 4}) {
         const auto db = club(games);
-        const auto records = reports::player_records(db);
+        const auto records = reports::player_records(db, 1996);
         const std::string page = reports::player_page(db, records[0]);
         EXPECT_NE(page.find("<p class=\"no-index\">No index yet: it takes 5 games.</p>"), std::string::npos) << page;
         EXPECT_EQ(page.find("<svg"), std::string::npos) << page;
