@@ -22,9 +22,9 @@ file(GLOB TEEWARD_WINDOWS_SOURCES CONFIGURE_DEPENDS src/platform/windows/*.cpp s
   src/dialogs/windows/*.rc)
 list(APPEND TEEWARD_CORE_SOURCES ${TEEWARD_WINDOWS_SOURCES})
 
-# The print spooler and the common controls; Unicode names for the API's T forms,
-# and no min and max macros.
-link_libraries(winspool comctl32)
+# The print spooler, the common controls and the shell's known folders; Unicode
+# names for the API's T forms, and no min and max macros.
+link_libraries(winspool comctl32 shell32 ole32 uuid)
 add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX)
 
 # The installer (Debian's nsis): make windows-installer, and built with the tests

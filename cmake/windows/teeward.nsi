@@ -4,7 +4,8 @@
 ;   makensis -DVERSION=4.3 -DPROGRAM=teeward.exe -DOUTFILE=teeward-4.3-setup.exe teeward.nsi
 ;
 ; The program works in its current directory (its settings file TEEWRD.INI), so the
-; Start menu entry starts it in a folder of the user's documents.
+; Start menu entry starts it in a folder of the user's documents (--data-home: there,
+; and the data folder a first start offers is inside it).
 ; A 64-bit installer, as the program is: it runs where the program runs.
 Target amd64-unicode
 !include MUI2.nsh
@@ -31,7 +32,7 @@ Section "Teeward"
   WriteUninstaller "$INSTDIR\uninstall.exe"
   CreateDirectory "$DOCUMENTS\Teeward"
   SetOutPath "$DOCUMENTS\Teeward"  ; the entry's working folder
-  CreateShortCut "$SMPROGRAMS\Teeward.lnk" "$INSTDIR\teeward.exe"
+  CreateShortCut "$SMPROGRAMS\Teeward.lnk" "$INSTDIR\teeward.exe" "--data-home"
   WriteRegStr HKCU "Software\Teeward" "InstallDir" "$INSTDIR"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "Teeward"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
