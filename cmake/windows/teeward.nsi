@@ -1,7 +1,7 @@
 ; The Windows installer of Teeward: the program for the user who runs it, without
 ; administrator rights, with a Start menu entry and an uninstaller.
 ;
-;   makensis -DVERSION=4.3 -DPROGRAM=teeward.exe -DOUTFILE=teeward-4.3-setup.exe teeward.nsi
+;   makensis -DVERSION=4.3 -DPROGRAM=teeward.exe -DICON=teeward.ico -DOUTFILE=teeward-4.3-setup.exe teeward.nsi
 ;
 ; The program works in its current directory (its settings file TEEWRD.INI), so the
 ; Start menu entry starts it in a folder of the user's documents (--data-home: there,
@@ -9,6 +9,8 @@
 ; A 64-bit installer, as the program is: it runs where the program runs.
 Target amd64-unicode
 !include MUI2.nsh
+!define MUI_ICON "${ICON}"  ; the program's own, as the installer's and the uninstaller's
+!define MUI_UNICON "${ICON}"
 
 Name "Teeward ${VERSION}"
 OutFile "${OUTFILE}"

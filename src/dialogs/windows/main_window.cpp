@@ -54,7 +54,13 @@ void MainWindow::register_class() {
     window_class.hInstance = ::GetModuleHandleW(nullptr);
     window_class.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
     window_class.hbrBackground = ::GetSysColorBrush(COLOR_APPWORKSPACE);
-    window_class.hIcon = ::LoadIconW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1));
+    // The program's icon (teeward.rc), large for Alt+Tab and small for the caption.
+    const HINSTANCE program = ::GetModuleHandleW(nullptr);
+    window_class.hIcon = static_cast<HICON>(::LoadImageW(program, MAKEINTRESOURCEW(1), IMAGE_ICON,
+                                                         ::GetSystemMetrics(SM_CXICON), ::GetSystemMetrics(SM_CYICON), 0));
+    window_class.hIconSm = static_cast<HICON>(::LoadImageW(program, MAKEINTRESOURCEW(1), IMAGE_ICON,
+                                                           ::GetSystemMetrics(SM_CXSMICON),
+                                                           ::GetSystemMetrics(SM_CYSMICON), 0));
     window_class.lpszClassName = class_name;
     ::RegisterClassExW(&window_class);
 }
