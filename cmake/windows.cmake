@@ -22,9 +22,22 @@ file(GLOB TEEWARD_WINDOWS_SOURCES CONFIGURE_DEPENDS src/platform/windows/*.cpp s
   src/dialogs/windows/*.rc)
 list(APPEND TEEWARD_CORE_SOURCES ${TEEWARD_WINDOWS_SOURCES})
 
-# The print spooler and the common controls; Unicode names for the API's T forms,
-# and no min and max macros.
-link_libraries(winspool comctl32)
+# The resources: the icon drawn from share/teeward.svg (librsvg's rsvg-convert), and
+# the version information of the project's version.
+find_program(TEEWARD_RSVG_CONVERT rsvg-convert REQUIRED)
+set(TEEWARD_ICON ${CMAKE_BINARY_DIR}/teeward.ico)
+add_custom_command(OUTPUT ${TEEWARD_ICON}
+  COMMAND ${PROJECT_SOURCE_DIR}/cmake/windows/make-icon ${TEEWARD_RSVG_CONVERT} ${PROJECT_SOURCE_DIR}/share/teeward.svg
+          ${TEEWARD_ICON}
+  DEPENDS ${PROJECT_SOURCE_DIR}/share/teeward.svg ${PROJECT_SOURCE_DIR}/cmake/windows/make-icon VERBATIM)
+set_source_files_properties(${PROJECT_SOURCE_DIR}/src/dialogs/windows/teeward.rc PROPERTIES
+  OBJECT_DEPENDS ${TEEWARD_ICON}
+  INCLUDE_DIRECTORIES ${CMAKE_BINARY_DIR}
+  COMPILE_DEFINITIONS "TEEWARD_VERSION_MAJOR=${PROJECT_VERSION_MAJOR};TEEWARD_VERSION_MINOR=${PROJECT_VERSION_MINOR}")
+
+# The print spooler, the common controls and the shell's known folders; Unicode
+# names for the API's T forms, and no min and max macros.
+link_libraries(winspool comctl32 shell32 ole32 uuid)
 add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX)
 
 # The installer (Debian's nsis): make windows-installer, and built with the tests
@@ -32,7 +45,7 @@ add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX)
 find_program(TEEWARD_MAKENSIS makensis REQUIRED)
 set(TEEWARD_INSTALLER ${CMAKE_BINARY_DIR}/teeward-${PROJECT_VERSION}-setup.exe)
 add_custom_target(windows-installer ALL
-  COMMAND ${TEEWARD_MAKENSIS} -V2 -DVERSION=${PROJECT_VERSION} -DPROGRAM=$<TARGET_FILE:teeward>
+  COMMAND ${TEEWARD_MAKENSIS} -V2 -DVERSION=${PROJECT_VERSION} -DPROGRAM=$<TARGET_FILE:teeward> -DICON=${TEEWARD_ICON}
           -DOUTFILE=${TEEWARD_INSTALLER} ${PROJECT_SOURCE_DIR}/cmake/windows/teeward.nsi
-  BYPRODUCTS ${TEEWARD_INSTALLER} VERBATIM)
+  DEPENDS ${TEEWARD_ICON} BYPRODUCTS ${TEEWARD_INSTALLER} VERBATIM)
 add_dependencies(windows-installer teeward)

@@ -1,13 +1,16 @@
 ; The Windows installer of Teeward: the program for the user who runs it, without
 ; administrator rights, with a Start menu entry and an uninstaller.
 ;
-;   makensis -DVERSION=4.3 -DPROGRAM=teeward.exe -DOUTFILE=teeward-4.3-setup.exe teeward.nsi
+;   makensis -DVERSION=4.3 -DPROGRAM=teeward.exe -DICON=teeward.ico -DOUTFILE=teeward-4.3-setup.exe teeward.nsi
 ;
 ; The program works in its current directory (its settings file TEEWRD.INI), so the
-; Start menu entry starts it in a folder of the user's documents.
+; Start menu entry starts it in a folder of the user's documents (--data-home: there,
+; and the data folder a first start offers is inside it).
 ; A 64-bit installer, as the program is: it runs where the program runs.
 Target amd64-unicode
 !include MUI2.nsh
+!define MUI_ICON "${ICON}"  ; the program's own, as the installer's and the uninstaller's
+!define MUI_UNICON "${ICON}"
 
 Name "Teeward ${VERSION}"
 OutFile "${OUTFILE}"
@@ -31,7 +34,7 @@ Section "Teeward"
   WriteUninstaller "$INSTDIR\uninstall.exe"
   CreateDirectory "$DOCUMENTS\Teeward"
   SetOutPath "$DOCUMENTS\Teeward"  ; the entry's working folder
-  CreateShortCut "$SMPROGRAMS\Teeward.lnk" "$INSTDIR\teeward.exe"
+  CreateShortCut "$SMPROGRAMS\Teeward.lnk" "$INSTDIR\teeward.exe" "--data-home"
   WriteRegStr HKCU "Software\Teeward" "InstallDir" "$INSTDIR"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "Teeward"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"

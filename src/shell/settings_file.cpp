@@ -1,6 +1,7 @@
 #include "shell/settings_file.hpp"
 
 #include "database/item_text.hpp"
+#include "platform/data_home.hpp"
 #include "platform/file_names.hpp"
 #include "platform/io_error.hpp"
 #include "shell/typed_path.hpp"
@@ -78,8 +79,9 @@ std::string read_settings_file(platform::FileSystem& fs) {
 
 std::optional<std::string> ask_data_directory(platform::FileSystem& fs, dialogs::Dialogs& ui) {
     std::string answer;
+    const std::string offered = platform::offered_data_folder();
     for (;;) {
-        auto typed = ui.text_input_box("Specify subdirectory to create for data files.", "\\TEEWRD",
+        auto typed = ui.text_input_box("Specify subdirectory to create for data files.", offered,
                                        [&](std::string_view text) { return directory_refusal(fs, text); });
         if (!typed) return std::nullopt;
         answer = std::move(*typed);

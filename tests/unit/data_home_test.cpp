@@ -7,6 +7,13 @@
 #include <vector>
 
 #include "platform/data_home.hpp"
+
+#ifdef _WIN32
+#include <windows.h>
+
+#include <knownfolders.h>
+#include <shlobj.h>
+#endif
 #include "support/scoped_env.hpp"
 #include "support/temp_folder.hpp"
 
@@ -14,6 +21,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using teeward::platform::enter_user_data_folder;
+using teeward::platform::offered_data_folder;
 using teeward::platform::user_data_folder;
 using teeward::testing::CurrentDirectory;
 using teeward::testing::ScopedEnv;
@@ -45,6 +53,7 @@ TEST(DataHome, TheFolderFollowsTheXdgRules) {
     }
 }
 
+#ifndef _WIN32
 TEST(DataHome, EnteringCreatesTheMissingFoldersForTheUserAlone) {
     TempFolder temp;
     const CurrentDirectory back(temp.path());  // the test's own folder again at the end
@@ -71,6 +80,8 @@ TEST(DataHome, EnteringCreatesTheMissingFoldersForTheUserAlone) {
     EXPECT_EQ(enter_user_data_folder(), "");
     EXPECT_TRUE(fs::equivalent(fs::current_path(), folder));
     EXPECT_TRUE(fs::is_regular_file(folder / "TEEWRD.INI"));
+    // The drive root is the current folder here: the data folder offered is in it.
+    EXPECT_EQ(offered_data_folder(), "\\TEEWRD");
 }
 
 TEST(DataHome, AFolderThatCannotBeMadeIsToldAndTheCurrentDirectoryStays) {
@@ -94,5 +105,23 @@ TEST(DataHome, AFolderThatCannotBeMadeIsToldAndTheCurrentDirectoryStays) {
         EXPECT_TRUE(fs::equivalent(fs::current_path(), temp.path())) << said;
     }
 }
+#else
+// Started from the Start menu (teeward --data-home), the program works in Teeward in
+// the user's documents, and the data folder a first start offers lies inside it, not
+// at the root of the drive.
+TEST(DataHome, OnWindowsTheFolderIsTeewardInTheDocuments) {
+    TempFolder temp;
+    const CurrentDirectory back(temp.path());
+    EXPECT_EQ(offered_data_folder(), "\\TEEWRD");  // elsewhere, at the drive root as always
+    PWSTR documents = nullptr;
+    ASSERT_EQ(::SHGetKnownFolderPath(FOLDERID_Documents, KF_FLAG_CREATE, nullptr, &documents), S_OK);
+    const fs::path folder = fs::path(documents) / "Teeward";
+    ::CoTaskMemFree(documents);
+
+    EXPECT_EQ(enter_user_data_folder(), "");
+    EXPECT_TRUE(fs::equivalent(fs::current_path(), folder));
+    EXPECT_EQ(offered_data_folder(), "TEEWRD");
+}
+#endif
 
 }  // namespace

@@ -15,9 +15,14 @@
 // (Return, Escape, Tab, Up, Down, Home, End, alt+LETTER or one character each),
 // "type TEXT" (its characters) and "close" (the close box), all on that window.
 //
+// "press NAMES" are keys as "keys" names them, typed on the keyboard (SendInput): they
+// reach the program only while it has the focus.
+//
 // Every step waits, up to a minute, for the window it needs: the one enabled window
 // of the program's class that belongs to the program and has a button (a notice
-// over work has none). At the end the driver waits
+// over work has none). Each window found must have a caption and a close box, be
+// owned by the program's main window, its one window without an owner, and have the
+// focus of the desktop (the foreground). At the end the driver waits
 // for the program to end and exits with its status (125 when a step fails).
 #include <windows.h>
 
@@ -108,6 +113,23 @@ bool takes_input(HWND window) {
     return false;
 }
 
+// The program's visible windows that no window owns: its main window alone.
+std::vector<HWND> unowned_windows(DWORD process) {
+    Search search{process, {}};
+    ::EnumWindows(
+        [](HWND hwnd, LPARAM data) -> BOOL {
+            auto* s = reinterpret_cast<Search*>(data);
+            DWORD owner = 0;
+            ::GetWindowThreadProcessId(hwnd, &owner);
+            if (owner == s->process && ::IsWindowVisible(hwnd) && ::GetWindow(hwnd, GW_OWNER) == nullptr) {
+                s->found.push_back(hwnd);
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
 std::wstring without_ampersands(std::wstring text) {
     std::erase(text, L'&');
     return text;
@@ -120,10 +142,13 @@ public:
     bool step(const std::string& verb, const std::string& text) {
         if (verb == "window") return find_window(text);
         if (verb == "screenshot") {
-            // Drawn whole first: the program paints the window and its controls now.
+            // The program's screen: its main window with the window on it, drawn whole
+            // first (the program paints the windows and their controls now).
+            const HWND main = ::GetWindow(current_, GW_OWNER);
+            ::RedrawWindow(main, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_UPDATENOW);
             ::RedrawWindow(current_, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
             RECT r{};
-            ::GetWindowRect(current_, &r);
+            ::GetWindowRect(main != nullptr ? main : current_, &r);
             std::cout << "screenshot " << text << ' ' << r.left << ' ' << r.top << ' ' << r.right - r.left << ' '
                       << r.bottom - r.top << std::endl;
             std::string answer;
@@ -133,7 +158,8 @@ public:
         if (verb == "answer") return until([&] { return answer(wide(text)); }, "an edit field");
         if (verb == "enter") return send_key(WM_KEYDOWN, VK_RETURN, 1);
         if (verb == "new") return find_new_window(wide(text));
-        if (verb == "keys") return press(text);
+        if (verb == "keys") return press(text, false);
+        if (verb == "press") return press(text, true);
         if (verb == "type") {
             for (wchar_t c : wide(text)) {
                 if (!send_key(WM_CHAR, c, 1)) return false;
@@ -146,6 +172,24 @@ public:
         }
         std::cerr << "visit_driver: unknown step " << verb << "\n";
         return false;
+    }
+
+    // What every window of the program is: captioned, with a close box, owned by the
+    // main window, and the one the keyboard's keys go to.
+    bool check_window(HWND hwnd) {
+        const auto style = static_cast<DWORD>(::GetWindowLongPtrW(hwnd, GWL_STYLE));
+        if ((style & WS_CAPTION) != WS_CAPTION || (style & WS_SYSMENU) == 0 || text_of(hwnd).empty()) {
+            std::wcerr << L"visit_driver: \"" << text_of(hwnd) << L"\" has no caption or no close box\n";
+            return false;
+        }
+        const HWND owner = ::GetWindow(hwnd, GW_OWNER);
+        const std::vector<HWND> unowned = unowned_windows(program_.dwProcessId);
+        if (owner == nullptr || class_of(owner) != L"TeewardScreen" || unowned.size() != 1 || unowned[0] != owner) {
+            std::wcerr << L"visit_driver: \"" << text_of(hwnd) << L"\" is not owned by the one main window ("
+                       << unowned.size() << L" windows without an owner)\n";
+            return false;
+        }
+        return until([&] { return ::GetForegroundWindow() == hwnd; }, "foreground for the window");
     }
 
     int end() {
@@ -186,7 +230,7 @@ private:
                     current_ = hwnd;
                     seen_.insert(hwnd);
                     if (key != "M") known_[key] = hwnd;
-                    return true;
+                    return check_window(hwnd);
                 }
             }
             if (::WaitForSingleObject(program_.hProcess, 0) == WAIT_OBJECT_0) break;
@@ -206,7 +250,7 @@ private:
                 std::wcerr << L"visit_driver: new window \"" << caption << L"\"\n";  // where a failure came
                 current_ = shown.front();
                 seen_.insert(current_);
-                return true;
+                return check_window(current_);
             }
             std::this_thread::sleep_for(poll_interval);
         }
@@ -216,7 +260,7 @@ private:
 
     // Keys by name (Return, Escape, Tab, Up, Down, Home, End), Alt with a letter
     // (alt+c), or one character, each sent as the keyboard's message for it.
-    bool press(const std::string& names) {
+    bool press(const std::string& names, bool keyboard) {
         static const std::map<std::string, WPARAM> named{{"Return", VK_RETURN}, {"Escape", VK_ESCAPE},
                                                          {"Tab", VK_TAB},       {"Up", VK_UP},
                                                          {"Down", VK_DOWN},     {"Home", VK_HOME},
@@ -228,7 +272,9 @@ private:
             const std::string key = names.substr(at, end - at);
             at = end + 1;
             bool sent = false;
-            if (const auto found = named.find(key); found != named.end()) {
+            if (keyboard) {
+                sent = type_on_keyboard(key, named);
+            } else if (const auto found = named.find(key); found != named.end()) {
                 sent = send_key(WM_KEYDOWN, found->second, 1);
             } else if (key.size() == 5 && key.starts_with("alt+")) {
                 sent = send_key(WM_SYSCHAR, static_cast<WPARAM>(key[4]), 1 | (1 << 29));
@@ -261,6 +307,26 @@ private:
         }
         std::cerr << "visit_driver: no window has the keyboard focus\n";
         return false;
+    }
+
+    // One key as the keyboard gives it, to whichever window has the desktop's focus.
+    static bool type_on_keyboard(const std::string& key, const std::map<std::string, WPARAM>& named) {
+        WORD code = 0;
+        if (const auto found = named.find(key); found != named.end()) {
+            code = static_cast<WORD>(found->second);
+        } else if (key.size() == 1) {
+            code = static_cast<WORD>(LOBYTE(::VkKeyScanW(static_cast<wchar_t>(key[0]))));
+        } else {
+            std::cerr << "visit_driver: no key " << key << " on the keyboard\n";
+            return false;
+        }
+        INPUT strokes[2]{};
+        for (INPUT& stroke : strokes) {
+            stroke.type = INPUT_KEYBOARD;
+            stroke.ki.wVk = code;
+        }
+        strokes[1].ki.dwFlags = KEYEVENTF_KEYUP;
+        return ::SendInput(2, strokes, sizeof(INPUT)) == 2;
     }
 
     bool click(const std::wstring& caption) {

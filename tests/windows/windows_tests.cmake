@@ -67,6 +67,9 @@ set_tests_properties(crash.backup_crash backup.days PROPERTIES TIMEOUT 900)
 # The program needs no DLL beside it.
 find_program(TEEWARD_OBJDUMP ${TEEWARD_MINGW}-objdump REQUIRED)
 add_test(NAME windows.imports COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows/check-imports ${TEEWARD_OBJDUMP} $<TARGET_FILE:teeward>)
+# It carries its icon, version information and manifest.
+add_test(NAME windows.resources COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows/check-resources ${CMAKE_RC_COMPILER}
+         $<TARGET_FILE:teeward> ${PROJECT_VERSION})
 
 # The Windows dialog service: the whole visit in real windows, driven through the
 # program's own controls (visit_driver.exe), against the scripted visit.

@@ -19,14 +19,10 @@ constexpr UINT_PTR subclass_id = 1;
 // A message box's margins and buttons, in the program's pixels.
 constexpr int message_button_w = 90, message_button_h = 24, message_margin = 12;
 
-DWORD frame_style(FrameKind frame) {
-    switch (frame) {
-    case FrameKind::caption_system_menu: return WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
-    case FrameKind::caption_only: return WS_CAPTION;
-    case FrameKind::no_caption: return WS_POPUP | WS_DLGFRAME;
-    }
-    return WS_CAPTION;
-}
+// Every window has a caption and a close box, which does what Esc does (the model's
+// rule for CloseWindow), and so the system menu: the model's frame kinds are the
+// program's screen's, where a window without a caption was a plain box.
+DWORD frame_style(FrameKind) { return WS_CAPTION | WS_SYSMENU; }
 
 std::wstring shown_text(std::string_view bytes) { return text::latin1_to_wide(bytes); }
 
@@ -97,13 +93,17 @@ void NativeWindow::register_class() {
     ::RegisterClassExW(&window_class);
 }
 
-NativeWindow::NativeWindow(Feed feed, const DialogModel& model, Handle window, HWND below, const Fonts& fonts)
+NativeWindow::NativeWindow(Feed feed, const DialogModel& model, Handle window, HWND below, HWND owner,
+                           const Fonts& fonts)
     : feed_(std::move(feed)), handle_(window), fonts_(fonts), model_(model) {
     const Element& w = *model.find(window);
     const ScreenUnits& u = fonts_.units;
     RECT inside = u.rect(w.rect);
+    POINT origin{0, 0};
+    ::ClientToScreen(owner, &origin);
+    ::OffsetRect(&inside, origin.x, origin.y);
     if (w.window_part.message_box) {
-        // Centred on the window below, or on the work area.
+        // Centred on the window below, or on the main window.
         RECT screen{};
         ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &screen, 0);
         message_ = lay_out_message(model, w, fonts_, screen);
@@ -115,8 +115,8 @@ NativeWindow::NativeWindow(Feed feed, const DialogModel& model, Handle window, H
                 message_places_[h] = device_rect(message_->buttons[button++]);
             }
         }
-        RECT around = screen;
-        if (below != nullptr) ::GetWindowRect(below, &around);
+        RECT around{};
+        ::GetWindowRect(below != nullptr ? below : owner, &around);
         const int width = message_->w, height = message_->h;
         const int left = std::clamp<int>((around.left + around.right - width) / 2, screen.left,
                                          std::max<int>(screen.left, screen.right - width));
@@ -134,7 +134,7 @@ NativeWindow::NativeWindow(Feed feed, const DialogModel& model, Handle window, H
     ::OffsetRect(&outer, std::max(0L, screen.left - outer.left), std::max(0L, screen.top - outer.top));
     caption_ = shown_text(shown_caption(w.text));
     hwnd_ = ::CreateWindowExW(WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT, class_name, caption_.c_str(), style,
-                              outer.left, outer.top, outer.right - outer.left, outer.bottom - outer.top, nullptr,
+                              outer.left, outer.top, outer.right - outer.left, outer.bottom - outer.top, owner,
                               nullptr, ::GetModuleHandleW(nullptr), nullptr);
     listen(hwnd_, handle_, ElementKind::window, false);
     ::SetWindowLongPtrW(hwnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(targets_.back().get()));
@@ -150,6 +150,12 @@ NativeWindow::NativeWindow(Feed feed, const DialogModel& model, Handle window, H
 
 NativeWindow::~NativeWindow() {
     if (hwnd_ != nullptr) ::DestroyWindow(hwnd_);  // with its controls
+}
+
+void NativeWindow::move_by(int dx, int dy) {
+    RECT r{};
+    ::GetWindowRect(hwnd_, &r);
+    ::SetWindowPos(hwnd_, nullptr, r.left + dx, r.top + dy, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void NativeWindow::listen(HWND hwnd, Handle handle, ElementKind kind, bool list_part) {
@@ -423,6 +429,7 @@ bool NativeWindow::takes(const Target& target, UINT message, WPARAM w, LPARAM l)
     case WM_CHAR:
     case WM_SYSCHAR: {
         const auto unit = static_cast<wchar_t>(w);
+        if (message == WM_SYSCHAR && unit == L' ') return false;  // Alt+Space: the system menu
         if (unit >= 0xD800 && unit <= 0xDBFF) {
             high_surrogate_ = unit;
             return true;
@@ -482,7 +489,8 @@ LRESULT CALLBACK NativeWindow::window_procedure(HWND hwnd, UINT message, WPARAM 
             target->owner->feed_(CloseWindow{target->owner->handle_});
             return 0;
         }
-        if (message == WM_SYSCOMMAND && (w & 0xFFF0) == SC_KEYMENU) return 0;  // Alt is the model's mnemonics
+        // Alt alone is the model's mnemonics; Alt+Space opens the system menu.
+        if (message == WM_SYSCOMMAND && (w & 0xFFF0) == SC_KEYMENU && l != L' ') return 0;
         if (target->owner->takes(*target, message, w, l)) return 0;
     }
     return ::DefWindowProcW(hwnd, message, w, l);

@@ -4,7 +4,8 @@
 // controls, at the program's places in dialog units (screen_units.hpp). It shows the
 // model's texts, entries, selections and focus; every key and click on it goes to
 // the model, whose rules decide what they do, and the controls are never left to
-// act on them. A message box is laid out here, centred on the window below it.
+// act on them. Every window is owned by the program's main window (main_window.hpp)
+// and placed on it; a message box is laid out here, centred on the window below it.
 #include <windows.h>
 
 #include <functional>
@@ -29,12 +30,15 @@ struct Fonts {
 
 class NativeWindow {
 public:
-    NativeWindow(Feed feed, const DialogModel& model, Handle window, HWND below, const Fonts& fonts);
+    // Owned by the main window, its place the model's from the main window's origin.
+    NativeWindow(Feed feed, const DialogModel& model, Handle window, HWND below, HWND owner, const Fonts& fonts);
     NativeWindow(const NativeWindow&) = delete;
     NativeWindow& operator=(const NativeWindow&) = delete;
     ~NativeWindow();
 
     HWND hwnd() const { return hwnd_; }
+    // Moved with the main window.
+    void move_by(int dx, int dy);
     // Brings the controls up to the model. On top, the window is enabled and shows
     // the model's focus; below, it takes no input.
     void update(DialogModel& model, bool top);

@@ -34,13 +34,19 @@ WindowsDialogScreen::~WindowsDialogScreen() {
     if (fonts_.fixed != nullptr) ::DeleteObject(fonts_.fixed);
 }
 
-bool WindowsDialogScreen::open(DialogModel&) {
+bool WindowsDialogScreen::open(DialogModel& model) {
     const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
     ::InitCommonControlsEx(&controls);
     console_ = keep_console();
     fonts_.text = message_font(fonts_.units);
     fonts_.fixed = fixed_font(fonts_.units, fonts_.fixed_line);
     NativeWindow::register_class();
+    MainWindow::register_class();
+    main_ = std::make_unique<MainWindow>(
+        fonts_.units, [&model](const UserInput& input) { model.feed(input); },
+        [this](int dx, int dy) {
+            for (auto& [handle, window] : windows_) window->move_by(dx, dy);
+        });
     connected_ = true;
     return true;
 }
@@ -59,11 +65,14 @@ void WindowsDialogScreen::show_model(DialogModel& model) {
         auto& window = windows_[h];
         if (!window) {
             window = std::make_unique<NativeWindow>([&model](const UserInput& input) { model.feed(input); }, model, h,
-                                                    below, fonts_);
+                                                    below, main_->hwnd(), fonts_);
         }
         below = window->hwnd();
     }
     for (const Handle h : stack) windows_.at(h)->update(model, h == top);
+    // The main window takes the focus while the model shows no window, before the
+    // last one goes: the focus never leaves the program.
+    main_->take_input(stack.empty());
     // Windows the program destroyed go only now, once the next one is up: keys typed
     // meanwhile reach a window of the program, and so the model.
     std::erase_if(windows_, [&](const auto& entry) { return std::find(stack.begin(), stack.end(), entry.first) == stack.end(); });

@@ -1,11 +1,13 @@
 #pragma once
-// The program's dialogs in Windows's own windows: every window, control and message
-// box of the dialog model is a real window with standard controls
-// (native_window.hpp). Keys and clicks go to the model.
+// The program's dialogs in Windows's own windows: the program's screen is one main
+// window (main_window.hpp), and every window, control and message box of the dialog
+// model is a real window with standard controls owned by it (native_window.hpp).
+// Keys and clicks go to the model.
 #include <map>
 #include <memory>
 
 #include "dialogs/screen.hpp"
+#include "dialogs/windows/main_window.hpp"
 #include "dialogs/windows/native_window.hpp"
 
 namespace teeward::dialogs::windows {
@@ -17,6 +19,7 @@ public:
     bool open(DialogModel& model) override;
     void close() override {
         close_all();
+        main_.reset();
         connected_ = false;
     }
     // Brings the windows on the screen up to the model: new ones made and shown,
@@ -27,7 +30,10 @@ public:
     void beep() override;
     // The console the program was started from, when it keeps one.
     platform::Console* console() override { return console_ ? &standard_ : nullptr; }
-    void finish(int, std::string_view) override { close_all(); }
+    void finish(int, std::string_view) override {
+        close_all();
+        main_.reset();
+    }
 
 private:
     // How long an empty poll waits for the user before it returns nothing.
@@ -41,6 +47,7 @@ private:
     bool console_ = false;
     platform::StandardConsole standard_;
     Fonts fonts_;
+    std::unique_ptr<MainWindow> main_;  // declared before the windows it owns, so it goes after them
     std::map<Handle, std::unique_ptr<NativeWindow>> windows_;
     std::uint64_t shown_revision_ = 0;
     bool connected_ = false;
