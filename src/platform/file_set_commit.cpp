@@ -121,6 +121,7 @@ void commit_files(CommitSteps& steps, std::string_view base_path, const std::vec
     const std::string record = record_path(base_path);
     std::vector<RecordEntry> entries;
     std::vector<std::string> written;  // removed again unless the commit point is reached
+    written.reserve(files.size() + 1);  // a name written is always kept: no allocation fails after it
     try {
         for (const NewFile& file : files) {
             written.push_back(steps.write_temporary(file.path, file.bytes));
@@ -132,12 +133,13 @@ void commit_files(CommitSteps& steps, std::string_view base_path, const std::vec
         steps.move(written.back(), record);
         written.back() = record;
         steps.sync_folder(base_path);  // the commit point
-    } catch (const IoError&) {
-        // The record first: without it whatever else stays is only abandoned.
+    } catch (...) {
+        // Whatever failed (a file, or memory): the record first, since without it
+        // whatever else stays is only abandoned.
         for (auto it = written.rbegin(); it != written.rend(); ++it) {
             try {
                 steps.remove(*it);
-            } catch (const IoError&) {
+            } catch (...) {
                 // Left for the next start to remove.
             }
         }

@@ -1,7 +1,7 @@
 #include "reports/exact_number.hpp"
 
 #include <charconv>
-#include <cstdlib>
+#include "database/number_text.hpp"
 
 namespace teeward::reports {
 namespace {
@@ -18,6 +18,6 @@ std::string exact_number(double value) { return shortest(value); }
 
 std::string exact_number(float value) { return shortest(value); }
 
-double shortest_double(float value) { return std::strtod(exact_number(value).c_str(), nullptr); }
+double shortest_double(float value) { return *database::decimal_value(exact_number(value)); }
 
 }  // namespace teeward::reports

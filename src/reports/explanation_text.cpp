@@ -26,9 +26,7 @@ constexpr std::size_t line_width = 70;
 
 // The value to so many decimals, as the report rounds it; never "-0.0".
 std::string fixed(double value, int decimals) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.*f", decimals, value);
-    std::string out = text;
+    std::string out = database::fixed_text(value, decimals);
     if (out.starts_with('-') && out.find_first_not_of("-0.") == std::string::npos) out.erase(0, 1);
     return out;
 }
@@ -91,7 +89,7 @@ void paragraph(std::string& text, const std::string& sentences) {
 std::string before_rounding(double value, float index) {
     for (int decimals = 2; decimals <= 6; ++decimals) {
         const std::string text = fixed(value, decimals);
-        if (std::round(std::stod(text) * 10.0) / 10.0 == std::stod(tenths(index))) return text;
+        if (std::round(*database::decimal_value(text) * 10.0) / 10.0 == *database::decimal_value(tenths(index))) return text;
     }
     return fixed(value, 2) + " (a half goes to the even tenth)";
 }

@@ -69,7 +69,7 @@ std::string export_json(const database::ScoreDatabase& db, std::span<const Playe
         {"default_slope", shortest_double(db.default_slope)},
         // The percentage as the program offers it for a change: the fraction times
         // 100 in number text.
-        {"percentage", std::strtod(database::number_text(100.0 * db.handicap_fraction).c_str(), nullptr)},
+        {"percentage", database::decimal_value(database::number_text(100.0 * db.handicap_fraction)).value()},
         {"handicap_fraction", shortest_double(db.handicap_fraction)},
         {"player_capacity", db.player_capacity},
         {"games_per_player", db.games_per_player},

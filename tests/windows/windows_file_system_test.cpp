@@ -156,7 +156,7 @@ TEST_F(WindowsFileSystemTest, ASetWhoseFileIsHeldAfterTheCommitIsFinishedOnceItI
 // it (this process included, which saves nothing while it recovers); another set's
 // waits for that set's holder.
 TEST_F(WindowsFileSystemTest, RemovesTheTemporaryFilesOfItsSetAndNoOther) {
-    const long self = static_cast<long>(::GetCurrentProcessId());
+    const std::int64_t self = static_cast<std::int64_t>(::GetCurrentProcessId());
     std::ofstream(folder_.path() / "TEEWRD" / teeward::platform::temporary_name("GOLF.SCR", self, 1)) << "x";
     const std::string other = teeward::platform::temporary_name("CLUB.SCR", self, 2);
     std::ofstream(folder_.path() / "TEEWRD" / other) << "x";
@@ -173,7 +173,7 @@ TEST_F(WindowsFileSystemTest, OneProgramHoldsASetAndASecondIsToldWho) {
     const auto second = other->hold_set("\\TEEWRD\\GOLF");
     EXPECT_FALSE(second.guard);
     ASSERT_TRUE(second.holder);
-    EXPECT_EQ(second.holder->process, static_cast<long>(::GetCurrentProcessId()));
+    EXPECT_EQ(second.holder->process, static_cast<std::int64_t>(::GetCurrentProcessId()));
     EXPECT_FALSE(second.holder->computer.empty());
     EXPECT_TRUE(other->hold_set("\\TEEWRD\\CLUB").guard);  // another set is another lock
     first.guard.reset();
