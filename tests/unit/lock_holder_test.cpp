@@ -23,7 +23,9 @@ TEST(LockHolderText, GivesBackWhatItWasMadeOf) {
 
 TEST(LockHolderText, AProcessOfTwoToTheThirtyFirstOrMoreIsReadBack) {
     for (const std::int64_t process : {std::int64_t{2147483648}, std::int64_t{4294967295}}) {
-        const auto back = teeward::platform::parse_holder(teeward::platform::holder_text({"PC1", "ann", process, ""}));
+        LockHolder holder{"PC1", "ann", 0, ""};
+        holder.process = process;
+        const auto back = teeward::platform::parse_holder(teeward::platform::holder_text(holder));
         ASSERT_TRUE(back);
         EXPECT_EQ(back->process, process);
     }

@@ -1,7 +1,7 @@
 # The tests of the Windows build, run under Wine (tests/windows/wine-run): the unit
 # tests and every scenario, as on Linux, with the Windows platform layer's own
 # tests in place of the POSIX ones. Left out here by name: what needs Linux itself
-# (tmpfs faults, CUPS, tmux, the desktop's visit, the install and the Debian package).
+# (CUPS, tmux, the desktop's visit, the install and the Debian package).
 
 # GoogleTest built for Windows from Debian's sources (package googletest).
 set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
@@ -47,6 +47,17 @@ foreach(dir ${TEEWARD_SCENARIOS})
       COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/run-scenario ${TEEWARD_UNDER_WINE} ${dir}
               ${CMAKE_CURRENT_BINARY_DIR}/scenario-work/${name})
   endif()
+endforeach()
+
+# Real faults on a small tmpfs, as on Linux (root only; skipped elsewhere), but for
+# the write-protected disk: Wine's server keeps a locked file open for writing, so
+# the disk cannot be remounted read-only while the program runs.
+file(GLOB TEEWARD_FAULT_TESTS CONFIGURE_DEPENDS fault/*.py)
+foreach(script ${TEEWARD_FAULT_TESTS})
+  get_filename_component(name ${script} NAME_WE)
+  add_test(NAME fault.${name}
+    COMMAND python3 ${script} ${TEEWARD_UNDER_WINE} ${CMAKE_CURRENT_BINARY_DIR}/fault-work/${name} --no-read-only)
+  set_tests_properties(fault.${name} PROPERTIES SKIP_RETURN_CODE 77 RUN_SERIAL TRUE)
 endforeach()
 
 # Saves ended at random moments. Wine ends a process that TerminateProcess names
