@@ -60,6 +60,19 @@ foreach(script ${TEEWARD_FAULT_TESTS})
   set_tests_properties(fault.${name} PROPERTIES SKIP_RETURN_CODE 77 RUN_SERIAL TRUE)
 endforeach()
 
+# A replacement on a full disk leaves no file behind, however often it is tried: the
+# unit test on a tmpfs filled to its last byte (root only; skipped elsewhere).
+set(TEEWARD_FULL_DISK ${CMAKE_CURRENT_BINARY_DIR}/full-disk)
+add_test(NAME windows.full_disk_mount COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/windows/full-disk mount ${TEEWARD_FULL_DISK})
+add_test(NAME windows.full_disk_unmount
+  COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/windows/full-disk unmount ${TEEWARD_FULL_DISK})
+add_test(NAME windows.full_disk
+  COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:teeward_unit_tests> --gtest_filter=WindowsFullDisk.*)
+set_tests_properties(windows.full_disk_mount PROPERTIES FIXTURES_SETUP full_disk)
+set_tests_properties(windows.full_disk_unmount PROPERTIES FIXTURES_CLEANUP full_disk)
+set_tests_properties(windows.full_disk PROPERTIES FIXTURES_REQUIRED full_disk RUN_SERIAL TRUE
+  ENVIRONMENT "TEEWARD_FULL_DISK=${TEEWARD_FULL_DISK}" SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
+
 # Saves ended at random moments. Wine ends a process that TerminateProcess names
 # with SIGKILL to its threads, which is what the harness sends.
 add_test(NAME crash.save_crash
