@@ -1,8 +1,6 @@
 #pragma once
 // How every number becomes text, in files, prompts and messages.
-#include <optional>
 #include <string>
-#include <string_view>
 
 namespace teeward::database {
 
@@ -26,13 +24,5 @@ char* put_number_text(char* out, int value);
 std::string trimmed_number_text(double value);
 // number_text with one trailing blank: " 30 ", "-2 ".
 std::string file_number_text(double value);
-
-// The value rounded to so many decimals (nearest, exact ties to even), blanks before
-// it up to width characters: what printf's "%*.*f" writes in the C locale, whatever
-// locale the program runs in (a toolkit may have set the user's: "70,5").
-std::string fixed_text(double value, int decimals, int width = 0);
-// The value of a decimal text ("70.5", " .8", "-1.5E-08"; blanks around it are
-// passed over), read the same whatever the locale; nothing for any other text.
-std::optional<double> decimal_value(std::string_view text);
 
 }  // namespace teeward::database

@@ -4,7 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
-#include "database/number_text.hpp"
+#include "text/decimal_text.hpp"
 
 namespace teeward::dialogs {
 namespace {
@@ -44,7 +44,7 @@ ValueAxis value_axis(double lowest, double highest, int most_ticks) {
 
 std::string tick_text(double value) {
     if (std::fabs(value) < 0.05) value = 0.0;  // no "-0.0"
-    return database::fixed_text(value, 1);
+    return text::fixed_text(value, 1);
 }
 
 int label_start(int centre, int width, int left, int right) {

@@ -4,13 +4,13 @@
 #include <cmath>
 
 #include "dialogs/chart_layout.hpp"
-#include "database/number_text.hpp"
+#include "text/decimal_text.hpp"
 
 namespace teeward::dialogs {
 namespace {
 
 std::string value_label(double value) {
-    return database::fixed_text(value, 1, 6);
+    return text::fixed_text(value, 1, 6);
 }
 
 }  // namespace

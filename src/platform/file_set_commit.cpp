@@ -1,6 +1,7 @@
 #include "platform/file_set_commit.hpp"
 
 #include <algorithm>
+#include <new>
 
 #include "platform/commit_record.hpp"
 #include "platform/crc32.hpp"
@@ -109,6 +110,20 @@ void remove_left_over(CommitSteps& steps, std::string_view base_path) {
     }
 }
 
+// The new files of a commit that failed (a file, or memory) before its commit
+// point: the record first, since without it whatever else stays is only abandoned.
+void remove_written(CommitSteps& steps, const std::vector<std::string>& written) {
+    for (auto it = written.rbegin(); it != written.rend(); ++it) {
+        try {
+            steps.remove(*it);
+        } catch (const IoError&) {
+            // Left for the next start to remove.
+        } catch (const std::bad_alloc&) {
+            // The same.
+        }
+    }
+}
+
 }  // namespace
 
 void commit_files(CommitSteps& steps, std::string_view base_path, const std::vector<NewFile>& files) {
@@ -133,16 +148,11 @@ void commit_files(CommitSteps& steps, std::string_view base_path, const std::vec
         steps.move(written.back(), record);
         written.back() = record;
         steps.sync_folder(base_path);  // the commit point
-    } catch (...) {
-        // Whatever failed (a file, or memory): the record first, since without it
-        // whatever else stays is only abandoned.
-        for (auto it = written.rbegin(); it != written.rend(); ++it) {
-            try {
-                steps.remove(*it);
-            } catch (...) {
-                // Left for the next start to remove.
-            }
-        }
+    } catch (const IoError&) {
+        remove_written(steps, written);
+        throw;
+    } catch (const std::bad_alloc&) {
+        remove_written(steps, written);
         throw;
     }
     for (std::size_t i = 0; i < files.size(); ++i) steps.move(written[i], files[i].path);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "database/number_text.hpp"
+#include "text/decimal_text.hpp"
 #include "handicap/handicap.hpp"
 #include "reports/explanation_words.hpp"
 #include "reports/number_forms.hpp"
@@ -26,7 +27,7 @@ constexpr std::size_t line_width = 70;
 
 // The value to so many decimals, as the report rounds it; never "-0.0".
 std::string fixed(double value, int decimals) {
-    std::string out = database::fixed_text(value, decimals);
+    std::string out = text::fixed_text(value, decimals);
     if (out.starts_with('-') && out.find_first_not_of("-0.") == std::string::npos) out.erase(0, 1);
     return out;
 }
@@ -89,7 +90,7 @@ void paragraph(std::string& text, const std::string& sentences) {
 std::string before_rounding(double value, float index) {
     for (int decimals = 2; decimals <= 6; ++decimals) {
         const std::string text = fixed(value, decimals);
-        if (std::round(*database::decimal_value(text) * 10.0) / 10.0 == *database::decimal_value(tenths(index))) return text;
+        if (std::round(*text::decimal_value(text) * 10.0) / 10.0 == *text::decimal_value(tenths(index))) return text;
     }
     return fixed(value, 2) + " (a half goes to the even tenth)";
 }

@@ -16,6 +16,7 @@
 #include "maintenance/game_line.hpp"
 #include "support/scoped_env.hpp"
 #include "support/temp_folder.hpp"
+#include "text/decimal_text.hpp"
 
 namespace {
 
@@ -71,7 +72,7 @@ TEST_F(CommaLocaleTest, NumbersAreWrittenWithAPoint) {
         {70.5, 1, 0, "70.5"}, {-10.5, 1, 6, " -10.5"}, {0.25, 2, 0, "0.25"}, {0.125, 2, 0, "0.12"},
         {10.848, 3, 0, "10.848"}, {2.0, 0, 3, "  2"}, {-0.04, 1, 0, "-0.0"},
     };
-    for (const Case& c : cases) EXPECT_EQ(database::fixed_text(c.value, c.decimals, c.width), c.text) << c.text;
+    for (const Case& c : cases) EXPECT_EQ(text::fixed_text(c.value, c.decimals, c.width), c.text) << c.text;
     EXPECT_EQ(database::number_text(70.5), " 70.5");
     EXPECT_EQ(maintenance::rating_column_text(70.5f), "70.5");  // the corrections list's rating column
     EXPECT_EQ(dialogs::tick_text(-2.5), "-2.5");
@@ -81,10 +82,10 @@ TEST_F(CommaLocaleTest, NumbersAreWrittenWithAPoint) {
 }
 
 TEST_F(CommaLocaleTest, NumbersAreReadWithAPointAndOnlyWithIt) {
-    EXPECT_EQ(database::decimal_value("70.5"), 70.5);
-    EXPECT_EQ(database::decimal_value(" .8 "), 0.8);
-    EXPECT_EQ(database::decimal_value("-1.5E-08"), -1.5e-8);
-    for (const char* other : {"70,5", "", "  ", "7 0", "x"}) EXPECT_FALSE(database::decimal_value(other)) << other;
+    EXPECT_EQ(text::decimal_value("70.5"), 70.5);
+    EXPECT_EQ(text::decimal_value(" .8 "), 0.8);
+    EXPECT_EQ(text::decimal_value("-1.5E-08"), -1.5e-8);
+    for (const char* other : {"70,5", "", "  ", "7 0", "x"}) EXPECT_FALSE(text::decimal_value(other)) << other;
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include "database/number_text.hpp"
+#include "text/decimal_text.hpp"
 
 namespace teeward::dialogs::terminal {
 namespace {
@@ -14,7 +14,7 @@ constexpr wchar_t mark = L'\u25CF';
 constexpr const wchar_t* key = L"\u25CF counted toward the index";
 
 std::wstring value_label(double value) {
-    const std::string text = database::fixed_text(value, 1, 6) + " ";
+    const std::string text = text::fixed_text(value, 1, 6) + " ";
     return {text.begin(), text.end()};
 }
 
