@@ -6,7 +6,6 @@
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
-#include <locale>
 #include <optional>
 #include <string>
 
@@ -22,8 +21,10 @@ namespace {
 
 using namespace teeward;
 
-// A decimal comma locale made the current one (the C library's and the C++ global
-// one) for one test, and the C locale again after it.
+// A decimal comma locale made the C library's for one test, as a toolkit's
+// setlocale(LC_ALL, "") makes it, and the C locale again after it. (The C++ global
+// locale is left alone: glibc's newlocale keeps a copy of LOCPATH that the leak
+// checker of the sanitizer build would report.)
 class CommaLocaleTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -34,15 +35,10 @@ protected:
     }
     void TearDown() override {
         std::setlocale(LC_ALL, "C");
-        std::locale::global(std::locale::classic());
     }
 
 private:
-    bool take(const char* name) {
-        if (std::setlocale(LC_ALL, name) == nullptr) return false;
-        std::locale::global(std::locale(std::locale::classic(), name, std::locale::numeric));
-        return true;
-    }
+    static bool take(const char* name) { return std::setlocale(LC_ALL, name) != nullptr; }
     bool use_comma_locale() {
 #ifdef _WIN32
         return take("de-DE") || take("German_Germany.1252");
