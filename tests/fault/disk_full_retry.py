@@ -216,8 +216,8 @@ def main():
             give_up(binary, work, data, "Disk write protected. Change disk and press ENTER.",
                     lambda: subprocess.check_call(["mount", "-o", "remount,ro", data]),
                     lambda: subprocess.check_call(["mount", "-o", "remount,rw", data]))
-        print("PASS: disk full and write-protected saves retry until they succeed, and leave the old set "
-              "when the user gives up")
+        print("PASS: disk full%s saves retry until they succeed, and leave the old set when the user gives up"
+              % (" and write-protected" if read_only else ""))
     finally:
         subprocess.call(["umount", "-l", data])
 
