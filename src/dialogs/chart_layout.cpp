@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include "text/decimal_text.hpp"
 
 namespace teeward::dialogs {
 namespace {
@@ -43,9 +44,7 @@ ValueAxis value_axis(double lowest, double highest, int most_ticks) {
 
 std::string tick_text(double value) {
     if (std::fabs(value) < 0.05) value = 0.0;  // no "-0.0"
-    char text[48];
-    std::snprintf(text, sizeof text, "%.1f", value);
-    return text;
+    return text::fixed_text(value, 1);
 }
 
 int label_start(int centre, int width, int left, int right) {

@@ -2,17 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "dialogs/chart_layout.hpp"
+#include "text/decimal_text.hpp"
 
 namespace teeward::dialogs {
 namespace {
 
 std::string value_label(double value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%6.1f", value);
-    return text;
+    return text::fixed_text(value, 1, 6);
 }
 
 }  // namespace

@@ -1,8 +1,7 @@
 #include "maintenance/game_line.hpp"
 
-#include <cstdio>
-
 #include "database/number_text.hpp"
+#include "text/decimal_text.hpp"
 
 namespace teeward::maintenance {
 
@@ -20,9 +19,7 @@ void append_padded(std::string& line, const std::string& text, int width) {
 }  // namespace
 
 std::string rating_column_text(float rating) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%4.1f", static_cast<double>(rating));
-    const std::string formatted = text;
+    const std::string formatted = text::fixed_text(rating, 1, 4);
     if (formatted.size() > 4) return database::number_text(rating);
     return formatted;
 }

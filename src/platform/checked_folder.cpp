@@ -49,14 +49,14 @@ void remove_checked_folder(FileSystem& fs, std::string_view folder) {
     fs.remove_folder(at);
 }
 
-std::string temporary_folder_name(std::string_view name, long writer) {
+std::string temporary_folder_name(std::string_view name, std::int64_t writer) {
     return std::string(name) + std::string(temporary_mark) + std::to_string(writer);
 }
 
 std::optional<TemporaryFolder> parse_temporary_folder(std::string_view name) {
     const std::size_t mark = name.rfind(temporary_mark);
     if (mark == std::string_view::npos || mark == 0) return std::nullopt;
-    const auto writer = number<long>(name.substr(mark + temporary_mark.size()));
+    const auto writer = number<std::int64_t>(name.substr(mark + temporary_mark.size()));
     if (!writer) return std::nullopt;
     return TemporaryFolder{name.substr(0, mark), *writer};
 }

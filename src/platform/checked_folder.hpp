@@ -34,9 +34,9 @@ void write_checked_folder(FileSystem& fs, std::string_view parent, std::string_v
 
 struct TemporaryFolder {
     std::string_view name;  // the folder it is to become
-    long writer;            // the process writing it
+    std::int64_t writer;          // the process writing it
 };
-std::string temporary_folder_name(std::string_view name, long writer);
+std::string temporary_folder_name(std::string_view name, std::int64_t writer);
 // What a name of temporary_folder_name's pattern tells; nothing for any other name.
 std::optional<TemporaryFolder> parse_temporary_folder(std::string_view name);
 

@@ -29,6 +29,6 @@ void use_error_log(std::filesystem::path file, bool echo);
 // The host's part (error_log_host.cpp, windows/error_log_host.cpp): the folder the
 // log goes in, from the environment, and the process's number.
 std::filesystem::path error_log_folder();
-long process_number();
+std::int64_t process_number();
 
 }  // namespace teeward::platform

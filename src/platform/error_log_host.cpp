@@ -15,6 +15,6 @@ std::filesystem::path error_log_folder() {
     return {};
 }
 
-long process_number() { return static_cast<long>(::getpid()); }
+std::int64_t process_number() { return static_cast<std::int64_t>(::getpid()); }
 
 }  // namespace teeward::platform

@@ -1,6 +1,7 @@
 #include "platform/file_set_commit.hpp"
 
 #include <algorithm>
+#include <new>
 
 #include "platform/commit_record.hpp"
 #include "platform/crc32.hpp"
@@ -109,6 +110,20 @@ void remove_left_over(CommitSteps& steps, std::string_view base_path) {
     }
 }
 
+// The new files of a commit that failed (a file, or memory) before its commit
+// point: the record first, since without it whatever else stays is only abandoned.
+void remove_written(CommitSteps& steps, const std::vector<std::string>& written) {
+    for (auto it = written.rbegin(); it != written.rend(); ++it) {
+        try {
+            steps.remove(*it);
+        } catch (const IoError&) {
+            // Left for the next start to remove.
+        } catch (const std::bad_alloc&) {
+            // The same.
+        }
+    }
+}
+
 }  // namespace
 
 void commit_files(CommitSteps& steps, std::string_view base_path, const std::vector<NewFile>& files) {
@@ -121,6 +136,7 @@ void commit_files(CommitSteps& steps, std::string_view base_path, const std::vec
     const std::string record = record_path(base_path);
     std::vector<RecordEntry> entries;
     std::vector<std::string> written;  // removed again unless the commit point is reached
+    written.reserve(files.size() + 1);  // a name written is always kept: no allocation fails after it
     try {
         for (const NewFile& file : files) {
             written.push_back(steps.write_temporary(file.path, file.bytes));
@@ -133,14 +149,10 @@ void commit_files(CommitSteps& steps, std::string_view base_path, const std::vec
         written.back() = record;
         steps.sync_folder(base_path);  // the commit point
     } catch (const IoError&) {
-        // The record first: without it whatever else stays is only abandoned.
-        for (auto it = written.rbegin(); it != written.rend(); ++it) {
-            try {
-                steps.remove(*it);
-            } catch (const IoError&) {
-                // Left for the next start to remove.
-            }
-        }
+        remove_written(steps, written);
+        throw;
+    } catch (const std::bad_alloc&) {
+        remove_written(steps, written);
         throw;
     }
     for (std::size_t i = 0; i < files.size(); ++i) steps.move(written[i], files[i].path);

@@ -77,11 +77,11 @@ public:
     virtual std::vector<std::string> list_folders(std::string_view folder) = 0;
     virtual void remove_folder(std::string_view path) = 0;  // an empty one
     // The id of this process, which the names of its temporary folders carry.
-    virtual long process_id() = 0;
+    virtual std::int64_t process_id() = 0;
     // True when a temporary entry at path, named for the process writer, is left
     // over: that process is this one or no longer runs, or the entry is older than
     // an hour (its id may have been given to another process since).
-    virtual bool left_over(std::string_view path, long writer) = 0;
+    virtual bool left_over(std::string_view path, std::int64_t writer) = 0;
 
     // Replaces these files (one to 64, in the folder of base_path, which names the
     // commit record) as one unit: a failure leaves every old file as it was, and

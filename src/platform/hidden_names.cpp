@@ -17,8 +17,8 @@ bool ends_with(std::string_view text, std::string_view end) {
 }
 
 // A decimal number of 1 or more, digits only.
-std::optional<long> positive_number(std::string_view digits) {
-    long value = 0;
+std::optional<std::int64_t> positive_number(std::string_view digits) {
+    std::int64_t value = 0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
     if (digits.empty() || digits[0] == '+' || digits[0] == '-' || error != std::errc() ||
         end != digits.data() + digits.size() || value < 1) {
@@ -29,7 +29,7 @@ std::optional<long> positive_number(std::string_view digits) {
 
 }  // namespace
 
-std::string temporary_name(std::string_view name, long writer, unsigned serial) {
+std::string temporary_name(std::string_view name, std::int64_t writer, unsigned serial) {
     return "." + std::string(name) + "." + std::to_string(writer) + "-" + std::to_string(serial) +
            std::string(temporary_end);
 }

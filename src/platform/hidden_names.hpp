@@ -5,6 +5,7 @@
 //   ".GOLF.SCR.<pid>-<n>.tmp", <pid> the writing process, <n> its serial number;
 // - the commit record of a set of files being replaced together: ".GOLF.commit";
 // - the lock files of a set (set_lock.hpp): ".GOLF.lock" and ".GOLF.commit.lock".
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,11 +13,11 @@
 
 namespace teeward::platform {
 
-std::string temporary_name(std::string_view name, long writer, unsigned serial);
+std::string temporary_name(std::string_view name, std::int64_t writer, unsigned serial);
 
 struct TemporaryName {
     std::string_view target;  // the name of the file it is the new content of
-    long writer;              // the process that wrote it
+    std::int64_t writer;            // the process that wrote it
 };
 // What a name of temporary_name's pattern tells; nothing for any other name.
 std::optional<TemporaryName> parse_temporary_name(std::string_view name);

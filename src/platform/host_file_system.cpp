@@ -451,7 +451,7 @@ SetLockFiles lock_files_of(std::string_view base_path) {
 // an hour: its process id may have been given to another process since.
 constexpr std::time_t left_over_after_seconds = 60 * 60;
 
-bool left_over_entry(std::string_view path, long writer) {
+bool left_over_entry(std::string_view path, std::int64_t writer) {
     if (writer == ::getpid() || writer > std::numeric_limits<pid_t>::max()) return true;
     if (::kill(static_cast<pid_t>(writer), 0) != 0 && errno == ESRCH) return true;
     const fs::path file = locate(path);
@@ -616,9 +616,9 @@ public:
         if (::rmdir(folder.c_str()) != 0) fail(errno, path, folder, "remove");
     }
 
-    long process_id() override { return static_cast<long>(::getpid()); }
+    std::int64_t process_id() override { return static_cast<std::int64_t>(::getpid()); }
 
-    bool left_over(std::string_view path, long writer) override { return left_over_entry(path, writer); }
+    bool left_over(std::string_view path, std::int64_t writer) override { return left_over_entry(path, writer); }
 
     void replace_files(std::string_view base_path, const std::vector<NewFile>& files) override {
         const auto committing = commit_at(lock_files_of(base_path));

@@ -46,7 +46,7 @@ std::optional<LockHolder> parse_holder(std::string_view text) {
         } else if (key == "since") {
             holder.since = value;
         } else if (key == "process") {
-            long number = 0;
+            std::int64_t number = 0;
             const auto [rest, error] = std::from_chars(value.data(), value.data() + value.size(), number);
             if (error != std::errc() || rest != value.data() + value.size() || number < 1) continue;
             holder.process = number;

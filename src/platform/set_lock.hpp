@@ -24,6 +24,7 @@
 // commits' apart there too. On Windows the locks are LockFileEx's, which belong to
 // the handle, on one byte far past the text (they keep others from the bytes they
 // cover).
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -35,7 +36,7 @@ namespace teeward::platform {
 struct LockHolder {
     std::string computer;
     std::string user;
-    long process = 0;
+    std::int64_t process = 0;
     std::string since;  // local time, "2027-01-04 03:20:58"
 };
 

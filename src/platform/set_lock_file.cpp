@@ -107,7 +107,7 @@ LockHolder this_program() {
     std::array<char, HOST_NAME_MAX + 1> host{};
     if (::gethostname(host.data(), host.size() - 1) == 0) holder.computer = host.data();
     holder.user = user_name();
-    holder.process = static_cast<long>(::getpid());
+    holder.process = static_cast<std::int64_t>(::getpid());
     const std::time_t now = std::time(nullptr);
     struct tm local {};
     std::array<char, 32> since{};

@@ -1,7 +1,8 @@
 #include "reports/exact_number.hpp"
 
 #include <charconv>
-#include <cstdlib>
+
+#include "text/decimal_text.hpp"
 
 namespace teeward::reports {
 namespace {
@@ -18,6 +19,6 @@ std::string exact_number(double value) { return shortest(value); }
 
 std::string exact_number(float value) { return shortest(value); }
 
-double shortest_double(float value) { return std::strtod(exact_number(value).c_str(), nullptr); }
+double shortest_double(float value) { return *text::decimal_value(exact_number(value)); }
 
 }  // namespace teeward::reports

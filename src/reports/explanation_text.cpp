@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "database/number_text.hpp"
+#include "text/decimal_text.hpp"
 #include "handicap/handicap.hpp"
 #include "reports/explanation_words.hpp"
 #include "reports/number_forms.hpp"
@@ -23,9 +24,7 @@ using namespace explanation_words;
 
 // The value to so many decimals, as the report rounds it; never "-0.0".
 std::string fixed(double value, int decimals) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.*f", decimals, value);
-    std::string out = text;
+    std::string out = text::fixed_text(value, decimals);
     if (out.starts_with('-') && out.find_first_not_of("-0.") == std::string::npos) out.erase(0, 1);
     return out;
 }
@@ -55,7 +54,7 @@ std::string short_hundredths(double value) {
 std::string before_rounding(double value, float index) {
     for (int decimals = 2; decimals <= 6; ++decimals) {
         const std::string text = fixed(value, decimals);
-        if (std::round(std::stod(text) * 10.0) / 10.0 == std::stod(tenths(index))) return text;
+        if (std::round(*text::decimal_value(text) * 10.0) / 10.0 == *text::decimal_value(tenths(index))) return text;
     }
     return fixed(value, 2) + " (a half goes to the even tenth)";
 }

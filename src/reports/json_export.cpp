@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "database/number_text.hpp"
+#include "text/decimal_text.hpp"
 #include "text/latin1.hpp"
 #include "reports/exact_number.hpp"
 #include "reports/json_array_writer.hpp"
@@ -82,7 +83,7 @@ std::string export_json(const database::ScoreDatabase& db, std::span<const Playe
         {"default_slope", shortest_double(db.default_slope)},
         // The percentage as the program offers it for a change: the fraction times
         // 100 in number text.
-        {"percentage", std::strtod(database::number_text(100.0 * db.handicap_fraction).c_str(), nullptr)},
+        {"percentage", text::decimal_value(database::number_text(100.0 * db.handicap_fraction)).value()},
         {"handicap_fraction", shortest_double(db.handicap_fraction)},
         {"player_capacity", db.player_capacity},
         {"games_per_player", db.games_per_player},

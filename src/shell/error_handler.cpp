@@ -1,5 +1,7 @@
 #include "shell/error_handler.hpp"
 
+#include <new>
+
 #include "database/data_files.hpp"
 #include "database/number_text.hpp"
 #include "dialogs/storable_text.hpp"
@@ -55,6 +57,10 @@ Outcome ErrorHandler::run(const Call& call, const std::function<void()>& op) {
             return {};
         } catch (const platform::IoError& error) {
             if (auto ended = handle(error, call)) return *ended;
+        } catch (const std::bad_alloc&) {
+            // Memory ran out anywhere in the operation: the code the handler has for
+            // it (a save's is unrecoverable, with the emergency save offered).
+            if (auto ended = handle(platform::IoError(code::out_of_memory, ""), call)) return *ended;
         }
     }
 }
@@ -259,6 +265,8 @@ void ErrorHandler::emergency_save(std::string_view phase) {
     } catch (const platform::IoError& error) {
         log(error, "saving in an emergency", phase);
         end_at_once(error.code());
+    } catch (const std::bad_alloc&) {
+        end_at_once(code::out_of_memory);
     }
 }
 

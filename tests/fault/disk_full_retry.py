@@ -13,7 +13,10 @@ name file, not for the new score file of a larger set.
 
 Needs root (mount); exits 77 (skipped) where mounting is not allowed. Each
 transcript line awaited, and the end of the program, may take up to WAIT_SECONDS.
-usage: disk_full_retry.py TEEWARD_BINARY WORK_DIR
+usage: disk_full_retry.py TEEWARD_BINARY WORK_DIR [--no-read-only]
+--no-read-only leaves out the write-protected parts: under Wine a held lock keeps a
+file of the disk open for writing (Wine's server opens it so to lock it), so the
+disk cannot be remounted read-only while the program runs.
 """
 import json
 import os
@@ -172,6 +175,7 @@ def give_up(binary, work, data, message, refuse, allow):
 
 def main():
     binary, work = os.path.abspath(sys.argv[1]), sys.argv[2]
+    read_only = "--no-read-only" not in sys.argv[3:]
     shutil.rmtree(work, ignore_errors=True)
     data = os.path.join(work, "DATA")
     os.makedirs(data)
@@ -193,12 +197,13 @@ def main():
         check_files(data, SCR_AFTER)
 
         # Write-protected: remount read-only, then writable again.
-        subprocess.check_call(["mount", "-o", "remount,ro", data])
-        run.act("click File &Modification Menu")
+        if read_only:
+            subprocess.check_call(["mount", "-o", "remount,ro", data])
+            run.act("click File &Modification Menu")
 
-        prompt_loop(run, data, "Disk write protected. Change disk and press ENTER.",
-                    lambda: subprocess.check_call(["mount", "-o", "remount,rw", data]), SCR_AFTER)
-        check_files(data, SCR_AFTER)
+            prompt_loop(run, data, "Disk write protected. Change disk and press ENTER.",
+                        lambda: subprocess.check_call(["mount", "-o", "remount,rw", data]), SCR_AFTER)
+            check_files(data, SCR_AFTER)
 
         run.act("click E&xit program")
         status, _ = run.finish()
@@ -207,11 +212,12 @@ def main():
 
         give_up(binary, work, data, "Disk full. Replace and press ENTER.", lambda: fill_disk(data, leave=1),
                 lambda: os.remove(filler))
-        give_up(binary, work, data, "Disk write protected. Change disk and press ENTER.",
-                lambda: subprocess.check_call(["mount", "-o", "remount,ro", data]),
-                lambda: subprocess.check_call(["mount", "-o", "remount,rw", data]))
-        print("PASS: disk full and write-protected saves retry until they succeed, and leave the old set "
-              "when the user gives up")
+        if read_only:
+            give_up(binary, work, data, "Disk write protected. Change disk and press ENTER.",
+                    lambda: subprocess.check_call(["mount", "-o", "remount,ro", data]),
+                    lambda: subprocess.check_call(["mount", "-o", "remount,rw", data]))
+        print("PASS: disk full%s saves retry until they succeed, and leave the old set when the user gives up"
+              % (" and write-protected" if read_only else ""))
     finally:
         subprocess.call(["umount", "-l", data])
 

@@ -11,7 +11,10 @@ room. Last, a start on the next day files the day that was never filed.
 
 Needs root (mount); exits 77 (skipped) where mounting is not allowed. Each
 transcript line awaited, and the end of the program, may take up to WAIT_SECONDS.
-usage: exit_gives_up.py TEEWARD_BINARY WORK_DIR
+usage: exit_gives_up.py TEEWARD_BINARY WORK_DIR [--no-read-only]
+--no-read-only leaves out the write-protected parts: under Wine a held lock keeps a
+file of the disk open for writing (Wine's server opens it so to lock it), so the
+disk cannot be remounted read-only while the program runs.
 """
 import json
 import os
@@ -183,6 +186,7 @@ def next_day_files_the_day(binary, work, data):
 
 def main():
     binary, work = os.path.abspath(sys.argv[1]), sys.argv[2]
+    read_only = "--no-read-only" not in sys.argv[3:]
     shutil.rmtree(work, ignore_errors=True)
     data = os.path.join(work, "DATA")
     os.makedirs(data)
@@ -194,9 +198,10 @@ def main():
         open(os.path.join(work, "TEEWRD.INI"), "wb").write(lines("DATA\\"))
         for name, content in (("GOLF.NAM", NAM), ("GOLF.SCR", SCR), ("GOLF.HLD", HLD)):
             open(os.path.join(data, name), "wb").write(content)
-        exit_given_up(binary, work, data, "Disk write protected. Change disk and press ENTER.",
-                      lambda: subprocess.check_call(["mount", "-o", "remount,ro", data]),
-                      lambda: subprocess.check_call(["mount", "-o", "remount,rw", data]))
+        if read_only:
+            exit_given_up(binary, work, data, "Disk write protected. Change disk and press ENTER.",
+                          lambda: subprocess.check_call(["mount", "-o", "remount,ro", data]),
+                          lambda: subprocess.check_call(["mount", "-o", "remount,rw", data]))
         filler = []
         exit_given_up(binary, work, data, "Disk full. Replace and press ENTER.",
                       lambda: filler.append(fill_disk(data)), lambda: os.remove(filler[0]))

@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """A disk that fills up while the low-score history is updated.
 
-usage: history_full_disk.py TEEWARD_BINARY WORK_DIR
+usage: history_full_disk.py TEEWARD_BINARY WORK_DIR [--no-read-only]
+(--no-read-only, which the other fault tests take, changes nothing here: the disk
+is never remounted read-only.)
 
 The data directory is a small tmpfs mounted in WORK_DIR. The run enters a score of
 today, goes back to the main menu, and only then is the tmpfs filled up to one free
@@ -186,7 +188,7 @@ def run(binary, work, data):
 
 
 def main(argv):
-    if len(argv) != 3:
+    if len(argv) not in (3, 4) or argv[3:] not in ([], ["--no-read-only"]):
         print(__doc__.strip().splitlines()[2], file=sys.stderr)
         return 2
     binary, work = Path(argv[1]).resolve(), Path(argv[2]).resolve()

@@ -9,6 +9,7 @@
 //     fs.fail_nth(3, teeward::platform::code::disk_full);     // the third operation from now, once
 //     fs.fail_path(".SCR", 70, Operation::write, 2);          // the next two writes of any *.SCR
 //     fs.crash_nth(5);                                        // the program is killed at the fifth
+//     fs.run_out_of_memory_nth(1, Operation::write, ".SCR");  // the next write of a *.SCR: std::bad_alloc
 //     fs.heal();                                              // no faults any more
 //
 // A fault matches an operation of its kind (Operation::any: every kind) on a path
@@ -23,6 +24,7 @@
 // crash throws Crash, which no IoError handler catches: nothing after it happens,
 // not even the clean-up of a failed step, as when the program is killed.
 #include <cstdint>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -58,6 +60,10 @@ public:
     // The nth matching operation from now is the last: it and everything after it never happen.
     void crash_nth(int n, Operation kind = Operation::any, std::string suffix = {}) {
         faults_.push_back(Fault{kind, std::move(suffix), 0, n - 1, 1, true});
+    }
+    // The nth matching operation from now finds no memory: it throws std::bad_alloc, once.
+    void run_out_of_memory_nth(int n, Operation kind = Operation::any, std::string suffix = {}) {
+        faults_.push_back(Fault{kind, std::move(suffix), 0, n - 1, 1, false, true});
     }
     void heal() { faults_.clear(); }
     // The operations asked for so far, failed ones included.
@@ -107,8 +113,8 @@ public:
         check(Operation::remove, path);
         inner_.remove_folder(path);
     }
-    long process_id() override { return inner_.process_id(); }
-    bool left_over(std::string_view path, long writer) override { return inner_.left_over(path, writer); }
+    std::int64_t process_id() override { return inner_.process_id(); }
+    bool left_over(std::string_view path, std::int64_t writer) override { return inner_.left_over(path, writer); }
     void replace_files(std::string_view base_path, const std::vector<platform::NewFile>& files) override {
         Steps steps(*this);
         platform::commit_files(steps, base_path, files);
@@ -131,6 +137,7 @@ private:
         int skip;       // matching operations still to let through
         int remaining;  // failures still to come (always: no end)
         bool crash = false;
+        bool no_memory = false;
     };
 
     // The steps of a commit on the other file system, each checked once.
@@ -190,6 +197,7 @@ private:
             }
         }
         if (failing != nullptr && failing->crash) throw Crash{};
+        if (failing != nullptr && failing->no_memory) throw std::bad_alloc();
         if (failing != nullptr) throw platform::IoError(failing->code, std::string(failing_path));
     }
 

@@ -119,9 +119,9 @@ public:
         entries_.erase(key);
     }
 
-    long process_id() override { return static_cast<long>(::getpid()); }
+    std::int64_t process_id() override { return static_cast<std::int64_t>(::getpid()); }
     // Nothing but the test writes here: every temporary entry is left over.
-    bool left_over(std::string_view, long) override { return true; }
+    bool left_over(std::string_view, std::int64_t) override { return true; }
 
     void replace_files(std::string_view, const std::vector<platform::NewFile>& files) override {
         for (const platform::NewFile& file : files) require_writable(file.path);

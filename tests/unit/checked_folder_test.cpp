@@ -171,6 +171,8 @@ TEST(CheckedFolder, TemporaryNames) {
     ASSERT_TRUE(parsed);
     EXPECT_EQ(parsed->name, "2027-01-04.2");
     EXPECT_EQ(parsed->writer, 812);
+    EXPECT_EQ(platform::parse_temporary_folder(platform::temporary_folder_name("2027-01-04", 4294967295))->writer,
+              4294967295);  // a Windows process id beyond 2^31
     for (const char* other : {"2027-01-04", ".tmp-1", "2027-01-04.tmp-", "2027-01-04.tmp-x"}) {
         EXPECT_FALSE(platform::parse_temporary_folder(other)) << other;
     }

@@ -113,6 +113,23 @@ TEST(HiddenNames, TemporaryNamesTellTheirFileAndWriter) {
     }
 }
 
+// Windows gives process ids up to 2^32 - 1: every one is written and read whole,
+// as are the larger ones other systems may give.
+TEST(HiddenNames, AWriterOfTwoToTheThirtyFirstOrMoreIsReadBack) {
+    for (const std::int64_t writer : {std::int64_t{2147483647}, std::int64_t{2147483648}, std::int64_t{4294967295},
+                                      std::int64_t{1} << 40}) {
+        const std::string name = temporary_name("GOLF.SCR", writer, 3);
+        EXPECT_EQ(name, ".GOLF.SCR." + std::to_string(writer) + "-3.tmp");
+        const auto parsed = parse_temporary_name(name);
+        ASSERT_TRUE(parsed) << name;
+        EXPECT_EQ(parsed->writer, writer);
+        const RecordEntry entry{name, "GOLF.SCR", 5, 7};
+        const auto record = parse_record(record_text({entry}));
+        ASSERT_TRUE(record) << name;
+        EXPECT_EQ(record->at(0).temporary, name);
+    }
+}
+
 TEST(HiddenNames, RecordNamesTellTheirSet) {
     EXPECT_EQ(record_name("GOLF"), ".GOLF.commit");
     EXPECT_EQ(record_base(".GOLF.commit"), "GOLF");

@@ -207,6 +207,44 @@ TEST(ErrorHandler, ASecondErrorDuringTheEmergencySaveEndsAtOnce) {
     EXPECT_EQ(disk.read_file("DATA\\GOLF.NAM"), "old names");
 }
 
+// Memory that runs out in the middle of a save's commit is error 7 of a save: the
+// commit's temporary files are gone, the old set is whole, and the program ends
+// with the emergency save offered, not as an internal error.
+TEST(ErrorHandler, MemoryRunningOutInACommitIsErrorSevenWithTheEmergencySaveOffered) {
+    teeward::testing::MemoryFileSystem disk;
+    disk.make_directory("DATA");
+    disk.write_file("DATA\\GOLF.NAM", "old names");
+    disk.write_file("DATA\\GOLF.SCR", "old scores");
+    teeward::testing::FaultyFileSystem fs(disk);
+    fs.run_out_of_memory_nth(1, teeward::testing::Operation::write, ".SCR");  // after the new names are written
+    std::istringstream script("click Ok\nclick No\n");
+    std::ostringstream transcript;
+    auto service = dialogs::make_script_service(fs, script, transcript);
+    dialogs::Dialogs ui(*service);
+    database::ScoreDatabase db;
+    db.create_tables(2, 2);
+    db.name(1) = "Ann";
+    db.highest_player = 1;
+    db.base_path = "DATA\\GOLF";
+    shell::ErrorHandler handler(db, ui, fs, service->console());
+
+    std::int16_t ended_with = 0;
+    try {
+        (void)handler.run({.work = Work::saving, .extension = ".SCR", .phase = "loaded"}, [&] {
+            fs.replace_files("DATA\\GOLF", {{"DATA\\GOLF.NAM", "new names"}, {"DATA\\GOLF.SCR", "new scores"}});
+        });
+    } catch (const shell::Abort& abort) {
+        ended_with = abort.code;
+    }
+    EXPECT_EQ(ended_with, code::out_of_memory);
+    const std::string out = transcript.str();
+    EXPECT_NE(out.find("Error #  7. Cannot recover. Program aborted."), std::string::npos) << out;
+    EXPECT_NE(out.find("Make emergency save of existing file?"), std::string::npos) << out;
+    EXPECT_EQ(disk.list("DATA\\*"), (std::vector<std::string>{"GOLF.NAM", "GOLF.SCR"}));  // no temporary file
+    EXPECT_EQ(disk.read_file("DATA\\GOLF.NAM"), "old names");
+    EXPECT_EQ(disk.read_file("DATA\\GOLF.SCR"), "old scores");
+}
+
 // The emergency save: the old files are kept twice, as .BAK (replaced by the next
 // emergency save) and as numbered copies that no later save replaces, which the
 // user is told of; the copies and the new set are one commit, so when its record

@@ -46,8 +46,8 @@ public:
     std::vector<std::string> list(std::string_view pattern) override { return disk.list(pattern); }
     std::vector<std::string> list_folders(std::string_view folder) override { return disk.list_folders(folder); }
     void remove_folder(std::string_view path) override { disk.remove_folder(path); }
-    long process_id() override { return disk.process_id(); }
-    bool left_over(std::string_view path, long writer) override { return disk.left_over(path, writer); }
+    std::int64_t process_id() override { return disk.process_id(); }
+    bool left_over(std::string_view path, std::int64_t writer) override { return disk.left_over(path, writer); }
     void replace_files(std::string_view base_path, const std::vector<platform::NewFile>& files) override {
         disk.replace_files(base_path, files);
     }

@@ -21,6 +21,16 @@ TEST(LockHolderText, GivesBackWhatItWasMadeOf) {
               "user ann on computer PC1, process 1234, since 2027-01-04 03:20:58");
 }
 
+TEST(LockHolderText, AProcessOfTwoToTheThirtyFirstOrMoreIsReadBack) {
+    for (const std::int64_t process : {std::int64_t{2147483648}, std::int64_t{4294967295}}) {
+        LockHolder holder{"PC1", "ann", 0, ""};
+        holder.process = process;
+        const auto back = teeward::platform::parse_holder(teeward::platform::holder_text(holder));
+        ASSERT_TRUE(back);
+        EXPECT_EQ(back->process, process);
+    }
+}
+
 // The text is only information: whatever a damaged or half-written one holds, it
 // tells what it can and nothing breaks a line of the message.
 TEST(LockHolderText, ADamagedTextTellsWhatItCanAndNoMore) {

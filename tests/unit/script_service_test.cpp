@@ -45,8 +45,8 @@ public:
     void rename_file(std::string_view from, std::string_view) override { fail(from); }
     std::vector<std::string> list_folders(std::string_view folder) override { return {fail(folder)}; }
     void remove_folder(std::string_view path) override { fail(path); }
-    long process_id() override { return 1; }
-    bool left_over(std::string_view path, long) override { return !fail(path).empty(); }
+    std::int64_t process_id() override { return 1; }
+    bool left_over(std::string_view path, std::int64_t) override { return !fail(path).empty(); }
     void replace_files(std::string_view base_path, const std::vector<platform::NewFile>&) override { fail(base_path); }
     void recover_files(std::string_view base_path) override { fail(base_path); }
     std::string read_recovered(std::string_view, std::string_view path) override { return fail(path); }

@@ -55,7 +55,7 @@ TEST_F(SetLockTest, ASecondOpenInTheSameProcessFindsTheSetHeldAndWhoHoldsIt) {
     std::array<char, 256> host{};
     ::gethostname(host.data(), host.size() - 1);
     EXPECT_EQ(second.holder->computer, host.data());
-    EXPECT_EQ(second.holder->process, static_cast<long>(::getpid()));
+    EXPECT_EQ(second.holder->process, static_cast<std::int64_t>(::getpid()));
     EXPECT_FALSE(second.holder->user.empty());
     EXPECT_FALSE(second.holder->since.empty());
     EXPECT_TRUE(teeward::platform::make_host_file_system()->hold_set("CLUB").guard);  // another set, another lock
@@ -90,7 +90,7 @@ TEST_F(SetLockTest, ASetHeldByAProcessThatEndsIsFreeAgain) {
         const auto while_held = hold();
         EXPECT_FALSE(while_held.guard);
         ASSERT_TRUE(while_held.holder);
-        EXPECT_EQ(while_held.holder->process, static_cast<long>(child));
+        EXPECT_EQ(while_held.holder->process, static_cast<std::int64_t>(child));
         if (killed) {
             ::kill(child, SIGKILL);
         } else {

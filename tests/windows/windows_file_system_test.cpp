@@ -5,9 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "platform/hidden_names.hpp"
 #include "platform/host_file_system.hpp"
@@ -156,7 +160,7 @@ TEST_F(WindowsFileSystemTest, ASetWhoseFileIsHeldAfterTheCommitIsFinishedOnceItI
 // it (this process included, which saves nothing while it recovers); another set's
 // waits for that set's holder.
 TEST_F(WindowsFileSystemTest, RemovesTheTemporaryFilesOfItsSetAndNoOther) {
-    const long self = static_cast<long>(::GetCurrentProcessId());
+    const std::int64_t self = static_cast<std::int64_t>(::GetCurrentProcessId());
     std::ofstream(folder_.path() / "TEEWRD" / teeward::platform::temporary_name("GOLF.SCR", self, 1)) << "x";
     const std::string other = teeward::platform::temporary_name("CLUB.SCR", self, 2);
     std::ofstream(folder_.path() / "TEEWRD" / other) << "x";
@@ -173,7 +177,7 @@ TEST_F(WindowsFileSystemTest, OneProgramHoldsASetAndASecondIsToldWho) {
     const auto second = other->hold_set("\\TEEWRD\\GOLF");
     EXPECT_FALSE(second.guard);
     ASSERT_TRUE(second.holder);
-    EXPECT_EQ(second.holder->process, static_cast<long>(::GetCurrentProcessId()));
+    EXPECT_EQ(second.holder->process, static_cast<std::int64_t>(::GetCurrentProcessId()));
     EXPECT_FALSE(second.holder->computer.empty());
     EXPECT_TRUE(other->hold_set("\\TEEWRD\\CLUB").guard);  // another set is another lock
     first.guard.reset();
@@ -200,6 +204,40 @@ TEST_F(WindowsFileSystemTest, KeepsTheBytesOfCrLfLinesAndControlCharacters) {
     std::ifstream in(folder_.path() / "TEEWRD" / "GOLF.NAM", std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), bytes);
     EXPECT_EQ(fs_->read_file("\\TEEWRD\\GOLF.NAM"), bytes);
+}
+
+// A full disk refuses every try of a replacement, and each leaves nothing behind:
+// the room the user frees is not eaten by the tries before. The disk is a tmpfs
+// filled to its last byte (full-disk), named by TEEWARD_FULL_DISK as a Linux path.
+TEST(WindowsFullDisk, EveryFailedReplacementLeavesNoFileBehind) {
+    const char* disk = std::getenv("TEEWARD_FULL_DISK");
+    if (disk == nullptr) GTEST_SKIP() << "run by the test windows.full_disk, on its full disk";
+    std::string folder = std::string("Z:") + disk;  // Wine's drive of the Linux root
+    std::replace(folder.begin(), folder.end(), '/', '\\');
+    if (!fs::exists(fs::path(folder) / "FILLER")) GTEST_SKIP() << "no full disk could be mounted here";
+    ScopedEnv root("TEEWARD_ROOT", folder);
+    const auto files = teeward::platform::make_host_file_system();
+    const auto code_of = [](const std::function<void()>& op) -> std::int16_t {
+        try {
+            op();
+        } catch (const IoError& error) {
+            return error.code();
+        }
+        return 0;
+    };
+    const std::string bytes(16384, 'x');
+    for (int retry = 1; retry <= 3; ++retry) {
+        SCOPED_TRACE("try " + std::to_string(retry));
+        EXPECT_EQ(code_of([&] { files->write_file("\\GOLF.NAM", bytes); }), code::disk_full);
+        EXPECT_EQ(code_of([&] { files->replace_files("\\GOLF", {{"\\GOLF.NAM", bytes}, {"\\GOLF.SCR", bytes}}); }),
+                  code::disk_full);
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder)) {
+            std::string name = teeward::platform::windows::narrow(entry.path().filename().wstring());
+            if (!teeward::platform::is_lock_name(name)) names.push_back(std::move(name));  // kept, and empty
+        }
+        EXPECT_EQ(names, std::vector<std::string>{"FILLER"});
+    }
 }
 
 }  // namespace

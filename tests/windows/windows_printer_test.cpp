@@ -1,12 +1,20 @@
 // The printers of Windows: a file that every job is appended to, and the print
 // spooler, which refuses a printer that is not there as one that is not ready.
+#include <windows.h>
+
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
+#include <future>
+#include <memory>
+#include <string>
+#include <thread>
 
 #include "platform/io_error.hpp"
 #include "platform/printer.hpp"
 #include "platform/printers.hpp"
+#include "platform/windows/file_handle.hpp"
 #include "support/temp_folder.hpp"
 
 namespace {
@@ -42,6 +50,29 @@ TEST(WindowsFilePrinter, AFileThatCannotBeReachedIsAPrinterTheMachineDoesNotHave
 
 // A printer that is not there is one the user can put right: not ready, code
 // 25, with the system's words naming it.
+// A device that takes no byte and says it succeeded (a port whose printer is
+// offline): here a pipe nobody reads that never waits, full after its first write.
+// The write is not asked again for ever: the device is not ready.
+TEST(WindowsFileHandle, AWriteThatTakesNoByteIsADeviceNotReady) {
+    const wchar_t* name = L"\\\\.\\pipe\\teeward-test-no-byte";
+    teeward::platform::windows::FileHandle pipe(
+        ::CreateNamedPipeW(name, PIPE_ACCESS_OUTBOUND, PIPE_TYPE_BYTE | PIPE_NOWAIT, 1, 4096, 4096, 0, nullptr));
+    ASSERT_TRUE(pipe.is_open()) << ::GetLastError();
+    teeward::platform::windows::FileHandle reader(
+        ::CreateFileW(name, GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    ASSERT_TRUE(reader.is_open()) << ::GetLastError();
+    // On a thread, so that a write asked again for ever fails the test instead of
+    // holding it (the thread is then left to the end of the process).
+    auto done = std::make_shared<std::promise<DWORD>>();
+    auto error = done->get_future();
+    const HANDLE handle = pipe.get();
+    std::thread([done, handle] {
+        done->set_value(teeward::platform::windows::write_all(handle, std::string(16u << 20, 'x')));
+    }).detach();
+    ASSERT_EQ(error.wait_for(std::chrono::minutes(1)), std::future_status::ready) << "the write never ends";
+    EXPECT_EQ(error.get(), static_cast<DWORD>(ERROR_NOT_READY));
+}
+
 TEST(WindowsSpoolerPrinter, APrinterThatIsNotThereIsNotReady) {
     auto printer = teeward::platform::make_spooler_printer("Teeward test printer that is not there");
     EXPECT_EQ(code_of(*printer, "page\r\n\f"), code::device_fault);

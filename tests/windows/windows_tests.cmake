@@ -1,7 +1,7 @@
 # The tests of the Windows build, run under Wine (tests/windows/wine-run): the unit
 # tests and every scenario, as on Linux, with the Windows platform layer's own
 # tests in place of the POSIX ones. Left out here by name: what needs Linux itself
-# (tmpfs faults, CUPS, tmux, the desktop's visit, the install and the Debian package).
+# (CUPS, tmux, the desktop's visit, the install and the Debian package).
 
 # GoogleTest built for Windows from Debian's sources (package googletest).
 set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
@@ -48,6 +48,30 @@ foreach(dir ${TEEWARD_SCENARIOS})
               ${CMAKE_CURRENT_BINARY_DIR}/scenario-work/${name})
   endif()
 endforeach()
+
+# Real faults on a small tmpfs, as on Linux (root only; skipped elsewhere), but for
+# the write-protected disk: Wine's server keeps a locked file open for writing, so
+# the disk cannot be remounted read-only while the program runs.
+file(GLOB TEEWARD_FAULT_TESTS CONFIGURE_DEPENDS fault/*.py)
+foreach(script ${TEEWARD_FAULT_TESTS})
+  get_filename_component(name ${script} NAME_WE)
+  add_test(NAME fault.${name}
+    COMMAND python3 ${script} ${TEEWARD_UNDER_WINE} ${CMAKE_CURRENT_BINARY_DIR}/fault-work/${name} --no-read-only)
+  set_tests_properties(fault.${name} PROPERTIES SKIP_RETURN_CODE 77 RUN_SERIAL TRUE)
+endforeach()
+
+# A replacement on a full disk leaves no file behind, however often it is tried: the
+# unit test on a tmpfs filled to its last byte (root only; skipped elsewhere).
+set(TEEWARD_FULL_DISK ${CMAKE_CURRENT_BINARY_DIR}/full-disk)
+add_test(NAME windows.full_disk_mount COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/windows/full-disk mount ${TEEWARD_FULL_DISK})
+add_test(NAME windows.full_disk_unmount
+  COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/windows/full-disk unmount ${TEEWARD_FULL_DISK})
+add_test(NAME windows.full_disk
+  COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:teeward_unit_tests> --gtest_filter=WindowsFullDisk.*)
+set_tests_properties(windows.full_disk_mount PROPERTIES FIXTURES_SETUP full_disk)
+set_tests_properties(windows.full_disk_unmount PROPERTIES FIXTURES_CLEANUP full_disk)
+set_tests_properties(windows.full_disk PROPERTIES FIXTURES_REQUIRED full_disk RUN_SERIAL TRUE
+  ENVIRONMENT "TEEWARD_FULL_DISK=${TEEWARD_FULL_DISK}" SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
 
 # Saves ended at random moments. Wine ends a process that TerminateProcess names
 # with SIGKILL to its threads, which is what the harness sends.

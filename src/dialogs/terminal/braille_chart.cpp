@@ -2,21 +2,20 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
+#include "text/decimal_text.hpp"
 
 namespace teeward::dialogs::terminal {
 namespace {
 
-constexpr int label_cols = 7;  // a value as "%6.1f" and a blank
+constexpr int label_cols = 7;  // a value to one decimal in 6 characters, and a blank
 constexpr int below_plot = 3;  // the axis, the labels, the key
 constexpr wchar_t mark = L'\u25CF';
 constexpr const wchar_t* key = L"\u25CF counted toward the index";
 
 std::wstring value_label(double value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%6.1f ", value);
-    return std::wstring(text, text + std::char_traits<char>::length(text));
+    const std::string text = text::fixed_text(value, 1, 6) + " ";
+    return {text.begin(), text.end()};
 }
 
 std::wstring widened(const std::string& label) { return {label.begin(), label.end()}; }

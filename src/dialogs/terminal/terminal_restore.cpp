@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <csignal>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 
@@ -48,14 +49,19 @@ void on_exit() { restore_terminal(); }
 
 void on_stop(int);
 
+// A stop and a continue interrupt whatever the program waits in: restarted, a
+// blocking call outside a retry loop does not fail with EINTR after Ctrl-Z and fg.
 void catch_stop() {
     struct sigaction action {};
     action.sa_handler = on_stop;
     sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
     sigaction(SIGTSTP, &action, nullptr);
 }
 
+// The interrupted code may be about to read errno: the handlers leave it as it was.
 void on_stop(int) {
+    const int saved_errno = errno;
     restore_terminal();
     // Stopped by the default action, with the signal let through at once; the line
     // after it runs when the program continues.
@@ -70,9 +76,14 @@ void on_stop(int) {
     raise(SIGTSTP);
     catch_stop();
     continued = 1;
+    errno = saved_errno;
 }
 
-void on_continue(int) { continued = 1; }
+void on_continue(int) {
+    const int saved_errno = errno;
+    continued = 1;
+    errno = saved_errno;
+}
 
 }  // namespace
 
@@ -102,6 +113,7 @@ void guard_terminal() {
     struct sigaction resume {};
     resume.sa_handler = on_continue;
     sigemptyset(&resume.sa_mask);
+    resume.sa_flags = SA_RESTART;
     sigaction(SIGCONT, &resume, nullptr);
     guarded = 1;
 }

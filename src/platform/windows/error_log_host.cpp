@@ -14,6 +14,6 @@ std::filesystem::path error_log_folder() {
     return std::filesystem::path(local) / L"Teeward";
 }
 
-long process_number() { return static_cast<long>(::GetCurrentProcessId()); }
+std::int64_t process_number() { return static_cast<std::int64_t>(::GetCurrentProcessId()); }
 
 }  // namespace teeward::platform

@@ -16,6 +16,9 @@ DWORD write_all(HANDLE file, std::string_view bytes) {
         DWORD written = 0;
         const auto piece = static_cast<DWORD>(std::min(bytes.size(), largest_piece));
         if (!::WriteFile(file, bytes.data(), piece, &written, nullptr)) return ::GetLastError();
+        // A device that takes nothing (a port whose printer is offline) would be
+        // asked again for ever.
+        if (written == 0) return ERROR_NOT_READY;
         bytes.remove_prefix(written);
     }
     return 0;

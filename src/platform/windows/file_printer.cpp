@@ -16,6 +16,7 @@ namespace {
 // ask for another name mean that this printer is not there.
 std::int16_t printer_code(DWORD error, const std::wstring& path) {
     if (error == ERROR_BROKEN_PIPE || error == ERROR_NO_DATA) return code::device_fault;
+    if (error == ERROR_NOT_READY) return code::device_timeout;  // it takes no byte
     const std::int16_t code = windows::open_error_code(error, path.c_str());
     switch (code) {
     case code::file_not_found:

@@ -125,7 +125,7 @@ public:
         const std::wstring folder = cut == std::wstring::npos ? L"" : target.substr(0, cut + 1);
         const std::string name = windows::narrow(cut == std::wstring::npos ? target : target.substr(cut + 1));
         for (;;) {
-            name_ = temporary_name(name, static_cast<long>(::GetCurrentProcessId()), ++serial);
+            name_ = temporary_name(name, static_cast<std::int64_t>(::GetCurrentProcessId()), ++serial);
             path_ = folder + windows::wide(name_);
             file_.reset(::CreateFileW(path_.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
                                       nullptr));
@@ -135,7 +135,13 @@ public:
         DWORD error = windows::write_all(file_.get(), bytes);
         if (error == 0 && durable && !::FlushFileBuffers(file_.get())) error = ::GetLastError();
         if (error == 0) error = file_.close();
-        if (error != 0) fail(error, program_path);
+        if (error != 0) {
+            // The destructor never runs for a constructor that throws: a full disk's
+            // every retry would leave another partial file, eating the room freed.
+            file_.close();
+            ::DeleteFileW(path_.c_str());
+            fail(error, program_path);
+        }
     }
     Replacement(const Replacement&) = delete;
     Replacement& operator=(const Replacement&) = delete;
@@ -223,8 +229,9 @@ bool older_than_an_hour(const std::wstring& file) {
     return value(now) > value(data.ftLastWriteTime) && value(now) - value(data.ftLastWriteTime) > left_over_after;
 }
 
-bool process_gone(long writer) {
-    if (writer == static_cast<long>(::GetCurrentProcessId())) return true;
+bool process_gone(std::int64_t writer) {
+    if (writer > MAXDWORD) return true;  // no process of Windows has it
+    if (writer == static_cast<std::int64_t>(::GetCurrentProcessId())) return true;
     HANDLE process = ::OpenProcess(SYNCHRONIZE, FALSE, static_cast<DWORD>(writer));
     if (process == nullptr) return ::GetLastError() == ERROR_INVALID_PARAMETER;  // no such process
     const bool ended = ::WaitForSingleObject(process, 0) == WAIT_OBJECT_0;
@@ -330,9 +337,9 @@ public:
         if (!::RemoveDirectoryW(locate(path).c_str())) fail(::GetLastError(), path);
     }
 
-    long process_id() override { return static_cast<long>(::GetCurrentProcessId()); }
+    std::int64_t process_id() override { return static_cast<std::int64_t>(::GetCurrentProcessId()); }
 
-    bool left_over(std::string_view path, long writer) override {
+    bool left_over(std::string_view path, std::int64_t writer) override {
         return process_gone(writer) || older_than_an_hour(locate(path));
     }
 

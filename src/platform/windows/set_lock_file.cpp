@@ -97,7 +97,7 @@ LockHolder this_program() {
     std::array<wchar_t, 257> user{};
     size = static_cast<DWORD>(user.size());
     if (::GetUserNameW(user.data(), &size) && size > 0) holder.user = windows::narrow({user.data(), size - 1});
-    holder.process = static_cast<long>(::GetCurrentProcessId());
+    holder.process = static_cast<std::int64_t>(::GetCurrentProcessId());
     SYSTEMTIME now{};
     ::GetLocalTime(&now);
     std::array<char, 32> since{};
