@@ -179,7 +179,11 @@ std::string player_page(const database::ScoreDatabase& db, const PlayerRecord& p
     page += ": ";
     page += name;
     page += "</h2>\n<p class=\"chart\">";
-    page += index_chart(handicap::index_history(db, player.slot), large_chart);
+    // A set with a course list: the world-rules index (estimate) beside the group's.
+    const std::span<const std::optional<int>> world_after =
+        player.world ? std::span<const std::optional<int>>(player.world->game_index_after)
+                     : std::span<const std::optional<int>>();
+    page += index_chart(handicap::index_history(db, player.slot), large_chart, world_after);
     page += "</p>\n<pre>";
     // The player's block as the long form prints it, without the page heading that
     // the page shows above, nor the empty lines before its first line or after its
