@@ -77,7 +77,45 @@ std::vector<std::size_t> thinned_labels(const std::vector<int>& centres, const s
     }
 }
 
-ChartLayout lay_out_chart(const std::vector<ChartPoint>& points, Rect box, const ChartMetrics& metrics) {
+std::pair<double, double> chart_value_range(const std::vector<ChartPoint>& points,
+                                            const std::vector<ChartPoint>& second) {
+    double lowest = 0.0, highest = 0.0;
+    bool any = false;
+    for (const auto* line : {&points, &second}) {
+        for (const ChartPoint& p : *line) {
+            if (!std::isfinite(p.y)) continue;
+            lowest = any ? std::min(lowest, p.y) : p.y;
+            highest = any ? std::max(highest, p.y) : p.y;
+            any = true;
+        }
+    }
+    return {lowest, highest};
+}
+
+std::vector<int> chart_places(const std::vector<ChartPoint>& points, const std::vector<ChartPoint>& second) {
+    std::vector<int> places;
+    for (const auto* line : {&points, &second}) {
+        for (const ChartPoint& p : *line) places.push_back(p.x);
+    }
+    std::sort(places.begin(), places.end());
+    places.erase(std::unique(places.begin(), places.end()), places.end());
+    return places;
+}
+
+const std::string& chart_label_at(const std::vector<ChartPoint>& points, const std::vector<ChartPoint>& second,
+                                  int x) {
+    static const std::string none;
+    for (const auto* line : {&points, &second}) {
+        for (const ChartPoint& p : *line) {
+            if (p.x == x) return p.label;
+        }
+    }
+    return none;
+}
+
+ChartLayout lay_out_chart(const std::vector<ChartPoint>& points, const ChartLine& second_line, Rect box,
+                          const ChartMetrics& metrics) {
+    const std::vector<ChartPoint>& second = second_line.points;
     ChartLayout out;
     const int line = std::max(metrics.text_height, 1);
     const int gap = std::max(metrics.gap, 0);
@@ -93,14 +131,7 @@ ChartLayout lay_out_chart(const std::vector<ChartPoint>& points, Rect box, const
     const int inner_top = plot_top + inset;
     const int inner_bottom = std::max(plot_bottom - inset, inner_top);
 
-    double lowest = 0.0, highest = 0.0;
-    bool any = false;
-    for (const ChartPoint& p : points) {
-        if (!std::isfinite(p.y)) continue;
-        lowest = any ? std::min(lowest, p.y) : p.y;
-        highest = any ? std::max(highest, p.y) : p.y;
-        any = true;
-    }
+    const auto [lowest, highest] = chart_value_range(points, second);
     const int most_ticks = (inner_bottom - inner_top) / (2 * line) + 1;
     out.axis = value_axis(lowest, highest, most_ticks);
     const ValueAxis& axis = out.axis;
@@ -121,23 +152,23 @@ ChartLayout lay_out_chart(const std::vector<ChartPoint>& points, Rect box, const
     const int plot_left = std::min(box.x + gap + widest + gap / 2 + tick, box.x + box.w - gap);
     const int plot_right = std::max(box.x + box.w - gap, plot_left);
     out.plot = {plot_left, plot_top, plot_right - plot_left, std::max(plot_bottom - plot_top, 0)};
-    if (points.empty()) return out;
+    if (points.empty() && second.empty()) return out;
     for (ChartTick& t : ticks) t.text_x = plot_left - tick - gap / 2 - width_of(t.text);
     out.ticks = std::move(ticks);
 
-    const auto [first, last] =
-        std::minmax_element(points.begin(), points.end(), [](const auto& a, const auto& b) { return a.x < b.x; });
+    const std::vector<int> places = chart_places(points, second);
     const int inner_left = plot_left + inset;
     const int inner_right = std::max(plot_right - inset, inner_left);
-    const auto x_of = [&, low = first->x, high = last->x](int x) {
+    const auto x_of = [&, low = places.front(), high = places.back()](int x) {
         if (high == low) return (inner_left + inner_right) / 2;  // a single game stands in the middle
         return rounded(inner_left + static_cast<double>(x - low) / (high - low) * (inner_right - inner_left));
     };
+    for (const ChartPoint& p : points) out.places.push_back({.x = x_of(p.x), .y = y_of(p.y), .marked = p.marked});
+    for (const ChartPoint& p : second) out.second_places.push_back({.x = x_of(p.x), .y = y_of(p.y)});
     std::vector<int> centres, widths;
-    for (const ChartPoint& p : points) {
-        out.places.push_back({.x = x_of(p.x), .y = y_of(p.y), .marked = p.marked});
-        centres.push_back(out.places.back().x);
-        widths.push_back(width_of(p.label));
+    for (const int x : places) {
+        centres.push_back(x_of(x));
+        widths.push_back(width_of(chart_label_at(points, second, x)));
     }
     // Half a gap inside the box, so that no label touches its frame, the last one
     // least of all.
@@ -146,20 +177,33 @@ ChartLayout lay_out_chart(const std::vector<ChartPoint>& points, Rect box, const
         out.labels.push_back({.point = i,
                               .x = label_start(centres[i], widths[i], left, right),
                               .tick_x = centres[i],
-                              .text = points[i].label});
+                              .text = chart_label_at(points, second, places[i])});
     }
 
     // The legend at the top right, a mark before each text.
     const int mark = 2 * std::max(metrics.mark_radius, 0);
     const int marked_width = mark + gap / 2 + width_of(chart_marked_legend);
     const int unmarked_width = mark + gap / 2 + width_of(chart_unmarked_legend);
-    const int legend_left = plot_right - marked_width - 2 * gap - unmarked_width;
+    // The second line's sample: a stretch of it, long enough to show its dashes.
+    const int sample = 3 * std::max(mark, 4);
+    const int second_width = second.empty() ? 0 : 2 * gap + sample + gap / 2 + width_of(second_line.name);
+    const int legend_left = plot_right - marked_width - 2 * gap - unmarked_width - second_width;
     if (legend_left >= box.x + gap) {
-        const int second = legend_left + marked_width + 2 * gap;
+        const int unmarked_left = legend_left + marked_width + 2 * gap;
         out.legend = {{.mark_x = legend_left + mark / 2, .text_x = legend_left + mark + gap / 2, .marked = true,
                        .text = chart_marked_legend},
-                      {.mark_x = second + mark / 2, .text_x = second + mark + gap / 2, .marked = false,
+                      {.mark_x = unmarked_left + mark / 2, .text_x = unmarked_left + mark + gap / 2, .marked = false,
                        .text = chart_unmarked_legend}};
+        if (!second.empty()) {
+            const int line_left = unmarked_left + unmarked_width + 2 * gap;
+            out.legend.push_back({.mark_x = line_left + sample / 2,
+                                  .text_x = line_left + sample + gap / 2,
+                                  .marked = false,
+                                  .text = second_line.name,
+                                  .second_line = true,
+                                  .line_left = line_left,
+                                  .line_right = line_left + sample});
+        }
     }
     return out;
 }

@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "dialogs/dialog_types.hpp"
@@ -46,9 +47,9 @@ struct ChartTick {
     std::string text;  // the value as the axis writes it
 };
 
-// A label under the axis: the point it belongs to and where its text starts.
+// A label under the axis: the place it belongs to and where its text starts.
 struct ChartLabel {
-    std::size_t point = 0;
+    std::size_t point = 0;  // its place's order along the axis (chart_places)
     int x = 0;      // the left end of its text
     int tick_x = 0;  // the point's place on the axis
     std::string text;
@@ -65,6 +66,11 @@ struct LegendItem {
     int text_x = 0;  // the left end of its text
     bool marked = false;
     std::string_view text;
+    // The second line's entry: a stretch of that line, from line_left to line_right,
+    // with its mark at mark_x.
+    bool second_line = false;
+    int line_left = 0;
+    int line_right = 0;
 };
 
 struct ChartLayout {
@@ -73,13 +79,30 @@ struct ChartLayout {
     std::vector<ChartTick> ticks;    // bottom up
     std::vector<ChartLabel> labels;  // left to right
     std::vector<ChartPlace> places;  // one a point, in the points' order
+    std::vector<ChartPlace> second_places;  // one a point of the second line, in its order
     int legend_y = 0;                // the middle of the legend's line
-    std::vector<LegendItem> legend;  // the marked item first; none when it does not fit
+    // The marked item first, then the unmarked, then the second line's when it has
+    // points; none when they do not all fit.
+    std::vector<LegendItem> legend;
     int label_y = 0;                 // the top of the line of labels under the axis
 };
 
-// The layout of the points in the box; without points, only the plot.
-ChartLayout lay_out_chart(const std::vector<ChartPoint>& points, Rect box, const ChartMetrics& metrics);
+// The layout of the points in the box, the second line's beside them on the same
+// axes; without points, only the plot.
+ChartLayout lay_out_chart(const std::vector<ChartPoint>& points, const ChartLine& second_line, Rect box,
+                          const ChartMetrics& metrics);
+inline ChartLayout lay_out_chart(const std::vector<ChartPoint>& points, Rect box, const ChartMetrics& metrics) {
+    return lay_out_chart(points, ChartLine{}, box, metrics);
+}
+
+// The lowest and highest finite value of the points of both lines (0 and 0 for none).
+std::pair<double, double> chart_value_range(const std::vector<ChartPoint>& points,
+                                            const std::vector<ChartPoint>& second);
+// The places along the axis of the points of both lines, each once, in order.
+std::vector<int> chart_places(const std::vector<ChartPoint>& points, const std::vector<ChartPoint>& second);
+// The label at a place: the first line's point's there, else the second line's.
+const std::string& chart_label_at(const std::vector<ChartPoint>& points, const std::vector<ChartPoint>& second,
+                                  int x);
 
 // The axis for values from lowest to highest with at most `most_ticks` ticks (2 or
 // more). When all values are the same, the axis runs in round steps from about a

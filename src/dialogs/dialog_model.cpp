@@ -77,6 +77,7 @@ Handle DialogModel::add_control(Handle window, const ControlSpec& spec) {
     c.is_default = spec.is_default;
     c.entries = ListEntries(spec.sorted);
     c.points = spec.points;
+    c.second_line = spec.second_line;
     change(c);
     change(*element(window)).window_part.controls.push_back(handle);
     return handle;

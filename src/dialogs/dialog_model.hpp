@@ -36,6 +36,7 @@ struct ControlSpec {
     bool is_default = false;
     bool sorted = false;
     std::vector<ChartPoint> points{};  // a chart
+    ChartLine second_line{};           // a chart's second line, if it has one
 };
 
 class DialogModel {

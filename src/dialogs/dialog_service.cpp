@@ -62,10 +62,10 @@ Handle DialogService::add_text_view(Handle window, ControlId id, int x, int y, i
 }
 
 Handle DialogService::add_chart(Handle window, ControlId id, int x, int y, int w, int h,
-                                const std::vector<ChartPoint>& points) {
-    const std::string text = chart_text(points);  // shown where a screen draws no lines
+                                const std::vector<ChartPoint>& points, const ChartLine& second_line) {
+    const std::string text = chart_text(points, second_line);  // shown where a screen draws no lines
     return add_control(window, {.kind = ElementKind::chart, .id = id, .rect = {x, y, w, h}, .text = text,
-                                .points = points});
+                                .points = points, .second_line = second_line});
 }
 
 void DialogService::add_entry(Handle control, std::string_view text) {

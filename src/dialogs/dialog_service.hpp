@@ -43,8 +43,10 @@ public:
     // scrolls it when it does not fit.
     Handle add_text_view(Handle window, ControlId id, int x, int y, int w, int h, std::string_view text);
     // A line chart of the points in their order, x along the axis and y up it, each
-    // point's label under it on the axis and the marked points marked.
-    Handle add_chart(Handle window, ControlId id, int x, int y, int w, int h, const std::vector<ChartPoint>& points);
+    // point's label under it on the axis and the marked points marked; the second
+    // line, when it has points, beside it, its values on the same axis.
+    Handle add_chart(Handle window, ControlId id, int x, int y, int w, int h, const std::vector<ChartPoint>& points,
+                     const ChartLine& second_line = {});
 
     void add_list_entry(Handle list, std::string_view text) { add_entry(list, text); }
     void add_combo_entry(Handle combo, std::string_view text) { add_entry(combo, text); }

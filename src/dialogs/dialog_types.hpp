@@ -3,6 +3,7 @@
 // chart points. The dialog model, the operations and every screen share them.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace teeward::dialogs {
 
@@ -52,6 +53,15 @@ struct ChartPoint {
     std::string label;
     bool marked = false;
     friend bool operator==(const ChartPoint&, const ChartPoint&) = default;
+};
+
+// A second line on a chart, drawn beside the first so that it can be told from it
+// without colour (dashed, its points another mark): the name its legend entry gives
+// it and its points (their `marked` unused). A chart without one has no points here.
+struct ChartLine {
+    std::string name;
+    std::vector<ChartPoint> points;
+    friend bool operator==(const ChartLine&, const ChartLine&) = default;
 };
 
 // A message box's style is its icon and its buttons, written icon + buttons

@@ -50,6 +50,7 @@ struct Element {
     ListEntries entries;  // a list box's, or a combo box's list
     int first_line = 0;              // a text view, a message's text: the line shown at its top
     std::vector<ChartPoint> points;  // a chart's points, in order
+    ChartLine second_line;           // a chart's second line (no points: none)
     WindowPart window_part;  // a window's own part
     // Grows with every change the user could see, so that a service draws again
     // only what changed.

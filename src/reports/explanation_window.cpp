@@ -61,20 +61,21 @@ std::string marks_caption(const handicap::Explanation& e) {
     return e.next.index.counted == 0 ? "; no index after " + game + " yet" : "; marks: the index after " + game;
 }
 
+// A two-digit year of a stored date is the year ending so nearest today's.
+int near_year() { return database::year_of_system_date(platform::system_date()); }
+
 void show_trend(dialogs::Dialogs& ui, const database::ScoreDatabase& db, const handicap::Explanation& e) {
     auto& service = ui.service();
     const Handle window =
         text_window(service, player_caption(db, e.slot) + ", the index after each game" + marks_caption(e));
-    service.add_chart(window, chart_id, 15, 8, 570, view_height, trend_points(db, e));
+    service.add_chart(window, chart_id, 15, 8, 570, view_height, trend_points(db, e),
+                      world_trend_line(db, e.slot, near_year()));
     const Handle ok = service.add_button(window, ok_id, 240, button_y, button_width, button_height, true, "&Ok");
     service.set_focus(ok);
     while (button_pressed(ui, window) != ok_id) {
     }
     service.destroy(window);
 }
-
-// A two-digit year of a stored date is the year ending so nearest today's.
-int near_year() { return database::year_of_system_date(platform::system_date()); }
 
 }  // namespace
 
@@ -101,6 +102,21 @@ std::vector<dialogs::ChartPoint> trend_points(const database::ScoreDatabase& db,
                           .marked = counted});
     }
     return points;
+}
+
+dialogs::ChartLine world_trend_line(const database::ScoreDatabase& db, int slot, int near_year) {
+    const auto working = handicap::world::world_rules_index(db, slot, near_year);
+    dialogs::ChartLine line{.name = "world-rules index (estimate)", .points = {}};
+    for (const auto& point : handicap::index_history(db, slot).games) {
+        const int game_number = point.game_number;
+        const auto* played = working.game(game_number);
+        if (!played || !played->after.index) continue;  // no index yet: nothing to draw
+        line.points.push_back({.x = game_number,
+                               .y = *played->after.index / 10.0,
+                               .label = db.game(slot, game_number).date,
+                               .marked = false});
+    }
+    return line;
 }
 
 void show_explanation(dialogs::Dialogs& ui, const database::ScoreDatabase& db, int slot, int after_game) {

@@ -37,4 +37,9 @@ void show_both_indexes(dialogs::Dialogs& ui, const database::ScoreDatabase& db, 
 // and its date, marked when it counts toward the explained index.
 std::vector<dialogs::ChartPoint> trend_points(const database::ScoreDatabase& db, const handicap::Explanation& e);
 
+// The chart's second line: every game after which the player has a world-rules
+// index (estimate), at its game number with that index and its date; no points
+// where there is none (fewer than 3 games).
+dialogs::ChartLine world_trend_line(const database::ScoreDatabase& db, int slot, int near_year);
+
 }  // namespace teeward::reports

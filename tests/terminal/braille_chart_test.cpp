@@ -93,6 +93,30 @@ TEST(BrailleChart, AFlatLineAndASinglePointSitInTheMiddle) {
     EXPECT_EQ(one[6], L"            12/01/96");  // ending under the point
 }
 
+TEST(BrailleChart, ASecondLineInDashesOnTheSameAxisWithItsKey) {
+    // The first line from its third place on; the second, flat along the bottom, from
+    // the first place, then up to the top.
+    auto first = series({5.0, 6.0});
+    for (auto& p : first) p.x += 2;
+    ChartLine second{.name = "second line", .points = {}};
+    for (int x = 1; x <= 3; ++x) second.points.push_back({.x = x, .y = 0.0, .label = "day " + std::to_string(x)});
+    second.points.push_back({.x = 4, .y = 10.0, .label = "day 4"});
+    const auto rows = braille_chart(first, second, 40, 9);
+    ASSERT_EQ(rows.size(), 9u);  // a row of plot less for the second key
+    EXPECT_EQ(rows[0].substr(0, 8), L"  10.0 \u2502");
+    EXPECT_EQ(rows[4].substr(0, 8), L"   0.0 \u2502");
+    EXPECT_EQ(rows[6].substr(8, 5), L"day 1");  // the second line's first place
+    EXPECT_EQ(rows[7], L"        \u25CF counted toward the index");
+    EXPECT_EQ(rows[8], L"        \u254C second line");
+    // Along the bottom the second line is dashes: cells with dots and cells without.
+    int dotted = 0, blank = 0;
+    for (std::size_t col = 8; col < 30; ++col) (rows[4][col] == L' ' ? blank : dotted) += 1;
+    EXPECT_GT(dotted, 4);
+    EXPECT_GT(blank, 4);
+    // Without points of its own, the chart is as before.
+    EXPECT_EQ(braille_chart(first, ChartLine{.name = "second line", .points = {}}, 40, 9), braille_chart(first, 40, 9));
+}
+
 TEST(BrailleChart, TooFewCellsOrNoPointsGiveNothing) {
     EXPECT_TRUE(braille_chart({}, 60, 12).empty());
     EXPECT_TRUE(braille_chart(series({1, 2}), 15, 12).empty());

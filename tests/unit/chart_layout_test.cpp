@@ -138,6 +138,71 @@ TEST(ChartLayout, ALegendForMarkedAndOtherPointsWhenThereIsRoom) {
     EXPECT_TRUE(lay_out_chart(series({1.0, 2.0}), {0, 0, 120, 80}, metrics()).legend.empty());
 }
 
+// A second line starting before the first (at x 3, the first at x 5), higher and
+// lower than it: the axis holds both, the places run from the second line's first.
+ChartLine second_line_from(int first_x, const std::vector<double>& values) {
+    ChartLine line{.name = "second", .points = {}};
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const int x = first_x + static_cast<int>(i);
+        line.points.push_back({.x = x, .y = values[i], .label = "d" + std::to_string(x), .marked = false});
+    }
+    return line;
+}
+
+TEST(ChartLayout, TheAxisAndThePlacesHoldBothLines) {
+    std::vector<ChartPoint> first = series({9.5, 9.9, 10.4});
+    for (auto& p : first) p.x += 4;  // games 5 to 7
+    const ChartLine second = second_line_from(3, {7.9, 8.9, 9.9, 9.4, 12.6});
+    const Rect box{0, 0, 570, 375};
+    const ChartLayout layout = lay_out_chart(first, second, box, metrics());
+    EXPECT_LE(layout.axis.low, 7.9);
+    EXPECT_GE(layout.axis.high, 12.6);
+    ASSERT_EQ(layout.places.size(), first.size());
+    ASSERT_EQ(layout.second_places.size(), second.points.size());
+    for (const auto& p : layout.places) EXPECT_TRUE(inside(p, layout.plot));
+    for (const auto& p : layout.second_places) EXPECT_TRUE(inside(p, layout.plot));
+    // One place a game: the same game is at the same x on both lines, the second
+    // line's first game at the left, the last at the right.
+    EXPECT_EQ(layout.places[0].x, layout.second_places[2].x);
+    EXPECT_EQ(layout.places[2].x, layout.second_places[4].x);
+    EXPECT_LT(layout.second_places[0].x, layout.places[0].x);
+    EXPECT_GT(layout.second_places[4].y, layout.plot.y);
+    EXPECT_LT(layout.second_places[4].y, layout.places[2].y);  // 12.6 above 10.4
+    EXPECT_GT(layout.second_places[0].y, layout.places[0].y);  // 7.9 below 9.5
+    // The labels come from both: the first one is the second line's first game's.
+    ASSERT_FALSE(layout.labels.empty());
+    EXPECT_EQ(layout.labels.front().text, "d3");
+    EXPECT_EQ(layout.labels.front().tick_x, layout.second_places[0].x);
+    EXPECT_EQ(layout.labels.back().text, first.back().label);  // the first line's where both have one
+    // Its legend entry after the other two, within the plot's width.
+    ASSERT_EQ(layout.legend.size(), 3u);
+    EXPECT_FALSE(layout.legend[1].second_line);
+    const LegendItem& entry = layout.legend[2];
+    EXPECT_TRUE(entry.second_line);
+    EXPECT_EQ(entry.text, "second");
+    EXPECT_GT(entry.line_left, layout.legend[1].text_x + 6 * static_cast<int>(chart_unmarked_legend.size()));
+    EXPECT_LT(entry.line_left, entry.mark_x);
+    EXPECT_LT(entry.mark_x, entry.line_right);
+    EXPECT_LT(entry.line_right, entry.text_x);
+    EXPECT_LE(entry.text_x + 6 * static_cast<int>(entry.text.size()), layout.plot.x + layout.plot.w);
+}
+
+TEST(ChartLayout, WithoutASecondLineTheChartIsAsWithOne) {
+    const auto first = series({3.0, 4.1, 5.2});
+    const Rect box{0, 0, 570, 375};
+    const ChartLayout alone = lay_out_chart(first, box, metrics());
+    const ChartLayout with_none = lay_out_chart(first, ChartLine{.name = "second", .points = {}}, box, metrics());
+    EXPECT_EQ(with_none.axis, alone.axis);
+    EXPECT_EQ(with_none.legend.size(), 2u);
+    EXPECT_TRUE(with_none.second_places.empty());
+    ASSERT_EQ(with_none.places.size(), alone.places.size());
+    for (std::size_t i = 0; i < alone.places.size(); ++i) EXPECT_EQ(with_none.places[i].y, alone.places[i].y);
+    // A second line alone (no index of the first yet) is still drawn.
+    const ChartLayout second_alone = lay_out_chart({}, second_line_from(3, {7.9, 8.9}), box, metrics());
+    EXPECT_EQ(second_alone.second_places.size(), 2u);
+    EXPECT_FALSE(second_alone.ticks.empty());
+}
+
 TEST(ChartLayout, NoPointsGiveAPlotAndNothingInIt) {
     const ChartLayout layout = lay_out_chart({}, {0, 0, 300, 200}, metrics());
     EXPECT_GT(layout.plot.w, 0);

@@ -17,6 +17,21 @@ TEST(ChartText, PlotsEachPointAtItsValueWithTheAxisAndTheFirstAndLastLabels) {
               "* counted toward the index   o not counted");
 }
 
+TEST(ChartText, ASecondLineAsPlusesOnTheSameAxisWithItsKey) {
+    const std::vector<ChartPoint> points{{2, 4.0, "b", true}, {3, 2.0, "c", false}};
+    const ChartLine second{.name = "second line", .points = {{1, 0.0, "a", false}, {2, 4.0, "b", false}, {3, 3.0, "c", false}}};
+    EXPECT_EQ(chart_text(points, second, 5, 5),
+              "   4.0 |  *  \n"
+              "       |    +\n"
+              "       |    o\n"
+              "       |     \n"
+              "   0.0 |+    \n"
+              "       +-----\n"
+              "        a   c\n"
+              "* counted toward the index   o not counted\n"
+              "+ second line");
+}
+
 TEST(ChartText, AFlatSeriesSitsInTheMiddleAndNoPointsSaySo) {
     const std::string flat = chart_text({{1, 5.0, "a", false}, {2, 5.0, "b", false}}, 4, 3);
     EXPECT_EQ(flat.substr(0, flat.find("+")),

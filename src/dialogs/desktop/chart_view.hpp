@@ -1,8 +1,9 @@
 #pragma once
 // A chart drawn with the toolkit's drawing: a line through the points over their
 // places along the axis, the values on the left, the labels (dates) under the axis
-// as many as fit, the marked points filled and the others open, with a legend
-// (dialogs/chart_layout.hpp places everything). It never takes the focus.
+// as many as fit, the marked points filled and the others open, a second line
+// dashed with square marks, with a legend (dialogs/chart_layout.hpp places
+// everything). It never takes the focus.
 #include <vector>
 
 #include <FL/Fl_Widget.H>
@@ -20,6 +21,7 @@ public:
 
 private:
     std::vector<ChartPoint> points_;
+    ChartLine second_line_;
     bool shown_ = false;
 };
 

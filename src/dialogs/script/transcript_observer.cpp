@@ -56,6 +56,13 @@ void TranscriptObserver::control_added(Handle control, Handle window, const Cont
             for (const auto& p : spec.points) {
                 written.push_back({{"x", p.x}, {"y", p.y}, {"label", text(p.label)}, {"marked", p.marked ? 1 : 0}});
             }
+            if (!spec.second_line.points.empty()) {
+                auto& second = line["second_line"] = {{"name", text(spec.second_line.name)}};
+                auto& its_points = second["points"] = TranscriptLine::array();
+                for (const auto& p : spec.second_line.points) {
+                    its_points.push_back({{"x", p.x}, {"y", p.y}, {"label", text(p.label)}});
+                }
+            }
             break;
         }
         case ElementKind::edit:

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <tuple>
+
+#include "dialogs/chart_layout.hpp"
 #include "text/decimal_text.hpp"
 
 namespace teeward::dialogs::terminal {
@@ -12,6 +15,9 @@ constexpr int label_cols = 7;  // a value to one decimal in 6 characters, and a 
 constexpr int below_plot = 3;  // the axis, the labels, the key
 constexpr wchar_t mark = L'\u25CF';
 constexpr const wchar_t* key = L"\u25CF counted toward the index";
+constexpr const wchar_t* second_key = L"\u254C ";  // dashes, before the second line's name
+// The second line's dashes: so many dots drawn, then as many left out.
+constexpr int dash_dots = 2;
 
 std::wstring value_label(double value) {
     const std::string text = text::fixed_text(value, 1, 6) + " ";
@@ -25,7 +31,9 @@ class Dots {
 public:
     Dots(int width, int height) : width_(width), height_(height), set_(static_cast<std::size_t>(width * height)) {}
 
-    void line(int x0, int y0, int x1, int y1) {
+    // With dashed, only every other run of dash_dots dots, counted on from the
+    // line drawn before, so that the dashes run on from one stretch to the next.
+    void line(int x0, int y0, int x1, int y1, bool dashed = false) {
         // Bresenham's line: every dot between the two ends, none twice.
         const int dx = std::abs(x1 - x0);
         const int dy = -std::abs(y1 - y0);
@@ -33,8 +41,11 @@ public:
         const int sy = y0 < y1 ? 1 : -1;
         int error = dx + dy;
         for (;;) {
-            set(x0, y0);
-            if (x0 == x1 && y0 == y1) return;
+            if (!dashed || (dash_count_++ / dash_dots) % 2 == 0) set(x0, y0);
+            if (x0 == x1 && y0 == y1) {
+                if (dashed) --dash_count_;  // the end starts the next stretch
+                return;
+            }
             const int twice = 2 * error;
             if (twice >= dy) {
                 error += dy;
@@ -55,6 +66,7 @@ private:
     int width_;
     int height_;
     std::vector<bool> set_;
+    int dash_count_ = 0;
 };
 
 }  // namespace
@@ -71,38 +83,45 @@ wchar_t braille_cell(const bool (&dots)[2][4]) {
     return pattern == 0 ? L' ' : static_cast<wchar_t>(0x2800 + pattern);  // a blank where no dot is
 }
 
-std::vector<std::wstring> braille_chart(const std::vector<ChartPoint>& points, int cols, int rows) {
+std::vector<std::wstring> braille_chart(const std::vector<ChartPoint>& points, const ChartLine& second_line, int cols,
+                                        int rows) {
+    const std::vector<ChartPoint>& second = second_line.points;
     const int plot_cols = cols - label_cols - 1;  // after the axis
-    const int plot_rows = rows - below_plot;
-    if (points.empty() || plot_cols < 8 || plot_rows < 3) return {};
+    const int plot_rows = rows - below_plot - (second.empty() ? 0 : 1);
+    if ((points.empty() && second.empty()) || plot_cols < 8 || plot_rows < 3) return {};
 
-    const auto [low_point, high_point] =
-        std::minmax_element(points.begin(), points.end(), [](const auto& a, const auto& b) { return a.y < b.y; });
-    double low = low_point->y;
-    double high = high_point->y;
+    double low = 0.0, high = 0.0;
+    std::tie(low, high) = chart_value_range(points, second);
     if (high == low) {  // a flat line runs through the middle
         low -= 1.0;
         high += 1.0;
     }
 
-    // Each point's dot, spread over the plot's width by its place in the series.
+    // Each point's dot, spread over the plot's width by its place along the axis.
     const int width = plot_cols * 2;
     const int height = plot_rows * 4;
-    const std::size_t last = points.size() - 1;
-    std::vector<int> xs;
-    std::vector<int> ys;
-    for (std::size_t i = 0; i < points.size(); ++i) {
+    const std::vector<int> places = chart_places(points, second);
+    const std::size_t last = places.size() - 1;
+    std::vector<int> xs;  // the dot column of each place
+    for (std::size_t i = 0; i < places.size(); ++i) {
         xs.push_back(last == 0 ? width / 2 : static_cast<int>(i * static_cast<std::size_t>(width - 1) / last));
-        ys.push_back(static_cast<int>(std::lround((high - points[i].y) / (high - low) * (height - 1))));
     }
+    const auto x_of = [&](int x) {
+        return xs[static_cast<std::size_t>(std::lower_bound(places.begin(), places.end(), x) - places.begin())];
+    };
+    const auto y_of = [&](double y) { return static_cast<int>(std::lround((high - y) / (high - low) * (height - 1))); };
     Dots dots(width, height);
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        if (i == 0) {
-            dots.set(xs[0], ys[0]);
-        } else {
-            dots.line(xs[i - 1], ys[i - 1], xs[i], ys[i]);
+    const auto draw = [&](const std::vector<ChartPoint>& line, bool dashed) {
+        for (std::size_t i = 0; i < line.size(); ++i) {
+            if (i == 0) {
+                dots.set(x_of(line[0].x), y_of(line[0].y));
+            } else {
+                dots.line(x_of(line[i - 1].x), y_of(line[i - 1].y), x_of(line[i].x), y_of(line[i].y), dashed);
+            }
         }
-    }
+    };
+    draw(second, true);
+    draw(points, false);
 
     std::vector<std::wstring> plot(static_cast<std::size_t>(plot_rows));
     for (int r = 0; r < plot_rows; ++r) {
@@ -114,8 +133,8 @@ std::vector<std::wstring> braille_chart(const std::vector<ChartPoint>& points, i
             plot[static_cast<std::size_t>(r)].push_back(braille_cell(cell));
         }
     }
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        if (points[i].marked) plot[static_cast<std::size_t>(ys[i] / 4)][static_cast<std::size_t>(xs[i] / 2)] = mark;
+    for (const ChartPoint& p : points) {
+        if (p.marked) plot[static_cast<std::size_t>(y_of(p.y) / 4)][static_cast<std::size_t>(x_of(p.x) / 2)] = mark;
     }
 
     std::vector<std::wstring> out;
@@ -133,12 +152,13 @@ std::vector<std::wstring> braille_chart(const std::vector<ChartPoint>& points, i
     std::wstring axis = std::wstring(label_cols, L' ') + L"\u2514" + std::wstring(static_cast<std::size_t>(plot_cols), L'\u2500');
     std::wstring labels(static_cast<std::size_t>(cols), L' ');
     const auto column = [&](std::size_t i) { return label_cols + 1 + xs[i] / 2; };
-    const std::wstring final_label = widened(points.back().label);
+    const auto label = [&](std::size_t i) { return widened(chart_label_at(points, second, places[i])); };
+    const std::wstring final_label = label(last);
     const int final_start = std::max(label_cols + 1, std::min(column(last) - static_cast<int>(final_label.size()) + 1,
                                                                  cols - static_cast<int>(final_label.size())));
     int free_from = 0;
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        const std::wstring text = widened(points[i].label);
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        const std::wstring text = label(i);
         const int size = static_cast<int>(text.size());
         const int start = i == last ? final_start : std::min(column(i), cols - size);
         if (start < free_from || start < 0 || start + size > cols) continue;
@@ -151,6 +171,10 @@ std::vector<std::wstring> braille_chart(const std::vector<ChartPoint>& points, i
     out.push_back(axis);
     out.push_back(labels);
     out.push_back(std::wstring(label_cols + 1, L' ') + key);
+    if (!second.empty()) {
+        out.push_back((std::wstring(label_cols + 1, L' ') + second_key + widened(second_line.name))
+                          .substr(0, static_cast<std::size_t>(std::max(cols, 0))));
+    }
     return out;
 }
 

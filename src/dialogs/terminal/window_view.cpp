@@ -282,7 +282,7 @@ void WindowView::show_text_view(DialogModel& model, const Element& view, TextBlo
 void WindowView::show_chart(const Element& chart, TextBlock& block) {
     // Braille needs a terminal that shows Unicode; otherwise the chart is its text.
     const bool unicode = finalcut::FVTerm::getFOutput()->getEncoding() == finalcut::Encoding::UTF8;
-    auto lines = unicode ? braille_chart(chart.points, static_cast<int>(block.getWidth()),
+    auto lines = unicode ? braille_chart(chart.points, chart.second_line, static_cast<int>(block.getWidth()),
                                          static_cast<int>(block.getHeight()))
                          : std::vector<std::wstring>{};
     if (lines.empty()) {
