@@ -68,8 +68,10 @@ void show_trend(dialogs::Dialogs& ui, const database::ScoreDatabase& db, const h
     auto& service = ui.service();
     const Handle window =
         text_window(service, player_caption(db, e.slot) + ", the index after each game" + marks_caption(e));
+    // A set that keeps a course list shows the world-rules index (estimate) beside
+    // the group's; any other set its chart as it always was.
     service.add_chart(window, chart_id, 15, 8, 570, view_height, trend_points(db, e),
-                      world_trend_line(db, e.slot, near_year()));
+                      db.courses.held ? world_trend_line(db, e.slot, near_year()) : dialogs::ChartLine{});
     const Handle ok = service.add_button(window, ok_id, 240, button_y, button_width, button_height, true, "&Ok");
     service.set_focus(ok);
     while (button_pressed(ui, window) != ok_id) {
@@ -125,11 +127,16 @@ void show_explanation(dialogs::Dialogs& ui, const database::ScoreDatabase& db, i
     const std::string caption = player_caption(db, slot) + ", the index after game " + std::to_string(after_game);
     const Handle window = text_window(service, caption);
     const Handle view = service.add_text_view(window, text_id, 15, 8, 570, view_height, explanation_text(db, e));
-    // Four buttons, 25 apart, within the window.
-    service.add_button(window, ok_id, 20, button_y, button_width, button_height, true, "&Ok");
-    service.add_button(window, trend_id, 165, button_y, button_width, button_height, false, "&Trend");
-    service.add_button(window, details_id, 310, button_y, button_width, button_height, false, "&Details");
-    service.add_button(window, world_rules_id, 455, button_y, button_width, button_height, false, "&World rules");
+    // Three buttons, or four, 25 apart, within the window: World rules for a set
+    // that keeps a course list.
+    const bool world = db.courses.held;
+    service.add_button(window, ok_id, world ? 20 : 80, button_y, button_width, button_height, true, "&Ok");
+    service.add_button(window, trend_id, world ? 165 : 240, button_y, button_width, button_height, false, "&Trend");
+    service.add_button(window, details_id, world ? 310 : 400, button_y, button_width, button_height, false,
+                       "&Details");
+    if (world) {
+        service.add_button(window, world_rules_id, 455, button_y, button_width, button_height, false, "&World rules");
+    }
     service.set_focus(view);
     for (;;) {
         const auto button = button_pressed(ui, window);

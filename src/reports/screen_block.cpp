@@ -40,9 +40,12 @@ bool long_form_stops(dialogs::Dialogs& ui, const database::ScoreDatabase& db, in
     // explanation of the marked game without a mouse.
     service.add_button(window, explain_id, 460, button_y, dialogs::list_window::button_width,
                        dialogs::list_window::button_height, false, "&Explain");
-    // Left of Ok, where the list window leaves room.
-    service.add_button(window, long_form::both_indexes_id, 20, button_y, dialogs::list_window::button_width,
-                       dialogs::list_window::button_height, false, "&Both indexes");
+    // Left of Ok, where the list window leaves room, for a set that keeps a course
+    // list and so shows the world-rules index (estimate).
+    if (db.courses.held) {
+        service.add_button(window, long_form::both_indexes_id, 20, button_y, dialogs::list_window::button_width,
+                           dialogs::list_window::button_height, false, "&Both indexes");
+    }
     service.set_focus(ok);
 
     const int games = static_cast<int>(block.games.size());
