@@ -1,6 +1,8 @@
 #include "handicap/world_rules.hpp"
 
 #include <algorithm>
+#include <array>
+#include <numeric>
 #include <cstddef>
 #include <cstdlib>
 
@@ -52,10 +54,11 @@ void order_of_play(std::vector<PlayedGame>& games, std::vector<std::size_t>& sto
 
 // The low index for the game at position j: the lowest index worked out after the
 // games before it played in the 365 days before its day, and the one in effect
-// when those days began.
-std::optional<LowIndex> low_index(const std::vector<PlayedGame>& games, std::size_t j, bool stored_order) {
+// when those days began. day_numbers holds each game's day number, where it has a day.
+std::optional<LowIndex> low_index(const std::vector<PlayedGame>& games, const std::vector<long>& day_numbers,
+                                  std::size_t j, bool stored_order) {
     if (!games[j].day) return std::nullopt;
-    const long day = games[j].day->day_number();
+    const long day = day_numbers[j];
     const long first = day - low_index_days;
     std::optional<LowIndex> low;
     const auto consider = [&](const PlayedGame& game, bool at_start) {
@@ -66,7 +69,7 @@ std::optional<LowIndex> low_index(const std::vector<PlayedGame>& games, std::siz
     for (std::size_t p = j; p-- > 0;) {
         const PlayedGame& game = games[p];
         if (!game.differential || !game.after.index || !game.day) continue;
-        const long played = game.day->day_number();
+        const long played = day_numbers[p];
         if (played >= first && played < day) {
             consider(game, false);
         } else if (played < first && !start_found) {
@@ -99,10 +102,14 @@ IndexStep index_step(const std::vector<int>& differentials, const std::vector<in
     step.rule = counted_differentials(static_cast<int>(step.window.size()));
     if (step.rule.counted == 0) return step;
 
-    std::vector<std::size_t> lowest(step.window.size());
-    for (std::size_t i = 0; i < lowest.size(); ++i) lowest[i] = i;
-    std::stable_sort(lowest.begin(), lowest.end(),
-                     [&](std::size_t a, std::size_t b) { return step.window[a].adjusted < step.window[b].adjusted; });
+    // The lowest first; of equal ones, the older first.
+    std::array<std::size_t, window_room> lowest;
+    const auto held = lowest.begin() + static_cast<std::ptrdiff_t>(step.window.size());
+    std::iota(lowest.begin(), held, std::size_t{0});
+    std::sort(lowest.begin(), held, [&](std::size_t a, std::size_t b) {
+        const int first = step.window[a].adjusted, second = step.window[b].adjusted;
+        return first < second || (first == second && a < b);
+    });
     for (int place = 1; place <= step.rule.counted; ++place) {
         WindowEntry& entry = step.window[lowest[static_cast<std::size_t>(place - 1)]];
         entry.counted_place = place;
@@ -217,33 +224,38 @@ WorldRulesWorking world_rules_index(std::span<const StoredGame> games, const Set
         stored_at.push_back(i);
     }
     order_of_play(working.games, stored_at, working.stored_order);
+    std::vector<long> day_numbers(working.games.size());
+    for (std::size_t j = 0; j < day_numbers.size(); ++j)
+        if (working.games[j].day) day_numbers[j] = working.games[j].day->day_number();
 
     std::vector<int> differentials, exceptional, game_numbers;
-    IndexStep current;  // the index after the game before
+    const IndexStep none;
+    const IndexStep* current = &none;  // the index after the game before
     for (std::size_t j = 0; j < working.games.size(); ++j) {
         PlayedGame& played = working.games[j];
-        played.index_before = current.index;
+        played.index_before = current->index;
         played.differential = differential_of(games[stored_at[j]], played.day, settings);
         if (!played.differential) {
             working.warnings.push_back({Warning::Kind::unusable_game, played.game_number, played.date});
-            played.after = current;
+            played.after = *current;
             continue;
         }
         const DifferentialWorking& exact = *played.differential;
         const int differential = exact.differential;
         played.exceptional =
-            current.index ? exceptional_reduction(*current.index, exact.numerator, exact.denominator) : 0;
+            current->index ? exceptional_reduction(*current->index, exact.numerator, exact.denominator) : 0;
         differentials.push_back(differential);
         exceptional.push_back(played.exceptional);
         game_numbers.push_back(played.game_number);
 
         IndexStep step = index_step(differentials, exceptional, game_numbers);
         if (step.rule.counted > 0) {
-            if (step.scores_held >= window_room) step.low = low_index(working.games, j, working.stored_order);
+            if (step.scores_held >= window_room)
+                step.low = low_index(working.games, day_numbers, j, working.stored_order);
             finish(step);
         }
-        played.after = step;
-        current = std::move(step);
+        played.after = std::move(step);
+        current = &played.after;  // the games stay where they are: none is added from here
     }
     return working;
 }

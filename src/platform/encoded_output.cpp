@@ -1,13 +1,13 @@
 #include "platform/standard_streams.hpp"
 
+#include <algorithm>
+#include <cstddef>
+
 namespace teeward::platform {
 namespace {
 
+// A byte above ASCII: two bytes in UTF-8.
 void append_utf8(std::string& to, unsigned char byte) {
-    if (byte < 0x80) {
-        to.push_back(static_cast<char>(byte));
-        return;
-    }
     to.push_back(static_cast<char>(0xC0 | (byte >> 6)));
     to.push_back(static_cast<char>(0x80 | (byte & 0x3F)));
 }
@@ -22,7 +22,16 @@ Utf8FromLatin1::int_type Utf8FromLatin1::overflow(int_type c) {
 
 std::streamsize Utf8FromLatin1::xsputn(const char* text, std::streamsize count) {
     converted_.clear();
-    for (std::streamsize i = 0; i < count; ++i) append_utf8(converted_, static_cast<unsigned char>(text[i]));
+    converted_.reserve(static_cast<std::size_t>(count) * 2);  // each byte takes at most two
+    // Runs of plain ASCII go across whole; only the bytes above it take two.
+    const char* const end = text + count;
+    for (const char* run = text; run < end;) {
+        const char* high = std::find_if(run, end, [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+        converted_.append(run, high);
+        if (high == end) break;
+        append_utf8(converted_, static_cast<unsigned char>(*high));
+        run = high + 1;
+    }
     const auto size = static_cast<std::streamsize>(converted_.size());
     // Nothing of a piece counts as written unless all of it was.
     return to_.sputn(converted_.data(), size) == size ? count : 0;

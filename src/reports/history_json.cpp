@@ -36,10 +36,13 @@ std::string history_json(const database::ScoreDatabase& db, std::span<const int>
         const auto history = handicap::index_history(db, slot);
         const auto world = handicap::world::world_rules_index(db, slot, near_year);
         Json games = Json::array();
+        games.get_ref<Json::array_t&>().reserve(history.games.size());
         for (const auto& point : history.games) {
             const auto& game = db.game(slot, point.game_number);
-            // Member by member, as a list of pairs is made through two-element arrays.
+            // Member by member, as a list of pairs is made through two-element arrays;
+            // room for all five first, as a member's key is copied when the list grows.
             Json& entry = games.emplace_back(Json::object());
+            entry.get_ref<Json::object_t&>().reserve(5);
             entry["game"] = point.game_number;
             entry["date"] = text::latin1_to_utf8(game.date);
             entry["gross"] = game.gross;
@@ -51,6 +54,7 @@ std::string history_json(const database::ScoreDatabase& db, std::span<const int>
             warnings.push_back(text::latin1_to_utf8(handicap::world::warning_text(warning)));
         }
         Json player = Json::object();
+        player.get_ref<Json::object_t&>().reserve(6);
         player["slot"] = slot;
         player["name"] = text::latin1_to_utf8(db.name(slot));
         player["games"] = std::move(games);

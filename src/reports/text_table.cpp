@@ -11,17 +11,24 @@ std::string TextTable::text() const {
     for (const auto& row : rows_) {
         for (std::size_t i = 0; i < widths.size(); ++i) widths[i] = std::max(widths[i], row[i].size());
     }
+    std::size_t line_room = 1;
+    for (const std::size_t width : widths) line_room += width + 2;
     std::string text;
+    text.reserve(line_room * (rows_.size() + 1));
+    // Each line is written in place, its trailing blanks then taken off.
     const auto line = [&](const auto& cell_of) {
-        std::string out;
+        const std::size_t start = text.size();
         for (std::size_t i = 0; i < widths.size(); ++i) {
             const std::string& cell = cell_of(i);
-            const std::string pad(widths[i] - cell.size(), ' ');
-            if (i > 0) out += "  ";
-            out += columns_[i].align == Align::right ? pad + cell : cell + pad;
+            const std::size_t pad = widths[i] - cell.size();
+            if (i > 0) text.append(2, ' ');
+            if (columns_[i].align == Align::right) text.append(pad, ' ');
+            text += cell;
+            if (columns_[i].align == Align::left) text.append(pad, ' ');
         }
-        out.erase(out.find_last_not_of(' ') + 1);
-        text += out + '\n';
+        const std::size_t last = text.find_last_not_of(' ');
+        text.resize(last == std::string::npos || last < start ? start : last + 1);
+        text += '\n';
     };
     line([&](std::size_t i) -> const std::string& { return columns_[i].heading; });
     for (const auto& row : rows_) line([&](std::size_t i) -> const std::string& { return row[i]; });

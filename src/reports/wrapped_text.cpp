@@ -1,6 +1,7 @@
 #include "reports/wrapped_text.hpp"
 
 #include <algorithm>
+#include <string_view>
 
 namespace teeward::reports {
 namespace {
@@ -19,11 +20,12 @@ std::string together(std::string text) {
 void paragraph(std::string& text, const std::string& sentences) {
     const std::size_t start = text.size();
     std::size_t line_start = start;
+    const std::string_view all = sentences;
     std::size_t at = 0;
     while (at < sentences.size()) {
-        std::size_t end = sentences.find(' ', at);
-        if (end == std::string::npos) end = sentences.size();
-        const std::string word = sentences.substr(at, end - at);
+        std::size_t end = all.find(' ', at);
+        if (end == std::string_view::npos) end = all.size();
+        const std::string_view word = all.substr(at, end - at);
         const std::size_t used = text.size() - line_start;
         if (used > 0 && used + 1 + word.size() > line_width) {
             text += '\n';
