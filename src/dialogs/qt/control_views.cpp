@@ -1,0 +1,252 @@
+#include "dialogs/qt/control_views.hpp"
+
+#include <algorithm>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+
+#include "dialogs/qt/chart_view.hpp"
+#include "dialogs/qt/qt_text.hpp"
+#include "text/column_text.hpp"
+#include "text/latin1.hpp"
+
+namespace teeward::dialogs::qt {
+namespace {
+
+class StaticView final : public QLabel, public ControlView {
+public:
+    StaticView(QWidget* parent, const Element& e) : QLabel(parent) {
+        setAlignment((e.align == Align::centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
+        setWordWrap(false);
+    }
+    QWidget& widget() override { return *this; }
+    void show_state(const Element& e) override {
+        if (!report_) setText(label_text(e.text));
+        setAccessibleName(one_line(e.text));
+    }
+    void show_heading(const QString& text) {
+        report_ = true;
+        setText(text);
+    }
+    bool report_ = false;
+
+protected:
+    void fonts_changed() override { setFont(report_ ? fixed_font_ : ui_font_); }
+};
+
+class MessageView final : public QLabel, public ControlView {
+public:
+    MessageView(QWidget* parent, MessageText text) : QLabel(parent), text_(std::move(text)) {
+        setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
+    QWidget& widget() override { return *this; }
+    void show_state(const Element& e) override {
+        QStringList shown;
+        const int last = std::min<int>(static_cast<int>(text_.lines.size()), e.first_line + text_.shown);
+        for (int i = std::max(0, e.first_line); i < last; ++i) shown << one_line(text_.lines[static_cast<std::size_t>(i)]);
+        setText(shown.join(QChar('\n')));
+        setAccessibleName(label_text(e.text));
+    }
+
+private:
+    MessageText text_;
+};
+
+class ButtonView final : public QPushButton, public ControlView {
+public:
+    ButtonView(QWidget* parent, const Element& e, Feed feed) : QPushButton(parent) {
+        setDefault(e.is_default);
+        setAutoDefault(false);
+        connect(this, &QPushButton::clicked, [feed, h = e.handle] { feed(ClickButton{h}); });
+    }
+    QWidget& widget() override { return *this; }
+    void show_state(const Element& e) override {
+        setText(one_line(e.text));
+        setAccessibleName(without_mnemonic(e.text));
+    }
+};
+
+class FieldView final : public QLineEdit, public ControlView {
+public:
+    FieldView(QWidget* parent, const Element& e, Feed feed) : QLineEdit(parent), feed_(std::move(feed)), handle_(e.handle) {}
+    QWidget& widget() override { return *this; }
+    void show_state(const Element& e) override { show_field(*this, e.field); }
+    static void show_field(QLineEdit& edit, const EditText& field) {
+        const QString text = field_text(field.characters());
+        if (edit.text() != text) edit.setText(text);
+        // Qt counts UTF-16 units, the model characters: a character above U+FFFF is two.
+        const auto at = [&](int index) {
+            return static_cast<int>(field_text(field.characters().substr(0, static_cast<std::size_t>(index))).size());
+        };
+        if (field.has_selection()) {
+            const int anchor = at(field.anchor()), cursor = at(field.cursor());
+            edit.setSelection(anchor, cursor - anchor);
+        } else {
+            edit.setCursorPosition(at(field.cursor()));
+        }
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override { click(event, false); }
+    void mouseDoubleClickEvent(QMouseEvent* event) override { click(event, true); }
+    void mouseMoveEvent(QMouseEvent*) override {}
+    void mouseReleaseEvent(QMouseEvent*) override {}
+
+private:
+    void click(QMouseEvent* event, bool twice) {
+        const int unit = cursorPositionAt(event->position().toPoint());
+        feed_(ClickField{handle_, static_cast<int>(text().left(unit).toUcs4().size()), twice});
+    }
+    Feed feed_;
+    Handle handle_;
+};
+
+class ListView final : public QListWidget, public ControlView {
+public:
+    ListView(QWidget* parent, const Element& e, Feed feed) : QListWidget(parent), feed_(std::move(feed)), handle_(e.handle) {
+        setSelectionMode(QAbstractItemView::SingleSelection);
+        setUniformItemSizes(true);
+    }
+    QWidget& widget() override { return *this; }
+    void show_state(const Element& e) override {
+        if (!report_) show_entries(e.entries, {});
+    }
+    void show_entries(const ListEntries& entries, const std::vector<QString>& lines) {
+        std::vector<QString> texts = lines;
+        if (texts.empty()) {
+            for (const auto& entry : entries.all()) texts.push_back(one_line(entry));
+        }
+        bool same = count() == static_cast<int>(texts.size());
+        for (int i = 0; same && i < count(); ++i) same = item(i)->text() == texts[static_cast<std::size_t>(i)];
+        if (!same) {
+            const QSignalBlocker block(this);
+            clear();
+            for (const auto& text : texts) addItem(text);
+        }
+        const int selected = entries.selection();
+        if (currentRow() != selected) setCurrentRow(selected);
+        if (selected >= 0) scrollToItem(item(selected));
+    }
+    int page_rows() const override {
+        const int row = std::max(sizeHintForRow(0), 1);
+        return std::max(viewport()->height() / row, 1);
+    }
+    bool report_ = false;
+
+protected:
+    void fonts_changed() override { setFont(report_ ? fixed_font_ : ui_font_); }
+    void mousePressEvent(QMouseEvent* event) override { click(event, false); }
+    void mouseDoubleClickEvent(QMouseEvent* event) override { click(event, true); }
+    void mouseMoveEvent(QMouseEvent*) override {}
+    void mouseReleaseEvent(QMouseEvent*) override {}
+
+private:
+    void click(QMouseEvent* event, bool twice) {
+        const QModelIndex index = indexAt(event->position().toPoint());
+        if (index.isValid()) feed_(ClickEntry{handle_, index.row(), twice});
+    }
+    Feed feed_;
+    Handle handle_;
+};
+
+class ComboView final : public QComboBox, public ControlView {
+public:
+    ComboView(QWidget* parent, const Element& e, Feed feed) : QComboBox(parent) {
+        setEditable(true);
+        setInsertPolicy(QComboBox::NoInsert);
+        connect(this, &QComboBox::activated, [feed, h = e.handle](int index) { feed(ClickEntry{h, index, false}); });
+    }
+    QWidget& widget() override { return *this; }
+    void show_state(const Element& e) override {
+        const QSignalBlocker block(this);
+        bool same = count() == e.entries.count();
+        for (int i = 0; same && i < count(); ++i) same = itemText(i) == one_line(e.entries.entry(i));
+        if (!same) {
+            clear();
+            for (const auto& entry : e.entries.all()) addItem(one_line(entry));
+        }
+        if (currentIndex() != e.entries.selection()) setCurrentIndex(e.entries.selection());
+        FieldView::show_field(*lineEdit(), e.field);
+    }
+    int page_rows() const override { return std::max(maxVisibleItems(), 1); }
+};
+
+class TextView final : public QPlainTextEdit, public ControlView {
+public:
+    TextView(QWidget* parent, const Element& e, Feed feed) : QPlainTextEdit(parent) {
+        setReadOnly(true);
+        setLineWrapMode(QPlainTextEdit::NoWrap);
+        setTextInteractionFlags(Qt::NoTextInteraction);
+        connect(verticalScrollBar(), &QScrollBar::valueChanged, [this, feed, h = e.handle](int line) {
+            if (!showing_) feed(ScrollView{h, line});
+        });
+    }
+    QWidget& widget() override { return *this; }
+    void show_state(const Element& e) override {
+        showing_ = true;
+        const QString text = label_text(e.text);
+        if (toPlainText() != text) setPlainText(text);
+        verticalScrollBar()->setValue(e.first_line);
+        showing_ = false;
+    }
+    int page_rows() const override {
+        return std::max(viewport()->height() / std::max(fontMetrics().lineSpacing(), 1), 1);
+    }
+
+protected:
+    void fonts_changed() override { setFont(fixed_font_); }
+
+private:
+    bool showing_ = false;
+};
+
+}  // namespace
+
+void show_report(ControlView& list, const Element& list_element, ControlView& heading, std::string_view heading_text) {
+    auto* view = dynamic_cast<ListView*>(&list);
+    auto* head = dynamic_cast<StaticView*>(&heading);
+    if (view == nullptr || head == nullptr) return;
+    if (!view->report_ || !head->report_) {
+        view->report_ = head->report_ = true;
+        view->refresh_font();
+        head->refresh_font();
+    }
+    const QFontMetricsF metrics(view->fixed_font());
+    const double cell = std::max(metrics.horizontalAdvance(QChar('0')), 1.0);
+    // The list's text starts a few pixels inside its frame, beside its scroll bar.
+    const double list_cells = (view->viewport()->width() - 6) / cell;
+    const double heading_cells = head->width() / cell;
+    int widest = 0;
+    for (const auto& entry : list_element.entries.all()) widest = std::max(widest, text::half_digits(entry));
+    double scale = list_cells / (widest + 4);
+    if (const int h = text::half_digits(heading_text); h > 0) scale = std::min(scale, heading_cells / h);
+    std::vector<QString> lines;
+    for (const auto& entry : list_element.entries.all()) lines.push_back(one_line(text::spread_columns(entry, {scale, 4, 0})));
+    view->show_entries(list_element.entries, lines);
+    head->show_heading(one_line(text::spread_columns(heading_text, {scale, 0, 0})));
+}
+
+ControlView* make_control_view(const Element& e, Feed feed, QWidget* parent, const MessageText* message) {
+    switch (e.kind) {
+        case ElementKind::static_text:
+            if (message != nullptr) return new MessageView(parent, *message);
+            return new StaticView(parent, e);
+        case ElementKind::button: return new ButtonView(parent, e, std::move(feed));
+        case ElementKind::edit: return new FieldView(parent, e, std::move(feed));
+        case ElementKind::list: return new ListView(parent, e, std::move(feed));
+        case ElementKind::combo: return new ComboView(parent, e, std::move(feed));
+        case ElementKind::text_view: return new TextView(parent, e, std::move(feed));
+        case ElementKind::chart: return make_chart_view(parent);
+        case ElementKind::window: break;
+    }
+    return nullptr;
+}
+
+}  // namespace teeward::dialogs::qt
