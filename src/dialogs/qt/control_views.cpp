@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyle>
 
 #include "dialogs/qt/chart_view.hpp"
 #include "dialogs/qt/qt_text.hpp"
@@ -19,6 +20,13 @@
 
 namespace teeward::dialogs::qt {
 namespace {
+
+// A scrolling view's inside from its own size, which is set at once, where its
+// viewport follows only once the view is laid out.
+int inner_height(const QAbstractScrollArea& view) { return view.height() - 2 * view.frameWidth(); }
+int inner_width(const QAbstractScrollArea& view) {
+    return view.width() - 2 * view.frameWidth() - view.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+}
 
 class StaticView final : public QLabel, public ControlView {
 public:
@@ -135,8 +143,8 @@ public:
         if (selected >= 0) scrollToItem(item(selected));
     }
     int page_rows() const override {
-        const int row = std::max(sizeHintForRow(0), 1);
-        return std::max(viewport()->height() / row, 1);
+        const int row = std::max(sizeHintForRow(0) > 0 ? sizeHintForRow(0) : fontMetrics().height(), 1);
+        return std::max(inner_height(*this) / row, 1);
     }
     bool report_ = false;
 
@@ -197,7 +205,7 @@ public:
         showing_ = false;
     }
     int page_rows() const override {
-        return std::max(viewport()->height() / std::max(fontMetrics().lineSpacing(), 1), 1);
+        return std::max(inner_height(*this) / std::max(fontMetrics().lineSpacing(), 1), 1);
     }
 
 protected:
@@ -221,7 +229,7 @@ void show_report(ControlView& list, const Element& list_element, ControlView& he
     const QFontMetricsF metrics(view->fixed_font());
     const double cell = std::max(metrics.horizontalAdvance(QChar('0')), 1.0);
     // The list's text starts a few pixels inside its frame, beside its scroll bar.
-    const double list_cells = (view->viewport()->width() - 6) / cell;
+    const double list_cells = (inner_width(*view) - 6) / cell;
     const double heading_cells = head->width() / cell;
     int widest = 0;
     for (const auto& entry : list_element.entries.all()) widest = std::max(widest, text::half_digits(entry));
