@@ -6,6 +6,7 @@
 #include <QPainterPath>
 
 #include "dialogs/chart_layout.hpp"
+#include "dialogs/qt/program_scale.hpp"
 #include "dialogs/qt/qt_text.hpp"
 
 namespace teeward::dialogs::qt {
@@ -38,7 +39,8 @@ protected:
         small.setPixelSize(std::max(1, font().pixelSize() * 11 / 12));
         p.setFont(small);
         const QFontMetrics metrics(small);
-        const double unit = std::max(1.0, height() / 200.0);
+        // The program's scale, as the font is scaled (program_scale.hpp).
+        const double unit = std::max(0.25, font().pixelSize() / double(font_units));
         const int radius = static_cast<int>(std::lround(4 * unit)), tick = static_cast<int>(std::lround(4 * unit));
         p.setPen(QPen(palette().color(QPalette::Mid), 1));
         p.drawRect(rect().adjusted(0, 0, -1, -1));
@@ -60,10 +62,14 @@ protected:
             p.drawText(QPoint(x, y + metrics.ascent() - metrics.height() / 2), one_line(t));
         };
         const auto draw_mark = [&](int x, int y, bool marked) {
+            // A mark's edge is drawn whole pixels of the line's colour, crisp on
+            // the background, so that an open mark reads as a ring at any scale.
+            p.setRenderHint(QPainter::Antialiasing, marked);
             p.setPen(QPen(line_colour, 1));
             p.setBrush(marked ? QBrush(line_colour) : palette().base());
             p.drawEllipse(QPoint(x, y), radius, radius);
             p.setBrush(Qt::NoBrush);
+            p.setRenderHint(QPainter::Antialiasing, true);
         };
         const Rect& plot = layout.plot;
         const int bottom = plot.y + plot.h;

@@ -7,7 +7,10 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
-#include <QPlainTextEdit>
+#include <QFrame>
+#include <QPainter>
+#include <QStyleOptionFocusRect>
+#include <QWheelEvent>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -186,32 +189,78 @@ public:
     int page_rows() const override { return std::max(maxVisibleItems(), 1); }
 };
 
-class TextView final : public QPlainTextEdit, public ControlView {
+// The lines from the model's top line, drawn here; the scroll bar and the wheel
+// only ask the model to scroll, which then shows the lines it keeps in range.
+class TextView final : public QFrame, public ControlView {
 public:
-    TextView(QWidget* parent, const Element& e, Feed feed) : QPlainTextEdit(parent) {
-        setReadOnly(true);
-        setLineWrapMode(QPlainTextEdit::NoWrap);
-        setTextInteractionFlags(Qt::NoTextInteraction);
-        connect(verticalScrollBar(), &QScrollBar::valueChanged, [this, feed, h = e.handle](int line) {
-            if (!showing_) feed(ScrollView{h, line});
+    TextView(QWidget* parent, const Element& e, Feed feed)
+        : QFrame(parent), feed_(std::move(feed)), handle_(e.handle), bar_(new QScrollBar(Qt::Vertical, this)) {
+        setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+        setAutoFillBackground(true);
+        setBackgroundRole(QPalette::Base);
+        setFocusPolicy(Qt::StrongFocus);
+        bar_->setFocusPolicy(Qt::NoFocus);
+        connect(bar_, &QScrollBar::valueChanged, [this](int line) {
+            if (!showing_) feed_(ScrollView{handle_, line});
         });
     }
     QWidget& widget() override { return *this; }
     void show_state(const Element& e) override {
+        lines_.clear();
+        for (const auto& line : e.lines()) lines_.push_back(one_line(line));
+        first_ = e.first_line;
         showing_ = true;
-        const QString text = label_text(e.text);
-        if (toPlainText() != text) setPlainText(text);
-        verticalScrollBar()->setValue(e.first_line);
+        bar_->setRange(0, std::max(0, static_cast<int>(lines_.size()) - page_rows()));
+        bar_->setPageStep(page_rows());
+        bar_->setValue(first_);
         showing_ = false;
+        update();
     }
     int page_rows() const override {
-        return std::max(inner_height(*this) / std::max(fontMetrics().lineSpacing(), 1), 1);
+        return std::max((height() - 2 * frameWidth() - 2 * margin()) / std::max(fontMetrics().lineSpacing(), 1), 1);
     }
 
 protected:
     void fonts_changed() override { setFont(fixed_font_); }
+    void resizeEvent(QResizeEvent* event) override {
+        QFrame::resizeEvent(event);
+        const int w = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        const QRect inside = contentsRect();
+        bar_->setGeometry(inside.right() + 1 - w, inside.top(), w, inside.height());
+    }
+    void paintEvent(QPaintEvent* event) override {
+        QFrame::paintEvent(event);
+        QPainter p(this);
+        const QFontMetrics metrics(font());
+        const QRect inside = contentsRect().adjusted(margin(), margin(), -margin() - bar_->width(), -margin());
+        p.setClipRect(inside);
+        p.setPen(palette().color(QPalette::Text));
+        int y = inside.top() + metrics.ascent();
+        for (int i = std::max(0, first_); i < static_cast<int>(lines_.size()) && y - metrics.ascent() < inside.bottom();
+             ++i, y += metrics.lineSpacing()) {
+            p.drawText(inside.left(), y, lines_[static_cast<std::size_t>(i)]);
+        }
+        if (hasFocus()) {
+            p.setClipping(false);
+            QStyleOptionFocusRect focus;
+            focus.initFrom(this);
+            focus.rect = contentsRect().adjusted(1, 1, -bar_->width() - 1, -1);
+            style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, this);
+        }
+    }
+    void wheelEvent(QWheelEvent* event) override {
+        const int steps = event->angleDelta().y() / 120;
+        if (steps != 0) feed_(ScrollView{handle_, first_ - 3 * steps});
+    }
 
 private:
+    int margin() const { return std::max(2, fontMetrics().height() / 4); }
+
+    Feed feed_;
+    Handle handle_;
+    QScrollBar* bar_;
+    std::vector<QString> lines_;
+    int first_ = 0;
     bool showing_ = false;
 };
 
