@@ -21,13 +21,11 @@ public:
     explicit ChartView(QWidget* parent) : QWidget(parent) {
         setAutoFillBackground(true);
         setBackgroundRole(QPalette::Base);
-        setToolTip(QStringLiteral("Filled marks: the games counted toward the index"));
     }
     QWidget& widget() override { return *this; }
     void show_state(const Element& e) override {
         if (e.points == points_) return;
         points_ = e.points;
-        setAccessibleName(QStringLiteral("Trend chart"));
         update();
     }
 

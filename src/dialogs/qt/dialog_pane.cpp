@@ -106,6 +106,7 @@ void DialogPane::update_from(DialogModel& model, bool top) {
         view->show_state(*model.find(h));
         if (const int rows = view->page_rows(); rows > 0 && !message_) model.set_page_rows(h, rows);
     }
+    name_fields(window, model);
     for (const auto& [h, view] : controls_) {
         const Handle heading = column_heading(model, h);
         if (heading == 0 || !controls_.contains(heading)) continue;
@@ -120,6 +121,32 @@ void DialogPane::update_from(DialogModel& model, bool top) {
         }
     }
     if (repaint_frame) update();
+}
+
+// A screen reader names a field, a combo box or a list by the text before it: its
+// prompt or its title (the program writes one above each); a message box by its text.
+void DialogPane::name_fields(const Element& window, const DialogModel& model) {
+    const Element* prompt = nullptr;
+    for (const Handle h : window.window_part.controls) {
+        const Element& c = *model.find(h);
+        if (c.kind == ElementKind::static_text) {
+            prompt = &c;
+            if (message_) setAccessibleDescription(label_text(c.text));
+            continue;
+        }
+        const auto view = controls_.find(h);
+        if (view == controls_.end()) continue;
+        if (c.kind == ElementKind::chart) {  // the window's caption tells what it plots
+            view->second->widget().setAccessibleName(one_line(window.text));
+            continue;
+        }
+        if (prompt == nullptr) continue;
+        if (c.kind == ElementKind::edit || c.kind == ElementKind::combo || c.kind == ElementKind::list ||
+            c.kind == ElementKind::text_view) {
+            const QString name = one_line(prompt->text).simplified();
+            if (view->second->widget().accessibleName() != name) view->second->widget().setAccessibleName(name);
+        }
+    }
 }
 
 void DialogPane::place_control(Handle handle, ControlView& view) {

@@ -33,6 +33,7 @@ protected:
 private:
     void follow_controls(const Element& window, const DialogModel& model);
     void place_control(Handle handle, ControlView& view);
+    void name_fields(const Element& window, const DialogModel& model);
     Rect control_rect(const Element& control) const;
 
     Feed feed_;
