@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -167,26 +166,40 @@ private:
     Handle handle_;
 };
 
-class ComboView final : public QComboBox, public ControlView {
+// A combo box as the program lays it out: its field on top, its list always shown
+// below it; both tell the model of clicks as the combo box's.
+class ComboView final : public QWidget, public ControlView {
 public:
-    ComboView(QWidget* parent, const Element& e, Feed feed) : QComboBox(parent) {
-        setEditable(true);
-        setInsertPolicy(QComboBox::NoInsert);
-        connect(this, &QComboBox::activated, [feed, h = e.handle](int index) { feed(ClickEntry{h, index, false}); });
-    }
+    ComboView(QWidget* parent, const Element& e, Feed feed)
+        : QWidget(parent), field_(new FieldView(this, e, feed)), list_(new ListView(this, e, feed)) {}
     QWidget& widget() override { return *this; }
+    QWidget& focus_widget() override { return *field_; }
     void show_state(const Element& e) override {
-        const QSignalBlocker block(this);
-        bool same = count() == e.entries.count();
-        for (int i = 0; same && i < count(); ++i) same = itemText(i) == one_line(e.entries.entry(i));
-        if (!same) {
-            clear();
-            for (const auto& entry : e.entries.all()) addItem(one_line(entry));
-        }
-        if (currentIndex() != e.entries.selection()) setCurrentIndex(e.entries.selection());
-        FieldView::show_field(*lineEdit(), e.field);
+        field_->show_state(e);
+        list_->show_state(e);
     }
-    int page_rows() const override { return std::max(maxVisibleItems(), 1); }
+    int page_rows() const override { return list_->page_rows(); }
+
+protected:
+    void fonts_changed() override {
+        field_->set_fonts(ui_font_, fixed_font_);
+        list_->set_fonts(ui_font_, fixed_font_);
+        lay_out();
+    }
+    void resizeEvent(QResizeEvent* event) override {
+        QWidget::resizeEvent(event);
+        lay_out();
+    }
+
+private:
+    void lay_out() {
+        // The field is as high as the program's edit fields, 24 of its units.
+        const int field_h = std::min(height(), std::max(1, ui_font_.pixelSize() * 2));
+        field_->setGeometry(0, 0, width(), field_h);
+        list_->setGeometry(0, field_h, width(), std::max(0, height() - field_h));
+    }
+    FieldView* field_;
+    ListView* list_;
 };
 
 // The lines from the model's top line, drawn here; the scroll bar and the wheel

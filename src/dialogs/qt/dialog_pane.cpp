@@ -116,7 +116,8 @@ void DialogPane::update_from(DialogModel& model, bool top) {
         const Handle focus = model.focus(handle_);
         if (const auto at = controls_.find(focus); at != controls_.end()) {
             QWidget& widget = at->second->focus_widget();
-            if (QApplication::focusWidget() != &widget) widget.setFocus(Qt::OtherFocusReason);
+            // As by Tab: the style then draws the focus, as it does once keys move it.
+            if (QApplication::focusWidget() != &widget) widget.setFocus(Qt::TabFocusReason);
             focused_ = focus;
         }
     }

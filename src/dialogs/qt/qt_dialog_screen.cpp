@@ -70,6 +70,8 @@ bool QtDialogScreen::open(DialogModel& model) {
         });
         main_->setWindowTitle(QStringLiteral("Teeward"));
         main_->setAccessibleName(QStringLiteral("Teeward"));
+        // The focus is shown as after a key: every focus here is the model's, moved by keys.
+        main_->setAttribute(Qt::WA_KeyboardFocusChange);
     }
     return true;
 }
