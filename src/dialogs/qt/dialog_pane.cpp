@@ -116,8 +116,8 @@ void DialogPane::update_from(DialogModel& model, bool top) {
         const Handle focus = model.focus(handle_);
         if (const auto at = controls_.find(focus); at != controls_.end()) {
             QWidget& widget = at->second->focus_widget();
-            // As by Tab: the style then draws the focus, as it does once keys move it.
-            if (QApplication::focusWidget() != &widget) widget.setFocus(Qt::TabFocusReason);
+            // As by a key (a shortcut): the style then draws the focus, as it does once keys move it.
+            if (QApplication::focusWidget() != &widget) widget.setFocus(Qt::ShortcutFocusReason);
             focused_ = focus;
         }
     }

@@ -170,8 +170,8 @@ void QtDialogScreen::draw(DialogModel& model) {
         pane->update_from(model, h == top);
         if (made) {
             pane->place(scale, ui, fixed);
-            pane->update_from(model, h == top);  // the rows shown once placed
             pane->show();
+            pane->update_from(model, h == top);  // the rows shown once placed; the focus once shown
         }
         pane->raise();
     }
@@ -191,7 +191,7 @@ void QtDialogScreen::draw(DialogModel& model) {
         main_->show();
         main_->activateWindow();
         shown_ = true;
-        place_all();
+        place_all();  // and the focus, now that the windows are on the screen
         return;
     }
     // Drawn now, so that a notice is on the screen before the work it announces.
