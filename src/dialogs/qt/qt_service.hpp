@@ -6,7 +6,7 @@
 
 namespace teeward::dialogs {
 
-// A display is named (X11 or Wayland), which the toolkit can then open.
+// A Wayland display is named, or an X display opens.
 bool qt_available();
 std::unique_ptr<Screen> make_qt_screen(const char* program);
 
