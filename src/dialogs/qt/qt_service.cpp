@@ -1,6 +1,8 @@
 #include "dialogs/qt/qt_service.hpp"
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 #include <xcb/xcb.h>
 
@@ -15,12 +17,19 @@ bool named(const char* variable) {
 }
 
 // Qt ends the process when its display cannot be reached, so an X display is
-// tried here first, and the program tells the user instead.
+// tried here first, and the program tells the user instead. A busy server may
+// refuse a connection for a moment: it is tried a few times, as the FLTK
+// desktop does.
 bool x_display_opens() {
-    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-    const bool opens = xcb_connection_has_error(connection) == 0;
-    xcb_disconnect(connection);
-    return opens;
+    constexpr int attempts = 4;
+    for (int attempt = 1;; ++attempt) {
+        xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+        const bool opens = xcb_connection_has_error(connection) == 0;
+        xcb_disconnect(connection);
+        if (opens) return true;
+        if (attempt == attempts) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
 }
 
 }  // namespace
