@@ -19,6 +19,7 @@ namespace {
 
 constexpr teeward::shell::BuiltServices built_services{.terminal = TEEWARD_HAVE_TERMINAL != 0,
                                                        .desktop = TEEWARD_HAVE_DESKTOP != 0,
+                                                       .qt = TEEWARD_HAVE_QT != 0,
                                                        .windows = TEEWARD_HAVE_WINDOWS != 0};
 
 int run_with(teeward::dialogs::DialogService& service, teeward::platform::FileSystem& fs) {

@@ -4,6 +4,7 @@
 # Linux's.
 set(TEEWARD_TERMINAL OFF)
 set(TEEWARD_DESKTOP OFF)
+set(TEEWARD_QT OFF)
 set(TEEWARD_PDF OFF)
 
 # The POSIX implementations that src/platform/windows/ replaces, and those that

@@ -21,6 +21,19 @@ bool display_named() {
 
 std::unique_ptr<DialogService> open_interactive_service(std::string_view ui, platform::FileSystem& fs,
                                                         const char* program, std::string& problem) {
+    if (TEEWARD_HAVE_QT && ui == "qt") {
+        std::string why;
+        const ServiceModule* qt = load(qt_module_file, why);
+        if (qt == nullptr) {
+            problem = "the Qt desktop service cannot be loaded: " + why;
+            return nullptr;
+        }
+        if (!qt->available()) {
+            problem = "no display can be opened for the desktop (is DISPLAY or WAYLAND_DISPLAY set?)";
+            return nullptr;
+        }
+        return std::make_unique<DialogService>(qt->make(program), fs);
+    }
     // Without DISPLAY no display can open: the program's own choice then never
     // loads the desktop's toolkit only to find that out.
     if (TEEWARD_HAVE_DESKTOP && (ui == "desktop" || (ui.empty() && display_named()))) {

@@ -28,8 +28,9 @@ struct ServiceModule {
 // install's library folder relative to it.
 inline constexpr std::string_view terminal_module_file = "teeward-terminal.so";
 inline constexpr std::string_view desktop_module_file = "teeward-desktop.so";
+inline constexpr std::string_view qt_module_file = "teeward-qt.so";
 
-// The dialogs for a --ui answer ("terminal", "desktop", or empty: the desktop when
+// The dialogs for a --ui answer ("terminal", "desktop", "qt", or empty: the desktop when
 // a display opens, else the terminal); nullptr with the reason, one line for the
 // user, in problem.
 std::unique_ptr<DialogService> open_interactive_service(std::string_view ui, platform::FileSystem& fs,

@@ -18,7 +18,7 @@ namespace teeward::shell {
 namespace {
 
 constexpr const char* usage =
-    "usage: teeward [--ui=desktop|terminal|script] [--script=FILE] [--transcript=FILE] [--data-home]\n"
+    "usage: teeward [--ui=desktop|qt|terminal|script] [--script=FILE] [--transcript=FILE] [--data-home]\n"
     "       teeward report [--short] [--sorted] [--player=N] [--encoding=latin1|utf8] BASEPATH\n"
     "       teeward report [--short] [--sorted] [--player=N] --pdf=FILE [--paper=a4|letter] BASEPATH\n"
     "       teeward explain [--player=N] [--game=K] [--exact] [--rules=group|world] [--encoding=latin1|utf8] BASEPATH\n"
@@ -33,9 +33,9 @@ constexpr const char* options_help =
     "\n"
     "Keeps the scores of a group of golf players and works out their handicaps.\n"
     "\n"
-    "  --ui=SERVICE       the dialog service: desktop (windows), terminal (text mode)\n"
-    "                     or script; without it the desktop when a display opens,\n"
-    "                     else the terminal\n"
+    "  --ui=SERVICE       the dialog service: desktop (windows), qt (the desktop in\n"
+    "                     one main window), terminal (text mode) or script; without\n"
+    "                     it the desktop when a display opens, else the terminal\n"
     "  --script=FILE      the script of --ui=script (default -, standard input)\n"
     "  --transcript=FILE  the transcript of --ui=script (default -, standard output)\n"
     "  --data-home        work in $XDG_DATA_HOME/teeward (~/.local/share/teeward),\n"
@@ -60,6 +60,14 @@ CommandLine wrong(std::string problem) {
 // An interactive service left out of this build is named as such, so that nobody
 // takes it for a mistyped option.
 std::optional<CommandLine> unbuilt(const std::string& ui, BuiltServices built) {
+    if (ui == "qt") {
+        if (built.qt) return std::nullopt;
+        CommandLine line;
+        line.action = CommandLine::Action::not_built;
+        line.problem = "teeward: the qt dialog service is not built in: this build was configured with TEEWARD_QT=OFF; use " +
+                       std::string(built.desktop ? "--ui=desktop or " : "") + "--ui=script";
+        return line;
+    }
     const bool desktop = ui == "desktop";
     if (ui == "script" || ui == "windows" || (desktop ? built.desktop : built.terminal)) return std::nullopt;
     const bool other_built = desktop ? built.terminal : built.desktop;
@@ -90,8 +98,8 @@ CommandLine parse_options(const std::vector<std::string>& args, BuiltServices bu
     const auto service_check = [&](const std::string& ui) -> std::string {
         // Windows's own windows are a service of the Windows build only.
         const bool windows = ui == "windows" && built.windows;
-        if (ui != "desktop" && ui != "terminal" && !windows && ui != "script") {
-            return "--ui takes desktop, terminal or script, not \"" + ui + "\"";
+        if (ui != "desktop" && ui != "qt" && ui != "terminal" && !windows && ui != "script") {
+            return "--ui takes desktop, qt, terminal or script, not \"" + ui + "\"";
         }
         not_built = unbuilt(ui, built);
         return not_built ? not_built->problem : "";
@@ -99,7 +107,7 @@ CommandLine parse_options(const std::vector<std::string>& args, BuiltServices bu
     using O = ServiceOptions;
     const Grammar<ServiceOptions> grammar{
         {ending_flag("--help", &O::help), ending_flag("-h", &O::help), ending_flag("--version", &O::version),
-         text("--ui", "a service: desktop, terminal or script", &O::ui, service_check),
+         text("--ui", "a service: desktop, qt, terminal or script", &O::ui, service_check),
          text("--script", "a file name (- for standard input)", &O::script, any_value),
          text("--transcript", "a file name (- for standard output)", &O::transcript, any_value),
          flag("--data-home", &O::data_home)},

@@ -15,6 +15,7 @@ namespace teeward::shell {
 struct BuiltServices {
     bool terminal = false;
     bool desktop = false;
+    bool qt = false;       // the desktop on Qt, chosen with --ui=qt
     bool windows = false;  // Windows's own windows, in the Windows build
 };
 

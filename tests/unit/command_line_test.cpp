@@ -16,7 +16,7 @@ using teeward::shell::run_without_service;
 using Args = std::vector<std::string>;
 
 const std::string club = std::string(TEEWARD_TEST_DATA) + "/report/CLUB";
-constexpr BuiltServices every_service{.terminal = true, .desktop = true};
+constexpr BuiltServices every_service{.terminal = true, .desktop = true, .qt = true};
 
 struct Result {
     CommandLine line;
@@ -74,13 +74,13 @@ TEST(CommandLine, HelpAndVersionGoToStandardOutput) {
         const char* begins;
     };
     const std::vector<Case> cases = {
-        {{"--help"}, "usage: teeward [--ui=desktop|terminal|script]"},
+        {{"--help"}, "usage: teeward [--ui=desktop|qt|terminal|script]"},
         {{"--ui=script", "--help", "--bogus"}, "usage: teeward [--ui="},  // ends where it stands
         {{"--version"}, "teeward "},
         {{"report", "--help"}, "usage: teeward report [--short] [--sorted] [--player=N] [--encoding=latin1|utf8] BASEPATH\n"},
         {{"report", "--short", "--help", club, club}, "usage: teeward report"},
         // -h is --help, for the program and for each command.
-        {{"-h"}, "usage: teeward [--ui=desktop|terminal|script]"},
+        {{"-h"}, "usage: teeward [--ui=desktop|qt|terminal|script]"},
         {{"report", "-h"}, "usage: teeward report"},
         {{"explain", "-h"}, "usage: teeward explain"},
         {{"history", "--json", "-h"}, "usage: teeward history"},
@@ -113,7 +113,7 @@ TEST(CommandLine, MistakesGiveOneLineAndTheUsageOnStandardErrorAndStatus2) {
         const char* says;   // in the first line
         const char* usage;  // the line after it
     };
-    const char* top = "usage: teeward [--ui=desktop|terminal|script]";
+    const char* top = "usage: teeward [--ui=desktop|qt|terminal|script]";
     const char* report = "usage: teeward report [--short]";
     const std::vector<Case> cases = {
         {{"--bogus"}, "teeward: unknown option \"--bogus\"", top},
@@ -171,6 +171,9 @@ TEST(CommandLine, AServiceLeftOutOfTheBuildIsNamedAsSuch) {
         {{"--ui=desktop"}, {},
          "teeward: the desktop dialog service is not built in: this build was configured with"
          " TEEWARD_DESKTOP=OFF; use --ui=script\n"},
+        {{"--ui=qt"}, {.desktop = true},
+         "teeward: the qt dialog service is not built in: this build was configured with"
+         " TEEWARD_QT=OFF; use --ui=desktop or --ui=script\n"},
     };
     for (const auto& c : cases) {
         const auto result = run(c.args, c.built);
