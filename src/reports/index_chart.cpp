@@ -61,7 +61,7 @@ constexpr const char* world_line_name = "world-rules index (estimate)";
 // The legend's row under a chart with the world-rules line, for the same font as the
 // game numbers; the stretch of dashes before its name.
 constexpr int legend_room = 30;
-constexpr int legend_dashes = 30;
+constexpr int legend_dashes = 36;  // three dashes
 
 std::vector<ChartPoint> charted_points(const handicap::IndexHistory& history) {
     std::vector<ChartPoint> points;
