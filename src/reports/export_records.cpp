@@ -27,6 +27,7 @@ WorldFigures world_figures(const database::ScoreDatabase& db, int slot, std::siz
         const auto& game = db.game(slot, number);
         figures.game_index.push_back(index);
         figures.game_course_handicap.push_back(course_handicap_of(index, game.rating, game.slope, db));
+        figures.game_index_after.push_back(played ? played->after.index : std::nullopt);
     }
     figures.index = working.current_index();
     figures.course_handicap = course_handicap_of(figures.index, db.default_rating, db.default_slope, db);

@@ -21,6 +21,9 @@ struct WorldFigures {
     // of the course list's course of them), as the group's figures of the line are.
     std::vector<std::optional<int>> game_index;
     std::vector<std::optional<int>> game_course_handicap;
+    // For each line of block.games: the index after the game, which the player
+    // page's chart draws beside the group's.
+    std::vector<std::optional<int>> game_index_after;
     // The current index, after the last game played, and its course handicap at
     // the default rating and slope.
     std::optional<int> index;

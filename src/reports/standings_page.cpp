@@ -2,6 +2,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <string_view>
 
 #include "database/exact_decimal.hpp"
@@ -218,9 +220,13 @@ std::string player_page(const database::ScoreDatabase& db, const PlayerRecord& p
     page += name;
     page += "</h2>\n";
     const auto history = handicap::index_history(db, player.slot);
-    if (has_charted_index(history)) {
+    // A set with a course list: the world-rules index (estimate) beside the group's.
+    const std::span<const std::optional<int>> world_after =
+        player.world ? std::span<const std::optional<int>>(player.world->game_index_after)
+                     : std::span<const std::optional<int>>();
+    if (has_charted_index(history, world_after)) {
         page += "<p class=\"chart\">";
-        page += index_chart(history, large_chart);
+        page += index_chart(history, large_chart, world_after);
     } else {  // said in words: an empty chart would say nothing
         page += "<p class=\"no-index\">";
         page += dialogs::chart_without_points;
