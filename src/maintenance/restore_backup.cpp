@@ -7,19 +7,12 @@
 #include "platform/io_error.hpp"
 #include "reports/player_block.hpp"
 #include "reports/screen_block.hpp"
+#include "session/list_choice.hpp"
 #include "session/read_only.hpp"
 
 namespace teeward::maintenance {
 
 namespace {
-
-using dialogs::ControlId;
-using dialogs::Handle;
-
-constexpr ControlId prompt_id = 4000;
-constexpr ControlId list_id = 3000;
-constexpr ControlId ok_id = 1000;
-constexpr ControlId cancel_id = 2000;
 
 std::string failure(std::string_view what, const platform::IoError& error) {
     return std::string(what) + ": " + error.path() + ": " +
@@ -30,32 +23,12 @@ std::string failure(std::string_view what, const platform::IoError& error) {
 // The backup chosen from the list (newest first), as the player selection list
 // lays out its window; nothing on Cancel.
 std::optional<std::string> choose_backup(dialogs::Dialogs& ui, const std::vector<database::BackupSummary>& backups) {
-    auto& service = ui.service();
-    const Handle window = service.create_window(dialogs::FrameKind::no_caption, "", 70, 5, 400, 440);
-    service.add_static(window, prompt_id, 0, 8, 400, 75, dialogs::Align::centred,
-                       "Restore a backup\rChoose the day whose set is to come back.");
-    const Handle list = service.add_list(window, list_id, 40, 91, 320, 299, false);
-    for (const auto& backup : backups) service.add_list_entry(list, database::summary_line(backup));
-    service.add_button(window, ok_id, 116, 402, 50, 25, true, "&Ok");
-    service.add_button(window, cancel_id, 233, 402, 50, 25, false, "&Cancel");
-    service.select_list(list, 0);
-    service.set_focus(list);
-    std::optional<std::string> chosen;
-    for (;;) {
-        const auto event = ui.wait_command();
-        if (event.id == cancel_id) break;
-        if (event.id != ok_id &&
-            !(event.id == list_id && event.notification == dialogs::Notification::double_click)) {
-            continue;
-        }
-        const int index = service.list_selection(list);
-        if (index >= 0 && static_cast<std::size_t>(index) < backups.size()) {
-            chosen = backups[static_cast<std::size_t>(index)].name;
-        }
-        break;
-    }
-    service.destroy(window);
-    return chosen;
+    std::vector<std::string> lines;
+    for (const auto& backup : backups) lines.push_back(database::summary_line(backup));
+    const auto choice = session::choose_from_list(
+        ui, "Restore a backup\rChoose the day whose set is to come back.", lines, false);
+    if (!choice || static_cast<std::size_t>(choice->index) >= backups.size()) return std::nullopt;
+    return backups[static_cast<std::size_t>(choice->index)].name;
 }
 
 // The backup's set as the short-form report shows it, player by player; false

@@ -1,15 +1,12 @@
 #include "session/player_selection.hpp"
 
+#include <vector>
+
+#include "session/list_choice.hpp"
+
 namespace teeward::session {
 namespace {
 
-using dialogs::ControlId;
-using dialogs::Handle;
-
-constexpr ControlId prompt_id = 4000;
-constexpr ControlId list_id = 3000;
-constexpr ControlId ok_id = 1000;
-constexpr ControlId cancel_id = 2000;
 constexpr const char* all_entry = "*** ALL ***";
 
 std::string_view without_trailing_blanks(std::string_view text) {
@@ -34,45 +31,24 @@ int slot_named(const database::ScoreDatabase& db, std::string_view line) {
 
 Selection select_player(dialogs::Dialogs& ui, const database::ScoreDatabase& db, std::string_view prompt,
                         bool all_option) {
-    auto& service = ui.service();
-    // Window 400 x 440; the list is 0.8 of its width, centred, between the prompt and
-    // the buttons, which stand at a third and two thirds of the free width.
-    const Handle window = service.create_window(dialogs::FrameKind::no_caption, "", 70, 5, 400, 440);
-    service.add_static(window, prompt_id, 0, 8, 400, 75, dialogs::Align::centred, prompt);
-    const Handle list = service.add_list(window, list_id, 40, 91, 320, 299, true);
-    if (all_option) service.add_list_entry(list, all_entry);
+    std::vector<std::string> names;
+    if (all_option) names.emplace_back(all_entry);
     for (int slot = 1; slot <= db.player_capacity; ++slot) {
-        if (!db.name(slot).empty()) service.add_list_entry(list, db.name(slot));
+        if (!db.name(slot).empty()) names.push_back(db.name(slot));
     }
-    service.add_button(window, ok_id, 116, 402, 50, 25, true, "&Ok");
-    service.add_button(window, cancel_id, 233, 402, 50, 25, false, "&Cancel");
-    service.select_list(list, 0);
-    service.set_focus(list);
-
     Selection selection;
-    for (;;) {
-        const auto event = ui.wait_command();
-        if (event.id == cancel_id) break;
-        if (event.id != ok_id &&
-            !(event.id == list_id && event.notification == dialogs::Notification::double_click)) {
-            continue;
-        }
-        // No line selected (an empty list), or one naming no player, chooses nothing:
-        // the caller sees a cancelled choice.
-        const int index = service.list_selection(list);
-        if (index < 0) break;
-        const std::string line = service.read_list_entry(list, index);
-        const std::string_view chosen = without_trailing_blanks(line);
-        if (all_option && chosen == all_entry) {
-            selection.chosen = "ALL";
-            selection.all = true;
-        } else if (const int slot = slot_named(db, chosen); slot != 0) {
-            selection.chosen = db.name(slot);
-            selection.slot = slot;
-        }
-        break;
+    // No line selected (an empty list), or one naming no player, chooses nothing:
+    // the caller sees a cancelled choice.
+    const auto choice = choose_from_list(ui, prompt, names, true);
+    if (!choice) return selection;
+    const std::string_view chosen = without_trailing_blanks(choice->text);
+    if (all_option && chosen == all_entry) {
+        selection.chosen = "ALL";
+        selection.all = true;
+    } else if (const int slot = slot_named(db, chosen); slot != 0) {
+        selection.chosen = db.name(slot);
+        selection.slot = slot;
     }
-    service.destroy(window);
     return selection;
 }
 
