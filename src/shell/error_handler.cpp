@@ -89,15 +89,17 @@ Outcome ErrorHandler::run_print_job(std::string_view phase, const std::function<
 std::optional<Outcome> ErrorHandler::handle(const platform::IoError& error, const Call& call) {
     const std::int16_t c = error.code();
     const Work work = call.work;
+    // A file missing where the caller expects that it may be (a first start's
+    // settings, a new set's files) is no error: nothing is logged, nothing told.
+    if (c == code::file_not_found && work == Work::reading && call.missing == Missing::outcome) {
+        return Outcome{.kind = Outcome::missing, .code = c};
+    }
     log(error, work == Work::saving ? "saving" : "reading", call.phase);
 
     if (c == code::not_regular_file || c == code::file_too_large) return file_of_no_set(error, call);
     if (work == Work::saving && c == code::out_of_memory) unrecoverable(c, call.phase);
     if (c == code::out_of_memory) {
         return Outcome{.kind = Outcome::refused, .code = c, .told = "Not enough memory for that big a file."};
-    }
-    if (c == code::file_not_found && work == Work::reading && call.missing == Missing::outcome) {
-        return Outcome{.kind = Outcome::missing, .code = c};
     }
     if (call.failing == Failing::outcome) return Outcome{.kind = Outcome::failed, .code = c};
 

@@ -87,6 +87,26 @@ TEST(ErrorLog, TheHandlerLogsTheFileTheOperationAndTheSystemsMessage) {
     EXPECT_NE(transcript.str().find("\"Disk write protected. Change disk and press ENTER.\""), std::string::npos);
 }
 
+// A file missing where the caller expects it may be (a first start's settings file,
+// a new set) is no error: the log stays empty, and so does standard error.
+TEST(ErrorLog, AFileExpectedToBeMissingIsNotLogged) {
+    teeward::testing::TempFolder folder;
+    const auto log = folder.path() / "state" / "teeward.log";
+    LogTo to(log);
+    teeward::testing::MemoryFileSystem fs;
+    std::istringstream script("");
+    std::ostringstream transcript;
+    auto service = dialogs::make_script_service(fs, script, transcript);
+    dialogs::Dialogs ui(*service);
+    database::ScoreDatabase db;
+    shell::ErrorHandler handler(db, ui, fs, service->console());
+    const auto outcome = handler.run({.missing = shell::Missing::outcome, .phase = "reading settings"}, [] {
+        throw platform::IoError(platform::code::file_not_found, "TEEWRD.INI", "open TEEWRD.INI: No such file");
+    });
+    EXPECT_EQ(outcome.kind, shell::Outcome::missing);
+    EXPECT_FALSE(std::filesystem::exists(log));
+}
+
 // A log grown to the limit becomes teeward.log.1, replacing the one before: the two
 // together stay near twice the limit however many errors there are.
 TEST(ErrorLog, StaysWithinItsBound) {
